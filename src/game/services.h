@@ -1,0 +1,56 @@
+// What the rules need from the outside world: the two message dialogs and the
+// main window's sound. The program installs the real windows and the sound
+// device; tests install recorders that keep every message and script every
+// answer. Rules call these and never touch a widget or a device.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace pastura {
+
+// The information dialog and the yes/no dialog.
+class DialogPresenter {
+ public:
+  virtual ~DialogPresenter() = default;
+  // Shows messageText modally with "Ok"; returns when it is closed.
+  virtual void PresentMessage(const std::string& text) = 0;
+  // Shows questionText modally with "Yes" and "No"; true for "Yes".
+  virtual bool PresentQuestion(const std::string& text) = 0;
+};
+
+// The main window's wave list.
+class WavePlayer {
+ public:
+  virtual ~WavePlayer() = default;
+  virtual void Play(const std::string& name) = 0;
+  virtual void Stop(const std::string& name) = 0;
+  // Restarts the sound device, silencing every wave.
+  virtual void Reset() = 0;
+};
+
+// Shared dialog texts, as the dialogs read them.
+extern std::string messageText;
+extern std::string questionText;
+extern bool answer;
+// Name of the wave last started through PlayWave.
+extern std::string currentSoundName;
+
+// Sets messageText and shows the information dialog.
+void ShowMessage(const std::string& text);
+// Sets questionText, shows the yes/no dialog and stores the reply in `answer`.
+bool Ask(const std::string& text);
+
+void PlayWave(const std::string& name);
+void StopWave(const std::string& name);
+void ResetSound();
+
+// Installs a presenter or player; returns the previous one. Without one
+// installed, messages go to standard error, questions are answered "No" and
+// sound is silent.
+std::unique_ptr<DialogPresenter> SetDialogPresenter(std::unique_ptr<DialogPresenter> presenter);
+std::unique_ptr<WavePlayer> SetWavePlayer(std::unique_ptr<WavePlayer> player);
+DialogPresenter* CurrentDialogPresenter();
+WavePlayer* CurrentWavePlayer();
+
+}  // namespace pastura
