@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets everything up, builds under AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs every test through ctest, then runs each file-loader fuzzer for a short
+# fixed time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+jobs=$(nproc)
+build="$root/build/test"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPASTURA_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Window tests that show OpenGL need a real X server; xvfb-run gives one.
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs")
+
+# Fuzzers: clang with libFuzzer, core only.
+fuzz="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPASTURA_FUZZ=ON -DPASTURA_VIEWS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$fuzz" -j "$jobs"
+"$root/fuzz/run.sh" "$fuzz" "${PASTURA_FUZZ_SECONDS:-30}"
