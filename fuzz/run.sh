@@ -1,0 +1,43 @@
+#!/bin/sh
+# Runs every fuzz target for SECONDS each, starting from seeds written by the
+# game's own code. Exits non-zero as soon as a target finds a crash.
+#   fuzz/run.sh BUILD_DIR SECONDS
+set -eu
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+seconds=$2
+bin=$build/fuzz
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/registry" "$work/save_slot" "$work/name_file" "$work/artifacts"
+"$bin/make_seeds" "$work/registry" "$work/save_slot" "$work/name_file"
+# A few short inputs too, for the paths that refuse them.
+for dir in registry save_slot name_file; do
+  printf '' >"$work/$dir/empty"
+  head -c 100 /dev/zero >"$work/$dir/zeros"
+done
+
+status=0
+for target in registry save_slot name_file; do
+  case $target in
+    save_slot) maxlen=8000 ;;
+    *) maxlen=6400 ;;
+  esac
+  echo "== fuzz_$target for ${seconds}s"
+  if ! "$bin/fuzz_$target" -max_total_time="$seconds" -max_len="$maxlen" \
+      -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/$target" \
+      2>"$work/$target.log"; then
+    tail -n 40 "$work/$target.log" >&2
+    mkdir -p "$build/fuzz-artifacts"
+    cp "$work/artifacts/"* "$build/fuzz-artifacts/" 2>/dev/null || true
+    echo "fuzz_$target found a crash; inputs kept in $build/fuzz-artifacts" >&2
+    status=1
+    break
+  fi
+  grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE)' "$work/$target.log" || true
+done
+exit $status
