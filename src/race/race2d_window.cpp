@@ -1,0 +1,418 @@
+#include "race/race2d_window.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "race/autorun.h"
+#include "race/race2d_grids.h"
+#include "race/race2d_pictures.h"
+#include "shell/command_line.h"
+
+namespace pastura {
+
+bool RaceWindowed(const CommandLine& commandLine) {
+  return commandLine.windowed && !commandLine.noFlicker;
+}
+
+namespace {
+
+constexpr int kTickIntervalMs = 10;
+constexpr int kAmbientIntervalMs = 5000;
+constexpr int kGridRows = 11;
+constexpr int kGridRowHeight = 14;
+
+const char* const kButtonStyle =
+    "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
+    " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
+    "QPushButton:pressed { border-style: inset; }"
+    "QPushButton:focus { border-color: #80E0E0; }";
+
+const char* const kGridStyle =
+    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
+    " font-family: 'Times New Roman', serif; font-size: 9px; border: 1px solid #505050; }";
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
+                        int w) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(x, y, w, 22);
+  button->setStyleSheet(kButtonStyle);
+  return button;
+}
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
+                       std::initializer_list<int> widths) {
+  auto* grid = new QTableWidget(kGridRows, static_cast<int>(widths.size()), parent);
+  grid->setObjectName(name);
+  grid->setGeometry(geometry);
+  grid->setStyleSheet(kGridStyle);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  // Rows as low as the game's 14 pixels, below the style's usual minimum.
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setFocusPolicy(Qt::NoFocus);
+  int col = 0;
+  for (int w : widths) grid->setColumnWidth(col++, w);
+  for (int row = 0; row < kGridRows; ++row) {
+    grid->setRowHeight(row, kGridRowHeight);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled);
+      if (row == 0) item->setBackground(QColor(0, 0, 128));  // the fixed header row
+      grid->setItem(row, c, item);
+    }
+  }
+  return grid;
+}
+
+void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
+  grid->item(row, col)->setText(QString::fromStdString(text));
+}
+
+template <std::size_t N>
+void SetRow(QTableWidget* grid, int row, const std::array<std::string, N>& cells) {
+  for (std::size_t c = 0; c < N; ++c) SetCell(grid, row, static_cast<int>(c), cells[c]);
+}
+
+}  // namespace
+
+class TForm3::Listener : public RaceListener {
+ public:
+  explicit Listener(TForm3& form) : form_(form) {}
+  void LaneMoved(int lane, int position) override { form_.OnLaneMoved(lane, position); }
+  void LaneFinished(int lane, int place) override { form_.OnLaneFinished(lane, place); }
+  void LaneStepped(int lane) override { form_.OnLaneStepped(lane); }
+
+ private:
+  TForm3& form_;
+};
+
+TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
+    : QWidget(parent),
+      waves_(waves),
+      handBack_(std::move(handBack)),
+      autorunLoop_(RunAutoruns),
+      builtIn_(BuiltInRacePictures()),
+      pictures_(builtIn_),
+      listener_(std::make_unique<Listener>(*this)) {
+  setObjectName("TForm3");
+  setWindowTitle("Pastura 3");
+  setFixedSize(kRaceWidth, kRaceHeight);
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  spriteX_.fill(kStartPosition);
+
+  BuildControls();
+
+  ntimer_.setSingleShot(true);
+  ntimer_.setTimerType(Qt::PreciseTimer);
+  connect(&ntimer_, &QTimer::timeout, this, &TForm3::MMTimerTimer);
+  bforetimer_.setInterval(kAmbientIntervalMs);
+  connect(&bforetimer_, &QTimer::timeout, this, &TForm3::bforetimerTimer);
+  startClock_.setSingleShot(true);
+  startClock_.setTimerType(Qt::PreciseTimer);
+  connect(&startClock_, &QTimer::timeout, this, &TForm3::advanceStartSequence);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::BuildControls() {
+  DXDraw = new RaceView(pictures_, spriteX_, this);
+
+  betgrid = MakeGrid(this, "betgrid", QRect(26, 3, 303, 156), {100, 66, 69, 64});
+  racefinish = MakeGrid(this, "racefinish", QRect(336, 3, 280, 156), {43, 33, 34, 113, 52});
+
+  whopanel = new QFrame(this);
+  whopanel->setObjectName("whopanel");
+  whopanel->setGeometry(45, 186, 147, 207);
+  whopanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  whopanel->setLineWidth(1);
+  whopanel->setAutoFillBackground(true);
+  QPalette white = whopanel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  whopanel->setPalette(white);
+  for (int n = 1; n <= kLanes; ++n) {
+    auto* label = new QLabel(whopanel);
+    label->setObjectName(QString("Panel%1").arg(n));
+    label->setGeometry(4, 5 + 20 * (n - 1), 138, 16);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(
+        "QLabel { background-color: #E8E8E8; color: black; font-family: Arial;"
+        " font-weight: bold; font-style: italic; font-size: 12px; }");
+    Panel[static_cast<std::size_t>(n - 1)] = label;
+  }
+
+  startbutton = MakeButton(this, "startbutton", "Start", 290, 418, 55);
+  photo1button = MakeButton(this, "photo1button", "photo1", 391, 419, 55);
+  photo2button = MakeButton(this, "photo2button", "photo2", 449, 419, 55);
+  photo3button = MakeButton(this, "photo3button", "photo3", 507, 419, 55);
+  donebutton = MakeButton(this, "donebutton", "Done", 565, 419, 55);
+  autorunbutton = MakeButton(this, "autorunbutton", "Start autorun(s)", 258, 253, 118);
+
+  connect(startbutton, &QPushButton::clicked, this, &TForm3::startbuttonClick);
+  connect(photo1button, &QPushButton::clicked, this, &TForm3::photo1buttonClick);
+  connect(photo2button, &QPushButton::clicked, this, &TForm3::photo2buttonClick);
+  connect(photo3button, &QPushButton::clicked, this, &TForm3::photo3buttonClick);
+  connect(donebutton, &QPushButton::clicked, this, &TForm3::donebuttonClick);
+  connect(autorunbutton, &QPushButton::clicked, this, &TForm3::autorunbuttonClick);
+
+  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton, autorunbutton}) {
+    b->hide();
+  }
+}
+
+void TForm3::PrepareForRace() {
+  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
+  startbutton->show();
+}
+
+void TForm3::PrepareForAutoruns(int count) {
+  autorunCount_ = count;
+  whopanel->hide();
+  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
+}
+
+void TForm3::Open() {
+  ShowHost(true);
+  FormActivate();
+}
+
+void TForm3::ShowHost(bool visible) {
+  if (show_) {
+    show_(visible);
+  } else {
+    setVisible(visible);
+  }
+}
+
+void TForm3::FormActivate() {
+  crowd_.lateSongDecided = false;
+  customPictures_ = false;
+  LoadLanePictures();
+  if (!game.autorunMode) FillPanelAndGrids();
+  spriteX_.fill(kStartPosition);
+  DrawFrame();
+  if (game.autorunMode) {
+    autorunbutton->show();
+    startbutton->hide();
+    return;
+  }
+  autorunbutton->hide();
+  crowd_.crowdVolume = kCrowdStartVolume;
+  crowd_.crowdStep = 1;
+  crowd_.holycowDecided = false;
+  for (const char* moo : {"muh1", "muh2", "muh3", "muh4", "muh5"}) waves_.SetVolume(moo, -1000);
+  waves_.SetVolume("kicking", -750);
+  waves_.SetVolume("crowd", kCrowdStartVolume);
+  waves_.Play("crowd");
+  waves_.SetVolume("queen", -500);
+  waves_.Play("queen");
+  ambientRunning_ = true;
+  if (!manualClock_) bforetimer_.start();
+  startbutton->show();
+}
+
+void TForm3::LoadLanePictures() {
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    const int cow = game.lineup[lane];
+    if (!Table<TCowRecord, kCows>::valid(cow)) continue;
+    const TCowRecord& record = game.registry[cow];
+    if (auto picture = LoadCustomCowPicture(dataDir_, lane, record.look, record.name.str())) {
+      pictures_.cow(lane) = *picture;
+      customPictures_ = true;
+    }
+  }
+  if (auto track = LoadCustomTrack(dataDir_)) {
+    pictures_.backg = *track;
+    customPictures_ = true;
+  }
+}
+
+void TForm3::FillPanelAndGrids() {
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    Panel[static_cast<std::size_t>(lane - 1)]->setText(
+        QString::fromStdString(LineupPanelText(lane)));
+  }
+  whopanel->show();
+  for (QTableWidget* grid : {racefinish, betgrid}) {
+    for (int row = 1; row < kGridRows; ++row) {
+      for (int col = 0; col < grid->columnCount(); ++col) SetCell(grid, row, col, {});
+    }
+  }
+  for (std::size_t c = 0; c < kRaceFinishHeaders.size(); ++c) {
+    SetCell(racefinish, 0, static_cast<int>(c), kRaceFinishHeaders[c]);
+  }
+  for (std::size_t c = 0; c < kBetGridHeaders.size(); ++c) {
+    SetCell(betgrid, 0, static_cast<int>(c), kBetGridHeaders[c]);
+  }
+  for (int p = 1; p <= game.playerCount && p <= kPlayers; ++p) SetRow(betgrid, p, BetGridRow(p));
+}
+
+void TForm3::bforetimerTimer() {
+  const std::string_view wave = DrawAmbientWave();
+  if (!wave.empty()) waves_.Play(wave);
+}
+
+void TForm3::startbuttonClick() {
+  startbutton->hide();
+  if (game.autorunMode) {
+    BeginRace();
+    return;
+  }
+  bforetimer_.stop();
+  ambientRunning_ = false;
+  startSteps_ = DrawStartSequence();
+  nextStartStep_ = 0;
+  PlayStartSteps();
+}
+
+// Plays the sequence's steps up to its next wait; after the last one the race
+// begins. No button is shown meanwhile, so the player cannot act.
+void TForm3::PlayStartSteps() {
+  using K = StartStep::Kind;
+  while (nextStartStep_ < startSteps_.size()) {
+    const StartStep& step = startSteps_[nextStartStep_++];
+    switch (step.kind) {
+      case K::Stop:
+        waves_.Stop(step.wave);
+        break;
+      case K::SetVolume:
+        waves_.SetVolume(step.wave, step.value);
+        break;
+      case K::Play:
+        waves_.Play(step.wave);
+        break;
+      case K::PlayAndWait:
+        waves_.Play(step.wave);
+        WaitStartSequence(waves_.DurationMs(step.wave));
+        return;
+      case K::Pause:
+        WaitStartSequence(step.value);
+        return;
+    }
+  }
+  BeginRace();
+}
+
+void TForm3::WaitStartSequence(int ms) {
+  sequencePending_ = true;
+  pendingWaitMs_ = ms;
+  if (!manualClock_) startClock_.start(std::max(0, ms));
+}
+
+void TForm3::advanceStartSequence() {
+  if (!sequencePending_) return;
+  sequencePending_ = false;
+  pendingWaitMs_ = 0;
+  startClock_.stop();
+  PlayStartSteps();
+}
+
+void TForm3::BeginRace() {
+  whopanel->hide();
+  StartRace();
+  SetSprites(game.race.lanePosition);
+  ticking_ = true;
+  if (!manualClock_) ntimer_.start(kTickIntervalMs);
+  waves_.Play("galop");
+  DrawFrame();
+}
+
+void TForm3::MMTimerTimer() {
+  if (!ticking_ || game.race.raceState != 2) return;
+  // While the window is minimised nothing can be drawn; the race waits.
+  if (window()->isMinimized()) {
+    if (!manualClock_) ntimer_.start(kTickIntervalMs);
+    return;
+  }
+  RaceTick(listener_.get());
+  if (game.race.raceState != 2) {
+    waves_.Stop("galop");
+    ticking_ = false;
+    for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->show();
+    donebutton->setFocus();
+  } else if (!manualClock_) {
+    // Restarted after the tick's work, so ticks stay at least 10 ms apart.
+    ntimer_.start(kTickIntervalMs);
+  }
+  DrawFrame();
+}
+
+void TForm3::OnLaneMoved(int lane, int position) {
+  spriteX_[static_cast<std::size_t>(lane - 1)] = position;
+}
+
+void TForm3::OnLaneFinished(int lane, int place) {
+  if (game.autorunMode) return;
+  if (place >= 1 && place <= 3)
+    photoPositions_[static_cast<std::size_t>(place - 1)] = game.race.lanePosition;
+  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, RaceFinishRow(lane, place));
+}
+
+void TForm3::OnLaneStepped(int lane) {
+  if (lane != kLanes || game.autorunMode) return;
+  const CrowdCue cue = UpdateCrowd(crowd_, game.race);
+  if (cue.crowdVolume) waves_.SetVolume("crowd", *cue.crowdVolume);
+  if (cue.holycow) {
+    waves_.SetVolume("holycow", -280);
+    waves_.Play("holycow");
+  }
+  if (!cue.lateSong.empty()) waves_.Play(cue.lateSong);
+}
+
+void TForm3::ShowPhoto(int place) {
+  waves_.Play("photo");
+  SetSprites(photoPositions_[static_cast<std::size_t>(place - 1)]);
+  DrawFrame();
+}
+
+void TForm3::SetSprites(const Table<std::int32_t, kLanes>& positions) {
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    spriteX_[static_cast<std::size_t>(lane - 1)] = positions[lane];
+  }
+}
+
+void TForm3::donebuttonClick() {
+  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
+  ntimer_.stop();
+  bforetimer_.stop();
+  waves_.StopAll();
+  ShowHost(false);
+  if (handBack_) handBack_(HandBack::ResultsPage);
+}
+
+void TForm3::autorunbuttonClick() {
+  autorunbutton->hide();
+  // The cows stand at the start line; nothing is drawn while the runs go on.
+  spriteX_.fill(kStartPosition);
+  if (autorunLoop_) autorunLoop_(autorunCount_);
+  bforetimer_.stop();
+  waves_.StopAll();
+  ShowHost(false);
+  if (handBack_) handBack_(HandBack::MainMenu);
+}
+
+void TForm3::DrawFrame() {
+  DXDraw->update();
+}
+
+QImage TForm3::grabFrame() const {
+  QImage frame(kRaceWidth, kRaceHeight, QImage::Format_RGB32);
+  RenderRaceFrame(frame, pictures_, spriteX_);
+  return frame;
+}
+
+}  // namespace pastura

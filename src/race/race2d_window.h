@@ -1,0 +1,160 @@
+// The 2D race window `TForm3`: the line-up panel and the bets before the start,
+// a start sequence drawn at random, ten cows running over the track to the
+// race model's ticks, the result grid filling as they come home, three
+// photo-finish snapshots, and Done handing back to the main window. The same
+// window runs the autoruns with "Start autorun(s)" in place of Start.
+//
+// Time is injected: with the real clock Qt timers drive the ambient sounds,
+// the start sequence and the race tick (at least 10 ms apart); with the manual
+// clock nothing runs by itself and a test calls `MMTimerTimer`,
+// `bforetimerTimer` and `advanceStartSequence` as the timers would.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/state.h"
+#include "platform/wave_list.h"
+#include "race/race2d_crowd.h"
+#include "race/race2d_frame.h"
+#include "race/race2d_prestart.h"
+#include "race/race_model.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+struct CommandLine;
+
+// Whether the race window is a bordered window of its own size: "-window"
+// first and no "-noflicker" after it; otherwise it fills the screen.
+bool RaceWindowed(const CommandLine& commandLine);
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class HandBack {
+    ResultsPage,  // after a heat's Done: the main window goes on at its news page
+    MainMenu,     // after a batch of autoruns
+  };
+  using HandBackFn = std::function<void(HandBack)>;
+  // Runs `count` autoruns and writes the registry; RunAutoruns unless a test
+  // installs another.
+  using AutorunLoop = std::function<void(int count)>;
+  // Shows or hides whatever top-level window hosts this one; by default the
+  // window itself.
+  using ShowFn = std::function<void(bool visible)>;
+
+  TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent = nullptr);
+  ~TForm3() override;
+
+  void setAutorunLoop(AutorunLoop loop) { autorunLoop_ = std::move(loop); }
+  void setShowFn(ShowFn show) { show_ = std::move(show); }
+  // Where custom pictures are looked for; "data" under the working directory.
+  void setDataDirectory(const QString& dir) { dataDir_ = dir; }
+  void setManualClock(bool manual) { manualClock_ = manual; }
+
+  // Before a heat: photo buttons and Done hidden, Start shown.
+  void PrepareForRace();
+  // Before a batch of `count` autoruns (`autorunMode` set by the caller): the
+  // line-up panel, the photo buttons and Done hidden.
+  void PrepareForAutoruns(int count);
+  // Shows the window and runs FormActivate.
+  void Open();
+
+  // Test and host access to what the window shows.
+  int spriteX(int lane) const { return spriteX_[static_cast<std::size_t>(lane - 1)]; }
+  const RacePictures& pictures() const { return pictures_; }
+  const RacePictures& builtInPictures() const { return builtIn_; }
+  bool customPictures() const { return customPictures_; }
+  QImage grabFrame() const;
+  const CrowdState& crowd() const { return crowd_; }
+  bool ticking() const { return ticking_; }
+  bool ambientRunning() const { return ambientRunning_; }
+  bool startSequencePending() const { return sequencePending_; }
+  // Milliseconds the start sequence is waiting for (manual clock).
+  int pendingWaitMs() const { return pendingWaitMs_; }
+
+  QPushButton* startbutton = nullptr;
+  QPushButton* photo1button = nullptr;
+  QPushButton* photo2button = nullptr;
+  QPushButton* photo3button = nullptr;
+  QPushButton* donebutton = nullptr;
+  QPushButton* autorunbutton = nullptr;
+  QTableWidget* betgrid = nullptr;
+  QTableWidget* racefinish = nullptr;
+  QFrame* whopanel = nullptr;
+  std::array<QLabel*, kLanes> Panel{};  // Panel1..Panel10; index lane - 1
+  RaceView* DXDraw = nullptr;
+
+ public slots:
+  void FormActivate();
+  void startbuttonClick();
+  void photo1buttonClick() { ShowPhoto(1); }
+  void photo2buttonClick() { ShowPhoto(2); }
+  void photo3buttonClick() { ShowPhoto(3); }
+  void donebuttonClick();
+  void autorunbuttonClick();
+  void MMTimerTimer();
+  void bforetimerTimer();
+  // Ends the wait the start sequence is in and plays on to the next wait.
+  void advanceStartSequence();
+
+ private:
+  class Listener;
+
+  void BuildControls();
+  void LoadLanePictures();
+  void FillPanelAndGrids();
+  void PlayStartSteps();
+  void WaitStartSequence(int ms);
+  void BeginRace();
+  void ShowPhoto(int place);
+  void SetSprites(const Table<std::int32_t, kLanes>& positions);
+  void DrawFrame();
+  void ShowHost(bool visible);
+
+  // From the race model.
+  void OnLaneMoved(int lane, int position);
+  void OnLaneFinished(int lane, int place);
+  void OnLaneStepped(int lane);
+
+  WaveList& waves_;
+  HandBackFn handBack_;
+  AutorunLoop autorunLoop_;
+  ShowFn show_;
+  QString dataDir_ = "data";
+  bool manualClock_ = false;
+  int autorunCount_ = 0;
+
+  RacePictures builtIn_;
+  RacePictures pictures_;
+  SpritePositions spriteX_{};
+  std::array<Table<std::int32_t, kLanes>, 3> photoPositions_{};
+  CrowdState crowd_;
+  bool customPictures_ = false;
+
+  QTimer ntimer_;
+  QTimer bforetimer_;
+  QTimer startClock_;
+  bool ticking_ = false;
+  bool ambientRunning_ = false;
+  std::vector<StartStep> startSteps_;
+  std::size_t nextStartStep_ = 0;
+  bool sequencePending_ = false;
+  int pendingWaitMs_ = 0;
+
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace pastura

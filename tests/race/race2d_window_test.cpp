@@ -1,0 +1,378 @@
+// The 2D race window driven as the player and the timers would drive it, with
+// a recording wave list, the manual clock and a scripted or seeded chance.
+#include "race/race2d_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "race/race2d_grids.h"
+#include "shell/command_line.h"
+#include "support/recorders.h"
+#include "support/recording_wave_list.h"
+
+namespace pastura {
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kCyan = 0xFF00FFFF;
+
+std::string Cell(const QTableWidget* grid, int row, int col) {
+  return grid->item(row, col)->text().toStdString();
+}
+
+// Clicks as a player could: only a button that is shown and enabled.
+void Click(QPushButton* button) {
+  ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is hidden";
+  ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString() << " is disabled";
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QImage Filled(int w, int h, QRgb background, QRect body = {}, QRgb bodyColour = 0) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(background);
+  for (int y = body.top(); y <= body.bottom() && body.isValid(); ++y) {
+    for (int x = body.left(); x <= body.right(); ++x) image.setPixel(x, y, bodyColour);
+  }
+  return image;
+}
+
+class Race2dWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkdir("data"));
+    dataDir = root.filePath("data");
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      const int cow = 20 + lane;
+      game.lineup[lane] = cow;
+      game.registry[cow].name.set("Cow" + std::to_string(cow));
+      game.registry[cow].skill = 3;
+      game.registry[cow].look = 40 + lane;  // no picture for these looks
+      game.laneOdds[lane] = 1.5 + lane;
+      game.laneCondition[lane] = 0;
+    }
+    game.market[23].owner = 2;
+    game.playerCount = 2;
+    game.players[1].name.set("Rorid");
+    game.players[2].name.set("Zelda");
+    game.winBetCow[1] = 24;
+    game.winBetAmount[1] = 1000;
+    game.placeBetCow[2] = 29;
+    game.placeBetAmount[2] = 250.4;
+    game.oneTwoFirstCow[2] = 22;
+    game.oneTwoSecondCow[2] = 27;
+    game.oneTwoAmount[2] = 500;
+
+    form = std::make_unique<TForm3>(waves, [this](TForm3::HandBack h) { handBacks.push_back(h); });
+    form->setManualClock(true);
+    form->setDataDirectory(dataDir);
+  }
+
+  void OpenForRace() {
+    form->PrepareForRace();
+    form->Open();
+  }
+
+  // Plays the start sequence through its waits; nothing but the sequence may
+  // be offered to the player meanwhile.
+  void RunStartSequence() {
+    for (int waits = 0; form->startSequencePending(); ++waits) {
+      ASSERT_LT(waits, 20);
+      for (QPushButton* b : {form->startbutton, form->photo1button, form->photo2button,
+                             form->photo3button, form->donebutton, form->autorunbutton}) {
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+      }
+      form->advanceStartSequence();
+    }
+  }
+
+  int RunRace() {
+    int ticks = 0;
+    while (form->ticking()) {
+      form->MMTimerTimer();
+      if (++ticks > 100000) ADD_FAILURE() << "the race does not end";
+      if (ticks > 100000) break;
+    }
+    return ticks;
+  }
+
+  void SaveImage(const QImage& image, const QString& name) {
+    ASSERT_TRUE(image.save(QDir(dataDir).filePath(name), "BMP"));
+  }
+
+  testing::World world;
+  testing::RecordingWaveList waves;
+  QTemporaryDir root;
+  QString dataDir;
+  std::vector<TForm3::HandBack> handBacks;
+  std::unique_ptr<TForm3> form;
+};
+
+TEST_F(Race2dWindow, WholeRaceFillsTheResultsInPlaceOrderAndHandsBack) {
+  world.UseSeed(2024);
+  OpenForRace();
+
+  EXPECT_EQ(Cell(form->racefinish, 0, 0), "Owner");
+  EXPECT_EQ(Cell(form->racefinish, 0, 4), "Odds");
+  EXPECT_EQ(Cell(form->betgrid, 0, 1), "Place");
+  EXPECT_EQ(Cell(form->betgrid, 1, 0), "Rorid");
+  EXPECT_EQ(Cell(form->betgrid, 1, 2), "(4) 1000");
+  EXPECT_EQ(Cell(form->betgrid, 2, 1), "(9) 250");
+  EXPECT_EQ(Cell(form->betgrid, 2, 2), "");
+  EXPECT_EQ(Cell(form->betgrid, 2, 3), "(2,7) 500");
+  EXPECT_EQ(form->Panel[2]->text().toStdString(), "3. Cow23");
+  EXPECT_TRUE(form->whopanel->isVisible());
+  EXPECT_TRUE(waves.IsPlaying("queen") && waves.IsPlaying("crowd"));
+  EXPECT_EQ(waves.Volume("crowd"), -1300);
+  EXPECT_TRUE(form->ambientRunning());
+
+  Click(form->startbutton);
+  RunStartSequence();
+  EXPECT_TRUE(form->ticking());
+  EXPECT_FALSE(form->ambientRunning());
+  EXPECT_FALSE(form->whopanel->isVisible());
+  EXPECT_FALSE(waves.IsPlaying("queen"));
+  EXPECT_TRUE(waves.IsPlaying("galop"));
+
+  const int ticks = RunRace();
+  EXPECT_GT(ticks, 580);
+  for (int place = 1; place <= kLanes; ++place) {
+    const int lane =
+        static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), place) -
+                         game.lanePlace.begin() + 1);
+    ASSERT_LE(lane, kLanes) << "nobody got place " << place;
+    const auto expected = RaceFinishRow(lane, place);
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(Cell(form->racefinish, place, col), expected[col]);
+    EXPECT_EQ(Cell(form->racefinish, place, 1), std::to_string(place));
+  }
+  for (int lane = 1; lane <= kLanes; ++lane) EXPECT_EQ(form->spriteX(lane), 584);
+  EXPECT_FALSE(waves.IsPlaying("galop"));
+  EXPECT_EQ(form->focusWidget(), form->donebutton);
+
+  Click(form->photo1button);  // shows the photo, stays on the race
+  EXPECT_TRUE(handBacks.empty());
+  Click(form->donebutton);
+  EXPECT_EQ(handBacks, std::vector<TForm3::HandBack>{TForm3::HandBack::ResultsPage});
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->photo1button->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->donebutton->isVisibleTo(form.get()));
+  EXPECT_FALSE(waves.IsPlaying("crowd"));
+}
+
+TEST_F(Race2dWindow, PhotosOfATieAtTheLine) {
+  world.random->PushAll(std::vector<int>{50, 0});  // "attent" countdown, shot
+  world.random->PushAll(std::vector<int>(10, 0));  // first burst
+  OpenForRace();
+  Click(form->startbutton);
+  RunStartSequence();
+  ASSERT_TRUE(form->ticking());
+
+  // Lanes 3 and 7 both one unit before the line; everybody else has spent
+  // the burst, so the tick ends it and draws the next.
+  RaceState& race = game.race;
+  race.lanePosition.fill(100);
+  race.lanePosition[3] = race.lanePosition[7] = 542;
+  race.laneSteps.fill(-1);
+  race.laneSteps[3] = race.laneSteps[7] = 1;
+  race.spentLanes = 8;
+  world.random->PushAll(std::vector<int>(10, 0));
+  form->MMTimerTimer();
+  EXPECT_EQ(Cell(form->racefinish, 1, 2), "3");
+  EXPECT_EQ(Cell(form->racefinish, 2, 2), "7");
+
+  world.UseSeed(11);
+  RunRace();
+  ASSERT_TRUE(form->photo3button->isVisible());
+  waves.Clear();
+
+  struct Shot {
+    QPushButton* button;
+    int lane3;
+    int lane7;
+  };
+  for (const Shot& shot :
+       {Shot{form->photo1button, 543, 542}, Shot{form->photo2button, 544, 543}}) {
+    Click(shot.button);
+    EXPECT_EQ(form->spriteX(3), shot.lane3);
+    EXPECT_EQ(form->spriteX(7), shot.lane7);
+    EXPECT_EQ(form->spriteX(1), 100);
+  }
+  Click(form->photo3button);
+  const int third = static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), 3) -
+                                     game.lanePlace.begin() + 1);
+  EXPECT_EQ(form->spriteX(third), 543);
+  EXPECT_EQ(waves.events, (std::vector<std::string>{"play photo", "play photo", "play photo"}));
+}
+
+// Lane 10 runs 26 units a burst, the others 2: lane 10 is home long before
+// the third cow and the crowd's sum climbs far past 0 while the rest plod on.
+class LaneTenFlies : public RandomSource {
+ public:
+  int Uniform(int lo, int hi) override {
+    if (lo == 0 && hi == 19) return (burstDraws_++ % kLanes == kLanes - 1) ? 19 : 0;
+    return lo;  // standby sequence, shot, holycow, "jimmy"
+  }
+  void Reseed() override {}
+
+ private:
+  int burstDraws_ = 0;
+};
+
+TEST_F(Race2dWindow, CrowdVolumeNeverReachesZero) {
+  SetRandomSource(std::make_unique<LaneTenFlies>());  // World puts its own back
+  for (int lane = 1; lane <= kLanes; ++lane) game.registry[game.lineup[lane]].skill = 1;
+  game.registry[game.lineup[10]].skill = 6;
+  OpenForRace();
+  Click(form->startbutton);
+  RunStartSequence();
+  waves.Clear();
+  RunRace();
+
+  const std::vector<int>& crowd = waves.volumeLog["crowd"];
+  ASSERT_FALSE(crowd.empty());
+  EXPECT_EQ(crowd.front(), -1299);
+  for (int v : crowd) EXPECT_TRUE(v > -10000 && v < 0) << v;
+  // The climb went right up to 0 (steps of 5 at the end) and stopped there.
+  EXPECT_GE(*std::max_element(crowd.begin(), crowd.end()), -5);
+  EXPECT_GT(form->crowd().crowdVolume, 0);
+  EXPECT_EQ(waves.EventsStartingWith("play holycow").size(), 1u);
+  EXPECT_EQ(waves.Volume("holycow"), -280);
+  EXPECT_EQ(waves.EventsStartingWith("play jimmy").size(), 1u);
+}
+
+TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
+  // White at (1,1) is the transparent colour; a red body.
+  SaveImage(Filled(33, 19, 0xFFFFFFFF, QRect(5, 5, 20, 8), kRed), "cow3.bmp");
+  SaveImage(Filled(33, 19, 0xFFFFFF00, QRect(5, 5, 20, 8), kBlue), "Bessie.bmp");
+  ASSERT_TRUE(Filled(33, 19, 0xFF00FF00).save(root.filePath("outside.bmp"), "BMP"));
+  SaveImage(Filled(1, 1, kRed), "cow8.bmp");
+  QFile garbage(QDir(dataDir).filePath("cow9.bmp"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("BM not a picture");
+  garbage.close();
+
+  struct LaneCow {
+    int lane;
+    int look;
+    const char* name;
+  };
+  for (const LaneCow& c :
+       {LaneCow{2, 3, "Daisy"}, LaneCow{4, 3, "Bessie"}, LaneCow{5, 3, "../outside"},
+        LaneCow{6, 8, "Tiny"}, LaneCow{7, 9, "Broken"}}) {
+    game.registry[game.lineup[c.lane]].look = c.look;
+    game.registry[game.lineup[c.lane]].name.set(c.name);
+  }
+  OpenForRace();
+  EXPECT_TRUE(form->customPictures());
+
+  const QImage daisy = form->pictures().cow(2).toImage();
+  EXPECT_EQ(qAlpha(daisy.pixel(1, 1)), 0);
+  EXPECT_EQ(daisy.pixel(10, 10), kRed);
+  EXPECT_EQ(daisy.pixel(14, 8), kCyan);  // the "2" drawn on
+  const QImage bessie = form->pictures().cow(4).toImage();
+  EXPECT_EQ(bessie.pixel(10, 10), kBlue);
+  EXPECT_EQ(qAlpha(bessie.pixel(1, 1)), 0);
+  // A name that reaches outside the data directory names no picture.
+  EXPECT_EQ(form->pictures().cow(5).toImage().pixel(10, 10), kRed);
+  // Too small to have a pixel (1,1): black is the transparent colour.
+  const QImage tiny = form->pictures().cow(6).toImage();
+  ASSERT_EQ(tiny.size(), QSize(1, 1));
+  EXPECT_EQ(tiny.pixel(0, 0), kRed);
+  // An unreadable file and a look without a file leave the built-in picture.
+  for (int lane : {1, 7}) {
+    EXPECT_EQ(form->pictures().cow(lane).toImage(), form->builtInPictures().cow(lane).toImage())
+        << lane;
+  }
+  // The track shows through where the picture was white; no lane number on
+  // the built-in pictures.
+  const QImage frame = form->grabFrame();
+  const QImage track = form->builtInPictures().backg.toImage();
+  EXPECT_EQ(frame.pixel(4 + 1, 210 + 1), track.pixel(5, 211));
+  EXPECT_EQ(frame.pixel(4 + 10, 210 + 10), kRed);
+
+  // Next heat: nobody has a picture; every lane keeps what it showed last.
+  for (int lane = 1; lane <= kLanes; ++lane) game.registry[game.lineup[lane]].look = 44;
+  OpenForRace();
+  EXPECT_FALSE(form->customPictures());
+  EXPECT_EQ(form->pictures().cow(2).toImage(), daisy);
+  EXPECT_EQ(form->pictures().cow(4).toImage(), bessie);
+}
+
+TEST_F(Race2dWindow, CustomTrackOnlyWithTrackBmp) {
+  SaveImage(Filled(640, 480, kBlue), "track2.bmp");
+  OpenForRace();
+  EXPECT_EQ(form->pictures().backg.toImage(), form->builtInPictures().backg.toImage());
+  EXPECT_FALSE(form->customPictures());
+
+  SaveImage(Filled(640, 480, kRed), "track.bmp");
+  world.random->Push(1);  // of track.bmp, track2.bmp
+  OpenForRace();
+  EXPECT_TRUE(form->customPictures());
+  EXPECT_EQ(form->grabFrame().pixel(320, 100), kBlue);
+  EXPECT_EQ(world.random->remaining(), 0u);
+}
+
+TEST_F(Race2dWindow, AutorunModeOffersOnlyStartAutoruns) {
+  game.autorunMode = true;
+  form->racefinish->item(1, 3)->setText("last heat");
+  int runs = 0;
+  form->setAutorunLoop([&](int count) {
+    runs = count;
+    game.autorunMode = false;
+  });
+  form->PrepareForAutoruns(3);
+  form->Open();
+
+  for (QPushButton* b : {form->startbutton, form->photo1button, form->photo2button,
+                         form->photo3button, form->donebutton}) {
+    EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+  }
+  EXPECT_TRUE(form->autorunbutton->isVisible());
+  EXPECT_EQ(form->autorunbutton->text(), "Start autorun(s)");
+  EXPECT_FALSE(form->whopanel->isVisible());
+  EXPECT_EQ(Cell(form->racefinish, 1, 3), "last heat");
+  EXPECT_TRUE(waves.EventsStartingWith("play").empty());
+
+  Click(form->autorunbutton);
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(handBacks, std::vector<TForm3::HandBack>{TForm3::HandBack::MainMenu});
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST(RaceWindowed, OnlyWindowWithoutNoflicker) {
+  struct Case {
+    bool window;
+    bool noflicker;
+    bool windowed;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false},
+                        Case{false, true, false}}) {
+    CommandLine line;
+    line.windowed = c.window;
+    line.noFlicker = c.noflicker;
+    EXPECT_EQ(RaceWindowed(line), c.windowed) << c.window << c.noflicker;
+  }
+}
+
+}  // namespace
+}  // namespace pastura
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
