@@ -1,6 +1,7 @@
 #include "race/race_model.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/random.h"
 
@@ -12,16 +13,35 @@ void ConvertConditions() {
     // Tested in the order 7, 1, 4, 5, 6, 8, 2, 3, 9; that order fixes which
     // lanes draw and so the sequence of draws.
     switch (c) {
-      case 7: c = -1; break;
-      case 1: c = 2 + Uniform(0, 2); break;
-      case 4: c = Uniform(0, 1) - 1; break;
-      case 5: c = Uniform(0, 2) - 1; break;
-      case 6: c = 0; break;
-      case 8: c = Uniform(0, 1) - 3; break;
-      case 2: c = 2 + Uniform(0, 1); break;
-      case 3: c = Uniform(0, 3) - 1; break;
-      case 9: c = Uniform(0, 2) - 4; break;
-      default: break;  // not a condition code: left as it is
+      case 7:
+        c = -1;
+        break;
+      case 1:
+        c = 2 + Uniform(0, 2);
+        break;
+      case 4:
+        c = Uniform(0, 1) - 1;
+        break;
+      case 5:
+        c = Uniform(0, 2) - 1;
+        break;
+      case 6:
+        c = 0;
+        break;
+      case 8:
+        c = Uniform(0, 1) - 3;
+        break;
+      case 2:
+        c = 2 + Uniform(0, 1);
+        break;
+      case 3:
+        c = Uniform(0, 3) - 1;
+        break;
+      case 9:
+        c = Uniform(0, 2) - 4;
+        break;
+      default:
+        break;  // not a condition code: left as it is
     }
   }
 }
@@ -55,19 +75,25 @@ void StepLane(int lane, RaceListener* listener) {
     ++r.lanePosition[lane];
     if (listener) listener->LaneMoved(lane, r.lanePosition[lane]);
   }
-  for (int j = 1; j <= kLanes; ++j) {
-    if (r.lanePosition[j] == kFinishLine) {
-      game.lanePlace[j] = r.nextPlace;
-      ++r.nextPlace;
-      if (listener) listener->LaneFinished(j, game.lanePlace[j]);
-      // One unit past the line so the cow is never counted twice.
-      r.lanePosition[j] = kFinishLine + 1;
-      if (listener) listener->LaneMoved(j, r.lanePosition[j]);
+  // Only a step brings a cow to the line, and a cow on the line is moved past
+  // it in the same step, so the line needs looking at only when this lane
+  // has just reached it. Then every lane is checked in lane order.
+  if (r.lanePosition[lane] == kFinishLine) {
+    for (int j = 1; j <= kLanes; ++j) {
+      if (r.lanePosition[j] == kFinishLine) {
+        game.lanePlace[j] = r.nextPlace;
+        ++r.nextPlace;
+        if (listener) listener->LaneFinished(j, game.lanePlace[j]);
+        // One unit past the line so the cow is never counted twice.
+        r.lanePosition[j] = kFinishLine + 1;
+        if (listener) listener->LaneMoved(j, r.lanePosition[j]);
+      }
     }
   }
-  if (r.nextPlace == kLanes + 1) {
+  if (r.nextPlace == kLanes + 1 && r.lanePosition[lane] >= kRestPosition) {
     bool allAtRest = true;
-    for (int j = 1; j <= kLanes; ++j) allAtRest = allAtRest && r.lanePosition[j] > kRestPosition - 1;
+    for (int j = 1; j <= kLanes && allAtRest; ++j)
+      allAtRest = r.lanePosition[j] > kRestPosition - 1;
     if (allAtRest) r.raceState = 1;
   }
   if (listener) listener->LaneStepped(lane);
@@ -91,8 +117,99 @@ void RaceTick(RaceListener* listener) {
   if (r.spentLanes == kLanes) DrawBurst();
 }
 
+namespace {
+
+// Steps a lane at `position` takes to reach `target` (the line at 543, or rest
+// at 584, counting the unit given by the jump past the line).
+int StepsToLine(int position) {
+  return kFinishLine - position;
+}
+int StepsToRest(int position) {
+  if (position >= kRestPosition) return 0;
+  return position < kFinishLine ? kRestPosition - position - 1 : kRestPosition - position;
+}
+int AfterSteps(int position, int steps) {
+  if (position >= kRestPosition) return position;
+  int p = position + steps;
+  if (position < kFinishLine && p >= kFinishLine) ++p;
+  return std::min(p, kRestPosition);
+}
+
+// What the ticks of the current burst do, worked out for all of its ticks at
+// once. Lanes move independently within a burst; only the order of places
+// (tick, then lane) and the end of the race (the step that brings the last
+// cow to rest) tie them together.
+void RunBurst() {
+  RaceState& r = game.race;
+  struct Event {
+    int tick;
+    int lane;
+  };
+  std::array<Event, kLanes> finishes{};
+  int finishCount = 0;
+  int ticks = 1;         // a burst of spent lanes still takes one tick
+  int lastRestTick = 0;  // the tick whose steps bring the last cow to rest
+  bool allRest = true;
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    const int steps = r.laneSteps[lane];
+    ticks = std::max(ticks, steps);
+    const int position = r.lanePosition[lane];
+    const int toRest = StepsToRest(position);
+    if (toRest > std::max(steps, 0)) {
+      allRest = false;
+    } else {
+      lastRestTick = std::max(lastRestTick, toRest);
+    }
+    if (position < kFinishLine && StepsToLine(position) <= steps) {
+      finishes[static_cast<std::size_t>(finishCount++)] = {StepsToLine(position), lane};
+    }
+  }
+  // The race ends on the tick of the last arrival at rest, once every cow has
+  // its place (every lane still completes that tick); otherwise the whole
+  // burst is run.
+  const bool ends = allRest && r.nextPlace + finishCount == kLanes + 1 && lastRestTick > 0;
+  const int runTicks = ends ? lastRestTick : ticks;
+  std::sort(finishes.begin(), finishes.begin() + finishCount, [](const Event& a, const Event& b) {
+    return a.tick != b.tick ? a.tick < b.tick : a.lane < b.lane;
+  });
+  for (int i = 0; i < finishCount; ++i) {
+    game.lanePlace[finishes[static_cast<std::size_t>(i)].lane] = r.nextPlace++;
+  }
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    int& steps = r.laneSteps[lane];
+    if (steps < 0) continue;
+    const int taken = std::min(steps, runTicks);
+    r.lanePosition[lane] = AfterSteps(r.lanePosition[lane], taken);
+    steps -= taken;
+    if (steps == 0) {
+      ++r.spentLanes;
+      steps = -1;
+    }
+  }
+  if (ends) r.raceState = 1;
+  if (r.spentLanes == kLanes) DrawBurst();  // also when the race ended on the burst's last tick
+}
+
+}  // namespace
+
 void RunRaceToEnd(RaceListener* listener) {
-  while (game.race.raceState == 2) RaceTick(listener);
+  if (listener) {
+    while (game.race.raceState == 2) RaceTick(listener);
+    return;
+  }
+  while (game.race.raceState == 2) {
+    bool allAtRest = true;
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      allAtRest = allAtRest && game.race.lanePosition[lane] >= kRestPosition;
+    }
+    // With every cow already at rest the race ends on the next step, which
+    // only the ticks themselves can find.
+    if (allAtRest) {
+      RaceTick();
+    } else {
+      RunBurst();
+    }
+  }
 }
 
 }  // namespace pastura

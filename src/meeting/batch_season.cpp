@@ -1,0 +1,155 @@
+#include "meeting/batch_season.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/random.h"
+#include "game/state.h"
+#include "meeting/betting.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/info_pages.h"
+#include "race/race_model.h"
+#include "shell/new_game.h"
+
+namespace pastura {
+
+namespace {
+// Amounts a player might type: nothing, a negative stake, beyond the limits, no number.
+constexpr const char* kFixedAmounts[6] = {"0", "-50", "", "", "200000", "abc"};
+}  // namespace
+
+void DefaultHumanTurn() {
+  const int entries = Uniform(0, 3);
+  for (int e = 0; e < entries; ++e) {
+    const auto kind = static_cast<BetKind>(Uniform(1, 3));
+    const int lane = Uniform(0, 11);
+    const int second = Uniform(0, 11);
+    const std::int32_t money = game.players[game.currentPlayer].money;
+    const int choice = Uniform(0, 5);
+    const std::string amount = choice == 2   ? std::to_string(std::max(money / 3, 0))
+                               : choice == 3 ? std::to_string(money).append(".5")
+                                             : std::string(kFixedAmounts[choice]);
+    PlaceBet(kind, std::to_string(lane), std::to_string(second), amount);
+  }
+  if (Uniform(0, 4) == 0) BuyTip();
+}
+
+namespace {
+std::string Which(const char* what, int number) {
+  return std::string(what).append(std::to_string(number));
+}
+}  // namespace
+
+std::string CheckInvariants(bool raceFinished) {
+  for (int cow = 1; cow <= kCows; ++cow) {
+    const TCowRecord& c = game.registry[cow];
+    if (c.skill < 1 || c.skill > 6) return Which("cow ", cow) + " skill out of range";
+    if (game.market[cow].value != c.skill * kValuePerSkill) {
+      return Which("cow ", cow) + " value is not 5000 x skill";
+    }
+    const int owner = game.market[cow].owner;
+    if (owner == 0) continue;
+    if (owner > kPlayers) return Which("cow ", cow) + " owner out of range";
+    const TPlayerRecord& p = game.players[owner];
+    const int listed = static_cast<int>(std::count(
+        p.cows.begin(), p.cows.begin() + std::min<int>(p.cowCount, kStableListSize), cow));
+    if (listed != 1) return Which("cow ", cow) + " not listed once by its owner";
+  }
+  for (int pl = 1; pl <= kPlayers; ++pl) {
+    const TPlayerRecord& p = game.players[pl];
+    const std::string who = Which("player ", pl);
+    if (pl <= game.playerCount && p.cowCount > kStableLimit) return who + " holds over ten cows";
+    if (p.cowCount > kStableListSize) return who + " cow list overflows";
+    for (int j = 1; j <= p.cowCount; ++j) {
+      const int cow = p.cows[j];
+      if (!Table<TCowRecord, kCows>::valid(cow) || game.market[cow].owner != pl) {
+        return who + " lists a cow it does not own";
+      }
+    }
+    if (p.money == INT32_MAX || p.money == INT32_MIN) return who + " money hit the int32 bound";
+  }
+  if (raceFinished) {
+    std::array<bool, kLanes + 1> seen{};
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      const int place = game.lanePlace[lane];
+      if (place < 1 || place > kLanes || seen[place]) return "lanePlace is not a permutation";
+      seen[place] = true;
+    }
+  }
+  return {};
+}
+
+namespace {
+
+class SeasonRun {
+ public:
+  explicit SeasonRun(SeasonResult& result) : result_(result) {}
+  // Checks after a step; false once something is broken.
+  bool Check(const char* step, bool raceFinished = false) {
+    ++result_.steps;
+    const std::string v = CheckInvariants(raceFinished);
+    if (!v.empty() && result_.violation.empty()) result_.violation = std::string(step) + ": " + v;
+    return result_.violation.empty();
+  }
+
+ private:
+  SeasonResult& result_;
+};
+
+NewGameForm FormFor(const SeasonShape& shape) {
+  NewGameForm form = DefaultNewGameForm(shape.randomCow);
+  for (int i = 0; i < 10; ++i) {
+    PlayerSlot& slot = form.slots[static_cast<std::size_t>(i)];
+    slot.name = Which("Player", i + 1);
+    slot.choice = i >= shape.players ? SlotChoice::None
+                  : i < shape.humans ? SlotChoice::Human
+                                     : SlotChoice::Computer;
+  }
+  form.heatsItem = std::to_string(shape.heats);
+  return form;
+}
+
+}  // namespace
+
+SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTurn) {
+  SeasonResult result;
+  SeasonRun run(result);
+  if (!Accept(FormFor(shape))) {
+    result.violation = "Accept refused the season";
+    return result;
+  }
+  if (!run.Check("new game")) return result;
+  for (;;) {
+    EnterMenuPage();
+    StartHeat();
+    if (!run.Check("start heat")) return result;
+    DrawDoubleUpHeat();
+    Page page = Page::BetPage;
+    while (page == Page::BetPage) {
+      humanTurn();
+      if (!run.Check("human bets")) return result;
+      page = PassTurn();
+      if (!run.Check("pass turn")) return result;
+    }
+    EnterConditionsPage();
+    StartRace();
+    RunRaceToEnd();
+    if (!run.Check("race", true)) return result;
+    EnterResultsPage();
+    if (!run.Check("results", true)) return result;
+    ++result.heatsPlayed;
+    const LeaveResultsData left = LeaveResults();
+    if (!run.Check("leave results", true)) return result;
+    if (left.next == Page::End) break;
+    // The side pages change nothing; they must read any state safely.
+    for (int p = 1; p <= game.playerCount; ++p) PlayerViewOf(p);
+    TopTenGrid();
+    LastHeatGrid();
+  }
+  EnterEndPage();
+  LeaveEndPage();
+  run.Check("end of game", true);
+  return result;
+}
+
+}  // namespace pastura

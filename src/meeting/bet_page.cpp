@@ -1,0 +1,211 @@
+#include "meeting/bet_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/betting.h"
+#include "meeting/grid_view.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/lineup_odds.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+
+const QString kFieldStyle = QStringLiteral(
+    "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
+    " selection-background-color: #00a0a0; }");
+
+QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLength) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setGeometry(at);
+  field->setMaxLength(maxLength);
+  field->setFont(GameFont(11));
+  field->setStyleSheet(kFieldStyle);
+  return field;
+}
+
+}  // namespace
+
+BetPage::BetPage(TForm1& form) : form_(form) {
+  // The player's turn and the kind buttons.
+  QFrame* head = MakePanel(this, QStringLiteral("betheadpanel"), QRect(20, 14, 448, 128));
+  wholab = MakeCaption(head, QString(), QRect(12, 8, 424, 28), 14);
+  wholab->setObjectName(QStringLiteral("wholab"));
+  moneylab = MakeCaption(head, QString(), QRect(12, 38, 424, 24), 12);
+  moneylab->setObjectName(QStringLiteral("moneylab"));
+  MakeCaption(head, QStringLiteral("Available Bets:"), QRect(12, 82, 140, 26), 11);
+  placebutton = MakeButton(head, QStringLiteral("placebutton"), QStringLiteral("Place"),
+                           QRect(156, 80, 86, 30));
+  winbutton =
+      MakeButton(head, QStringLiteral("winbutton"), QStringLiteral("Win"), QRect(250, 80, 86, 30));
+  onetwobutton = MakeButton(head, QStringLiteral("onetwobutton"), QStringLiteral("1, 2"),
+                            QRect(344, 80, 86, 30));
+  connect(placebutton, &QPushButton::clicked, this, &BetPage::placebuttonClick);
+  connect(winbutton, &QPushButton::clicked, this, &BetPage::winbuttonClick);
+  connect(onetwobutton, &QPushButton::clicked, this, &BetPage::onetwobuttonClick);
+
+  // The bet panel, shown by a kind button.
+  betpanel = MakePanel(this, QStringLiteral("betpanel"), QRect(478, 14, 302, 128));
+  Label57 = MakeCaption(betpanel, QString(), QRect(12, 6, 200, 24), 13);
+  Label57->setObjectName(QStringLiteral("Label57"));
+  MakeCaption(betpanel, QStringLiteral("Cow num."), QRect(12, 36, 86, 24), 10);
+  Memo11 = MakeField(betpanel, QStringLiteral("Memo11"), QRect(100, 34, 40, 26), 2);
+  Memo24 = MakeField(betpanel, QStringLiteral("Memo24"), QRect(148, 34, 40, 26), 2);
+  MakeCaption(betpanel, QStringLiteral("Bet amount"), QRect(12, 68, 86, 24), 10);
+  Memo23 = MakeField(betpanel, QStringLiteral("Memo23"), QRect(100, 66, 88, 26), 6);
+  betokbutton = MakeButton(betpanel, QStringLiteral("betokbutton"), QStringLiteral("OK"),
+                           QRect(204, 34, 86, 26));
+  betcancelbutton = MakeButton(betpanel, QStringLiteral("betcancelbutton"),
+                               QStringLiteral("Cancel"), QRect(204, 66, 86, 26));
+  MakeCaption(betpanel, QStringLiteral("Press Enter to move on."), QRect(12, 98, 280, 20), 8);
+  connect(Memo11, &QLineEdit::returnPressed, this, &BetPage::Memo11KeyUp);
+  connect(Memo24, &QLineEdit::returnPressed, this, &BetPage::Memo24KeyUp);
+  connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
+  connect(betokbutton, &QPushButton::clicked, this, &BetPage::betokbuttonClick);
+  connect(betcancelbutton, &QPushButton::clicked, this, &BetPage::betcancelbuttonClick);
+  betpanel->hide();
+
+  // The runners, in one of two grids at the same place.
+  QFrame* runners = MakePanel(this, QStringLiteral("betrunnerspanel"), QRect(20, 152, 760, 250));
+  MakeCaption(runners, QStringLiteral("You can click your own cows to view their condition."),
+              QRect(12, 8, 736, 22), 10);
+  // Column widths as the rules give them with the grids' rows.
+  const std::vector<int> statsWidths = StatsAndOddsGrid().widths;
+  const std::vector<int> resultWidths = LastResultsGrid().widths;
+  cgrid1 = MakeGameGrid(runners, QStringLiteral("cgrid1"), 12, 36, {11, statsWidths, 18, true});
+  cgrid2 = MakeGameGrid(runners, QStringLiteral("cgrid2"), 12, 36, {11, resultWidths, 18, true});
+  cgrid2->hide();
+  for (QTableWidget* grid : {cgrid1, cgrid2}) {
+    connect(grid, &QTableWidget::cellClicked, this,
+            [this, grid](int row, int) { cgridClick(grid, row); });
+  }
+
+  // Switching grids, the tip, and the end of the turn.
+  QFrame* foot = MakePanel(this, QStringLiteral("betfootpanel"), QRect(20, 412, 760, 54));
+  betviewstatsbutton =
+      MakeButton(foot, QStringLiteral("betviewstatsbutton"),
+                 QStringLiteral("View stats and odds page"), QRect(12, 12, 200, 30));
+  betviewresultsbutton =
+      MakeButton(foot, QStringLiteral("betviewresultsbutton"),
+                 QStringLiteral("View cows last results page"), QRect(220, 12, 218, 30));
+  betbuytipbutton = MakeButton(foot, QStringLiteral("betbuytipbutton"),
+                               QStringLiteral("By a race tip (3000)"), QRect(446, 12, 178, 30));
+  betdonebutton = MakeButton(foot, QStringLiteral("betdonebutton"), QStringLiteral("Done"),
+                             QRect(632, 12, 116, 30));
+  connect(betviewstatsbutton, &QPushButton::clicked, this, &BetPage::betviewstatsbuttonClick);
+  connect(betviewresultsbutton, &QPushButton::clicked, this, &BetPage::betviewresultsbuttonClick);
+  connect(betbuytipbutton, &QPushButton::clicked, this, &BetPage::betbuytipbuttonClick);
+  connect(betdonebutton, &QPushButton::clicked, this, &BetPage::betdonebuttonClick);
+}
+
+void BetPage::Enter() {
+  ShowGridText(cgrid1, StatsAndOddsGrid());
+  ShowGridText(cgrid2, LastResultsGrid());
+  ShowTurn();
+}
+
+void BetPage::ShowStatsGrid() {
+  cgrid2->hide();
+  cgrid1->show();
+}
+
+void BetPage::ShowTurn() {
+  wholab->setText(QString::fromStdString(WhoLabel()));
+  UpdateMoney();
+  UpdateKindButtons();
+  CloseBetPanel();
+  cgrid1->clearSelection();
+  cgrid2->clearSelection();
+}
+
+void BetPage::UpdateMoney() {
+  moneylab->setText(QString::fromStdString(MoneyLabel()));
+}
+
+void BetPage::UpdateKindButtons() {
+  placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
+  winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
+  onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
+}
+
+void BetPage::OpenBetPanel(BetKind kind) {
+  meeting.betKind = kind;
+  Label57->setText(QString::fromStdString(BetKindLabel(kind)));
+  Memo11->clear();
+  Memo24->clear();
+  Memo23->clear();
+  Memo24->setVisible(kind == BetKind::OneTwo);
+  betpanel->show();
+  betpanel->raise();
+  Memo11->setFocus();
+}
+
+void BetPage::CloseBetPanel() {
+  Memo11->clear();
+  Memo24->clear();
+  Memo23->clear();
+  betpanel->hide();
+}
+
+void BetPage::Memo11KeyUp() {
+  (meeting.betKind == BetKind::OneTwo ? Memo24 : Memo23)->setFocus();
+  Memo11->setCursorPosition(0);
+}
+
+void BetPage::Memo24KeyUp() {
+  Memo23->setFocus();
+  Memo24->setCursorPosition(0);
+}
+
+void BetPage::Memo23KeyUp() {
+  betokbuttonClick();
+}
+
+void BetPage::betokbuttonClick() {
+  if (!betpanel->isVisible()) return;
+  PlaceBet(meeting.betKind, Memo11->text().toStdString(), Memo24->text().toStdString(),
+           Memo23->text().toStdString());
+  UpdateMoney();
+  UpdateKindButtons();
+  CloseBetPanel();
+}
+
+void BetPage::betcancelbuttonClick() {
+  CloseBetPanel();
+}
+
+void BetPage::betbuytipbuttonClick() {
+  BuyTip();
+  UpdateMoney();
+}
+
+void BetPage::betviewresultsbuttonClick() {
+  cgrid1->hide();
+  cgrid2->show();
+}
+
+void BetPage::betviewstatsbuttonClick() {
+  ShowStatsGrid();
+}
+
+void BetPage::cgridClick(QTableWidget* grid, int row) {
+  if (row < 1) return;  // the header
+  OwnCowClick(row, CellText(grid, row, 1));
+}
+
+void BetPage::betdonebuttonClick() {
+  if (PassTurn() == Page::Conditions) {
+    form_.ShowPage(TForm1::cowconditions);
+  } else {
+    ShowTurn();  // the next human player bets on this page
+  }
+}
+
+}  // namespace pastura

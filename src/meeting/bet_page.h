@@ -1,0 +1,77 @@
+// Page 6 "betpage": one human player's betting turn. The kind buttons open
+// the bet panel; its fields move on with Enter; "OK" books through PlaceBet.
+// The runner grids show the heat's cows; a click on an own cow shows its
+// condition. "Done" passes the turn (computer players bet inside it).
+#pragma once
+
+#include "meeting/meeting_state.h"
+#include "shell/notebook_page.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+class TForm1;
+
+class BetPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit BetPage(TForm1& form);
+
+  QLabel* wholab;
+  QLabel* moneylab;
+  QPushButton* placebutton;
+  QPushButton* winbutton;
+  QPushButton* onetwobutton;
+  QPushButton* betbuytipbutton;
+  QPushButton* betviewresultsbutton;
+  QPushButton* betviewstatsbutton;
+  QPushButton* betdonebutton;
+  QTableWidget* cgrid1;  // stats and odds
+  QTableWidget* cgrid2;  // last results
+
+  QFrame* betpanel;
+  QLabel* Label57;
+  QLineEdit* Memo11;  // "Cow num."
+  QLineEdit* Memo24;  // second cow, one-two only
+  QLineEdit* Memo23;  // "Bet amount"
+  QPushButton* betokbutton;
+  QPushButton* betcancelbutton;
+
+  // Entering the page at the start of a heat: the runner grids and the turn.
+  void Enter() override;
+  // A new heat shows the stats and odds grid.
+  void ShowStatsGrid();
+  // The labels and kind buttons of currentPlayer's turn; the bet panel closed.
+  void ShowTurn();
+
+  void placebuttonClick() { OpenBetPanel(BetKind::Place); }
+  void winbuttonClick() { OpenBetPanel(BetKind::Win); }
+  void onetwobuttonClick() { OpenBetPanel(BetKind::OneTwo); }
+  void Memo11KeyUp();
+  void Memo24KeyUp();
+  void Memo23KeyUp();
+  void betokbuttonClick();
+  void betcancelbuttonClick();
+  void betbuytipbuttonClick();
+  void betviewresultsbuttonClick();
+  void betviewstatsbuttonClick();
+  void cgridClick(QTableWidget* grid, int row);
+  void betdonebuttonClick();
+
+ private:
+  void OpenBetPanel(BetKind kind);
+  void CloseBetPanel();
+  // The kind buttons as the rules leave them: a booked kind stays hidden.
+  void UpdateKindButtons();
+  void UpdateMoney();
+
+  TForm1& form_;
+};
+
+}  // namespace pastura

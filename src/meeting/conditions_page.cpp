@@ -1,0 +1,46 @@
+#include "meeting/conditions_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/info_pages.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+ConditionsPage::ConditionsPage(TForm1& form, std::function<void()> openRace)
+    : form_(form), openRace_(std::move(openRace)) {
+  QFrame* conditions =
+      MakePanel(this, QStringLiteral("cowconditionspanel"), QRect(118, 16, 564, 252));
+  MakeCaption(conditions, QStringLiteral("Cow conditions"), QRect(0, 6, 564, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  condition = MakeGameGrid(conditions, QStringLiteral("condition"), 10, 38,
+                           {11, ConditionsGrid().widths, 18, false});
+
+  QFrame* bets = MakePanel(this, QStringLiteral("betsmadepanel"), QRect(118, 278, 564, 236));
+  MakeCaption(bets, QStringLiteral("Bets made"), QRect(0, 6, 564, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  betg = MakeGameGrid(bets, QStringLiteral("betg"), 75, 38, {11, BetsMadeGrid().widths, 16, false});
+
+  ColorButton1 = MakeButton(this, QStringLiteral("ColorButton1"), QStringLiteral("Ok"),
+                            QRect(340, 528, 120, 36));
+  connect(ColorButton1, &QPushButton::clicked, this, &ConditionsPage::ColorButton1Click);
+}
+
+void ConditionsPage::Enter() {
+  const ConditionsPageData data = EnterConditionsPage();
+  ShowGridText(betg, data.betsMade);
+  ShowGridText(condition, data.conditions);
+  ColorButton1->setFocus();
+}
+
+void ConditionsPage::ColorButton1Click() {
+  if (openRace_) openRace_();
+}
+
+}  // namespace pastura

@@ -1,0 +1,62 @@
+#include "meeting/end_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/info_pages.h"
+#include "meeting/position_curve_view.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+EndPage::EndPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("theendpanel"), QRect(150, 40, 500, 520));
+  MakeCaption(panel, QStringLiteral("- Final standings -"), QRect(0, 10, 500, 30), 16)
+      ->setAlignment(Qt::AlignCenter);
+  MakeCaption(panel, QStringLiteral("The season is over."), QRect(0, 40, 500, 22), 11)
+      ->setAlignment(Qt::AlignCenter);
+  fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70,
+                       {11, {32, 140, 87, 87, 37, 39, 36}, 18, true});
+  connect(fgrid, &QTableWidget::cellClicked, this, [this](int row, int) { fgridClick(row); });
+  positioncurvelabel =
+      MakeCaption(panel, QStringLiteral("Position curve"), QRect(121, 284, 257, 22), 11);
+  positioncurvelabel->setObjectName(QStringLiteral("positioncurvelabel"));
+  positioncurvelabel->setAlignment(Qt::AlignCenter);
+  Image19 = new PositionCurveImage(panel, QStringLiteral("Image19"), 121, 308);
+  ColorButton10 = MakeButton(panel, QStringLiteral("ColorButton10"), QStringLiteral("OK"),
+                             QRect(190, 430, 120, 36));
+  connect(ColorButton10, &QPushButton::clicked, this, &EndPage::ColorButton10Click);
+}
+
+void EndPage::Enter() {
+  ShowGridText(fgrid, EnterEndPage());
+  fgrid->selectRow(1);
+  DrawCurveOfRow(1);
+  ColorButton10->setFocus();
+}
+
+void EndPage::DrawCurveOfRow(int row) {
+  const bool show = game.playerCount > 1;
+  positioncurvelabel->setVisible(show);
+  Image19->setVisible(show);
+  const int player = PlayerOfStandingsRow(row);
+  if (!show || player == 0) return;
+  meeting.viewedPlayer = player;
+  Image19->Draw(PositionCurveOf(player));
+}
+
+void EndPage::fgridClick(int row) {
+  DrawCurveOfRow(row);
+}
+
+void EndPage::ColorButton10Click() {
+  LeaveEndPage();
+  form_.ShowPage(TForm1::highscore);
+}
+
+}  // namespace pastura

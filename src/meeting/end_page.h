@@ -1,0 +1,37 @@
+// Page 13 "theend": the final standings, the leader's position curve and the
+// end tune; "OK" enters the human players into the high scores.
+#pragma once
+
+#include "shell/notebook_page.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+class PositionCurveImage;
+class TForm1;
+
+class EndPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit EndPage(TForm1& form);
+
+  QTableWidget* fgrid;
+  QLabel* positioncurvelabel;
+  PositionCurveImage* Image19;
+  QPushButton* ColorButton10;  // "OK"
+
+  void Enter() override;
+  void fgridClick(int row);
+  void ColorButton10Click();
+
+ private:
+  void DrawCurveOfRow(int row);
+
+  TForm1& form_;
+};
+
+}  // namespace pastura

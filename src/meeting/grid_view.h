@@ -1,0 +1,37 @@
+// String grids as the game's pages show them: a fixed header row, columns of
+// given widths, rows of a given height, lime text on dark teal, and helpers
+// that put the rows a routine returned into the cells.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "meeting/meeting_state.h"
+
+class QTableWidget;
+class QWidget;
+
+namespace pastura {
+
+struct GridShape {
+  int rows = 11;            // the header row included
+  std::vector<int> widths;  // pixels per column
+  int rowHeight = 18;
+  bool selectRows = false;  // whole rows can be selected (and clicked)
+};
+
+// A read-only grid sized to hold exactly its columns and rows.
+QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
+                           const GridShape& shape);
+
+// Writes the rows of `text` into the grid from row 0 on (row 0 is the header).
+// With `clearRest` the rows after them are emptied; otherwise they keep what
+// they hold.
+void ShowGridText(QTableWidget* grid, const GridText& text, bool clearRest = true);
+// Empties rows `from`..last.
+void ClearGridRows(QTableWidget* grid, int from);
+
+std::string CellText(const QTableWidget* grid, int row, int col);
+
+}  // namespace pastura

@@ -1,0 +1,190 @@
+#include "meeting/heat_cycle.h"
+
+#include <algorithm>
+
+#include "game/high_scores.h"
+#include "game/random.h"
+#include "game/services.h"
+#include "meeting/betting.h"
+#include "meeting/info_pages.h"
+#include "meeting/lineup_odds.h"
+#include "meeting/settlement.h"
+#include "race/race_model.h"
+
+namespace pastura {
+
+void HeatCycleHooks::RunNews() {
+  game.lastHeatKnown = true;
+  RecordHeatRanks();
+}
+
+namespace {
+std::unique_ptr<HeatCycleHooks>& Hooks() {
+  static std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
+  return hooks;
+}
+}  // namespace
+
+std::unique_ptr<HeatCycleHooks> SetHeatCycleHooks(std::unique_ptr<HeatCycleHooks> hooks) {
+  auto old = std::move(Hooks());
+  Hooks() = hooks ? std::move(hooks) : std::make_unique<HeatCycleHooks>();
+  return old;
+}
+
+HeatCycleHooks& CycleHooks() {
+  return *Hooks();
+}
+
+void StartHeat() {
+  game.currentHeat = static_cast<std::uint8_t>(game.currentHeat + 1);
+  game.doubleUpHeat = false;
+  meeting.conditionsConverted = false;
+  DrawLineup();
+  DrawConditions();
+  ComputeOdds();
+  BeginBettingPhase();
+}
+
+bool DrawDoubleUpHeat() {
+  Reseed();
+  if (Uniform(0, 9) != 0) return false;
+  PlayWave("muh1");
+  game.doubleUpHeat = true;
+  ShowMessage("Double up heat!");
+  return true;
+}
+
+namespace {
+bool IsHuman(int player) {
+  return game.players[player].isComputer == 0;
+}
+int PlayersInPlay() {
+  return std::clamp(game.playerCount, 0, kPlayers);
+}
+}  // namespace
+
+void BeginBettingPhase() {
+  meeting.hadTurn.fill(false);
+  meeting.turnsTaken = 0;
+  meeting.betButtonShown.fill(true);
+  const int n = PlayersInPlay();
+  bool anyHuman = false;
+  for (int p = 1; p <= n; ++p) anyHuman = anyHuman || IsHuman(p);
+  if (!anyHuman) return;  // a game without humans cannot be set up
+  int p = 0;
+  do {
+    p = Uniform(1, n);
+  } while (meeting.hadTurn[p] || !IsHuman(p));
+  BeginTurn(p);
+}
+
+void BeginTurn(int player) {
+  meeting.hadTurn[player] = true;
+  ++meeting.turnsTaken;
+  game.currentPlayer = player;
+  game.winBetAmount[player] = 0;
+  game.placeBetAmount[player] = 0;
+  game.oneTwoAmount[player] = 0;
+  game.winBetCow[player] = 0;
+  game.placeBetCow[player] = 0;
+  game.oneTwoFirstCow[player] = 0;
+  game.oneTwoSecondCow[player] = 0;
+  if (IsHuman(player)) {
+    CycleHooks().OfferEvent();
+    ResetSound();
+    meeting.tipBought = false;
+  }
+}
+
+Page PassTurn() {
+  meeting.betButtonShown.fill(true);
+  meeting.tipBought = false;
+  const int n = PlayersInPlay();
+  bool waitForHuman = false;
+  bool lastWasComputer = true;
+  while (meeting.turnsTaken < n && lastWasComputer) {
+    waitForHuman = true;
+    int p = 0;
+    do {
+      p = Uniform(1, n);
+    } while (meeting.hadTurn[p]);
+    BeginTurn(p);
+    lastWasComputer = !IsHuman(p);
+    if (lastWasComputer) {
+      waitForHuman = false;
+      meeting.tipBought = false;
+      PlaceComputerBets(p);
+    }
+  }
+  return meeting.turnsTaken >= n && !waitForHuman ? Page::Conditions : Page::BetPage;
+}
+
+namespace {
+
+void CancelStakelessBets() {
+  for (int p = 1; p <= PlayersInPlay(); ++p) {
+    if (game.winBetAmount[p] == 0) game.winBetCow[p] = 0;
+    if (game.placeBetAmount[p] == 0) game.placeBetCow[p] = 0;
+    if (game.oneTwoAmount[p] == 0) {
+      game.oneTwoFirstCow[p] = 0;
+      game.oneTwoSecondCow[p] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+ConditionsPageData EnterConditionsPage() {
+  CancelStakelessBets();
+  ConditionsPageData data{BetsMadeGrid(), ConditionsGrid()};
+  if (!meeting.conditionsConverted) {
+    ConvertConditions();
+    meeting.conditionsConverted = true;
+  }
+  return data;
+}
+
+ResultsPageData EnterResultsPage() {
+  ResultsPageData data;
+  CountHeatResults();
+  if (!game.autorunMode) {
+    data.whoWon = SettleHeat();
+    data.whoWonFilled = true;
+  }
+  RecordRecentPlaces();
+  DriftSkills();
+  return data;
+}
+
+LeaveResultsData LeaveResults() {
+  LeaveResultsData data;
+  if (game.currentHeat < game.heatCount) {
+    CycleHooks().RunNews();
+    data.marketNews = CycleHooks().RunComputerMarket();
+    data.next = Page::InGameMenu;
+  } else {
+    data.next = Page::End;
+  }
+  return data;
+}
+
+GridText EnterEndPage() {
+  RecordHeatRanks();
+  ComputeStandings();
+  GridText grid = StandingsGrid();
+  grid.widths = {32, 140, 87, 87, 37, 39, 36};
+  PlayWave("babyblue");
+  return grid;
+}
+
+Page LeaveEndPage() {
+  ResetSound();
+  StopWave("babyblue");
+  EnterHighScores();
+  game.playerCount = 1;
+  game.players[1].money = 0;
+  game.heatCount = 10;
+  return Page::HighScores;
+}
+
+}  // namespace pastura

@@ -1,0 +1,108 @@
+// The main loop of a game, step by step, as the main window's pages drive it.
+// Every function is one button or one page entry; the window calls them in
+// the order below and shows the page each one names.
+//
+//   page 5 "Start new race":   StartHeat(); show page 6; DrawDoubleUpHeat()
+//   page 6 "Done":             PassTurn() -> BetPage (the next human, currentPlayer)
+//                                          or Conditions
+//   entering page 7:           EnterConditionsPage() (grids to show)
+//   page 7 "Ok":               the race window runs the race (StartRace, RaceTick)
+//   entering page 12:          EnterResultsPage() (who-won grid)
+//   page 12 "OK":              LeaveResults() -> InGameMenu (market news first
+//                                                when there is any) or End
+//   entering page 13:          EnterEndPage() (final standings)
+//   page 13 "OK":              LeaveEndPage() -> HighScores
+//
+// Random draws happen in exactly this order: line-up, conditions, odds, the
+// first human's turn (with its event offer), then the re-seed and the
+// double-up draw; further turns inside each "Done"; conversion of the
+// conditions on page 7; skills drift on page 12; news and market on leaving it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meeting/meeting_state.h"
+
+namespace pastura {
+
+enum class Page : int {
+  HighScores = 1,
+  InGameMenu = 5,
+  BetPage = 6,
+  Conditions = 7,
+  Results = 12,
+  End = 13,
+};
+
+// What the cycle asks of the event offers, the news and the cow market.
+// Until those are installed, the defaults keep the order of calls and do
+// the bookkeeping the news always does.
+class HeatCycleHooks {
+ public:
+  virtual ~HeatCycleHooks() = default;
+  // Before a human's bets: may present one event offer to currentPlayer.
+  virtual void OfferEvent() {}
+  // After every heat but the last. Marks the heat as known and records the
+  // players' ranks of the heat.
+  virtual void RunNews();
+  // The computer players' trading after the news; returns the market news
+  // lines (none: straight back to the in-game menu).
+  virtual std::vector<std::string> RunComputerMarket() { return {}; }
+};
+
+// Installs hooks; returns the previous ones. Never null: a null argument
+// puts the defaults back.
+std::unique_ptr<HeatCycleHooks> SetHeatCycleHooks(std::unique_ptr<HeatCycleHooks> hooks);
+HeatCycleHooks& CycleHooks();
+
+// "Start new race": next heat, line-up, conditions, odds, then the betting
+// phase with the first human's turn. The page then fills its runner grids
+// (StatsAndOddsGrid, LastResultsGrid) and shows page 6.
+void StartHeat();
+// After page 6 is shown: re-seeds and draws whether this is a double-up heat
+// (one in ten); plays "muh1" and shows "Double up heat!" when it is.
+bool DrawDoubleUpHeat();
+
+// No player has had a turn yet; the first turn goes to a human drawn at random.
+void BeginBettingPhase();
+// Player p's turn: p's old bets are cleared; a human first gets the event
+// offer, the sound reset and a fresh tip.
+void BeginTurn(int player);
+
+// "Done" on the bet page. Computer players drawn next bet at once; returns
+// BetPage when a human (now currentPlayer) is to bet, Conditions when every
+// player has had a turn.
+Page PassTurn();
+
+struct ConditionsPageData {
+  GridText betsMade;    // betg: "Player", "Place", "Win", "1,2"
+  GridText conditions;  // condition: "Owner", "Num.", "Cow", "Condition"
+};
+// Entering page 7: stakeless bets are cancelled, the grids are taken while the
+// conditions are still codes, then the conditions become race modifiers
+// (once per heat, however often the page is entered).
+ConditionsPageData EnterConditionsPage();
+
+struct ResultsPageData {
+  bool whoWonFilled = false;  // false in autoruns: the grid keeps its contents
+  GridText whoWon;
+};
+// Entering page 12: statistics, settlement, recent places, skill drift.
+ResultsPageData EnterResultsPage();
+
+struct LeaveResultsData {
+  Page next = Page::InGameMenu;
+  std::vector<std::string> marketNews;  // shown on Panel11 before the menu
+};
+// "OK" on the who-won panel: news and market while heats remain, else the end.
+LeaveResultsData LeaveResults();
+
+// Entering page 13: the last heat's ranks, then the final standings (fgrid)
+// and the end tune.
+GridText EnterEndPage();
+// "OK" on page 13: the humans enter the high scores; the game is over.
+Page LeaveEndPage();
+
+}  // namespace pastura

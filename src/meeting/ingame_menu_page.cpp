@@ -1,0 +1,103 @@
+#include "meeting/ingame_menu_page.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/bet_page.h"
+#include "meeting/grid_view.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/info_pages.h"
+#include "meeting/player_view_page.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("ingamemenupanel"), QRect(150, 40, 500, 520));
+  auto* caption = MakeCaption(panel, QStringLiteral("- Game menu -"), QRect(0, 8, 500, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+  Label10 = MakeCaption(panel, QString(), QRect(21, 40, 458, 24), 12);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Label10->setAlignment(Qt::AlignCenter);
+
+  pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70,
+                       {11, {33, 113, 82, 76, 44, 42, 64}, 18, true});
+  connect(pgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pgridClick(row); });
+
+  auto button = [&](const char* name, const char* text, QRect at, void (InGameMenuPage::*h)()) {
+    QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
+    connect(b, &QPushButton::clicked, this, h);
+    return b;
+  };
+  menustartbutton = button("menustartbutton", "Start new race", QRect(22, 288, 456, 34),
+                           &InGameMenuPage::menustartbuttonClick);
+  buysellstocksbutton = button("buysellstocksbutton", "Buy/sell cow stocks",
+                               QRect(22, 334, 222, 30), &InGameMenuPage::buysellstocksbuttonClick);
+  Viewplayerstatsbutton =
+      button("Viewplayerstatsbutton", "View player stats", QRect(256, 334, 222, 30),
+             &InGameMenuPage::ViewplayerstatsbuttonClick);
+  viewlastheatbutton = button("viewlastheatbutton", "View last heat results",
+                              QRect(22, 372, 222, 30), &InGameMenuPage::viewlastheatbuttonClick);
+  viewtoptenbutton = button("viewtoptenbutton", "View top ten cows", QRect(256, 372, 222, 30),
+                            &InGameMenuPage::viewtoptenbuttonClick);
+  saveandexitbutton = button("saveandexitbutton", "Save and exit game", QRect(22, 418, 456, 30),
+                             &InGameMenuPage::saveandexitbuttonClick);
+
+  use3dbox = new QCheckBox(QStringLiteral("Use 3d race engine"), panel);
+  use3dbox->setObjectName(QStringLiteral("use3dbox"));
+  use3dbox->setGeometry(22, 470, 300, 22);
+  use3dbox->setChecked(false);
+  use3dbox->hide();
+}
+
+void InGameMenuPage::Enter() {
+  const MenuPageData data = EnterMenuPage();
+  Label10->setText(QString::fromStdString(data.heatLabel));
+  // Rows beyond the players in play are emptied, so a smaller game never
+  // shows the players of an earlier one.
+  ShowGridText(pgrid, data.standings);
+  pgrid->clearSelection();
+}
+
+void InGameMenuPage::menustartbuttonClick() {
+  auto* bet = qobject_cast<BetPage*>(form_.page(TForm1::betpage));
+  if (bet) bet->ShowStatsGrid();
+  StartHeat();
+  form_.ShowPage(TForm1::betpage);
+  DrawDoubleUpHeat();
+}
+
+// The cow market and the save panel come with their own pages; until then
+// these two buttons leave the menu as it is.
+void InGameMenuPage::buysellstocksbuttonClick() {}
+void InGameMenuPage::saveandexitbuttonClick() {}
+
+void InGameMenuPage::ViewplayerstatsbuttonClick() {
+  if (auto* view = qobject_cast<PlayerViewPage*>(form_.page(TForm1::viewplayer))) {
+    view->OpenWithPlayerList();
+  }
+  form_.ShowPage(TForm1::viewplayer);
+}
+
+void InGameMenuPage::viewlastheatbuttonClick() {
+  form_.ShowPage(TForm1::lastheatresults);
+}
+
+void InGameMenuPage::viewtoptenbuttonClick() {
+  form_.ShowPage(TForm1::viewtoptencows);
+}
+
+void InGameMenuPage::pgridClick(int row) {
+  const int player = PlayerOfStandingsRow(row);
+  if (player == 0) return;  // a row that holds nobody in play opens nothing
+  auto* view = qobject_cast<PlayerViewPage*>(form_.page(TForm1::viewplayer));
+  if (!view) return;
+  view->OpenForPlayer(player);
+  form_.ShowPage(TForm1::viewplayer);
+}
+
+}  // namespace pastura

@@ -1,0 +1,47 @@
+// Page 5 "ingamemenu": the standings of the game in progress (`pgrid`), the
+// heat label `Label10`, and the buttons that start a heat or open the side pages.
+#pragma once
+
+#include "shell/notebook_page.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+class TForm1;
+
+class InGameMenuPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit InGameMenuPage(TForm1& form);
+
+  QLabel* Label10;
+  QTableWidget* pgrid;
+  QPushButton* menustartbutton;
+  QPushButton* buysellstocksbutton;
+  QPushButton* Viewplayerstatsbutton;
+  QPushButton* viewlastheatbutton;
+  QPushButton* viewtoptenbutton;
+  QPushButton* saveandexitbutton;
+  QCheckBox* use3dbox;  // "Use 3d race engine": hidden and unchecked
+
+  // The heat label and the standings, recomputed.
+  void Enter() override;
+
+  void menustartbuttonClick();
+  void buysellstocksbuttonClick();
+  void ViewplayerstatsbuttonClick();
+  void viewlastheatbuttonClick();
+  void viewtoptenbuttonClick();
+  void saveandexitbuttonClick();
+  void pgridClick(int row);
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace pastura

@@ -1,0 +1,39 @@
+#include "meeting/last_heat_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/info_pages.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+LastHeatPage::LastHeatPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("lastheatpanel"), QRect(190, 110, 420, 320));
+  MakeCaption(panel, QStringLiteral("Last heats results"), QRect(0, 8, 420, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  lastheat = MakeGameGrid(panel, QStringLiteral("lastheat"), 21, 44,
+                          {11, LastHeatGrid().widths, 18, false});
+  GridText header = LastHeatGrid();
+  header.rows.resize(1);
+  ShowGridText(lastheat, header);
+  ColorButton4 = MakeButton(panel, QStringLiteral("ColorButton4"), QStringLiteral("OK"),
+                            QRect(150, 264, 120, 34));
+  connect(ColorButton4, &QPushButton::clicked, this, &LastHeatPage::ColorButton4Click);
+}
+
+void LastHeatPage::Enter() {
+  if (LastHeatKnown()) ShowGridText(lastheat, LastHeatGrid());
+  ColorButton4->setFocus();
+  WarnNoLastHeat();
+}
+
+void LastHeatPage::ColorButton4Click() {
+  form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,98 @@
+#include "meeting/player_view_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/info_pages.h"
+#include "meeting/position_curve_view.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
+  viewplayerchooseplayerpanel =
+      MakePanel(this, QStringLiteral("viewplayerchooseplayerpanel"), QRect(250, 110, 300, 320));
+  MakeCaption(viewplayerchooseplayerpanel, QStringLiteral("- Choose player -"),
+              QRect(0, 8, 300, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  ListBox2 = new QListWidget(viewplayerchooseplayerpanel);
+  ListBox2->setObjectName(QStringLiteral("ListBox2"));
+  ListBox2->setGeometry(20, 44, 260, 256);
+  ListBox2->setFont(GameFont(12));
+  ListBox2->setStyleSheet(QStringLiteral(
+      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
+      "QListWidget::item { padding: 3px; }"
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+  connect(ListBox2, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
+
+  viewplayerpanel = MakePanel(this, QStringLiteral("viewplayerpanel"), QRect(115, 20, 570, 500));
+  Label48 = MakeCaption(viewplayerpanel, QString(), QRect(16, 8, 538, 30), 16);
+  Label48->setObjectName(QStringLiteral("Label48"));
+  MakeCaption(viewplayerpanel, QStringLiteral("Cash:"), QRect(16, 44, 60, 22), 11);
+  Label38 = MakeCaption(viewplayerpanel, QString(), QRect(80, 44, 200, 22), 11);
+  Label38->setObjectName(QStringLiteral("Label38"));
+  ejergrid = MakeGameGrid(viewplayerpanel, QStringLiteral("ejergrid"), 16, 74,
+                          {11, PlayerViewOf(0).cows.widths, 16, false});
+  MakeCaption(viewplayerpanel, QStringLiteral("Total cow value:"), QRect(16, 258, 150, 22), 11);
+  Label37 = MakeCaption(viewplayerpanel, QString(), QRect(170, 258, 200, 22), 11);
+  Label37->setObjectName(QStringLiteral("Label37"));
+  MakeCaption(viewplayerpanel, QStringLiteral("Total: "), QRect(16, 284, 150, 22), 11);
+  Label39 = MakeCaption(viewplayerpanel, QString(), QRect(170, 284, 200, 22), 11);
+  Label39->setObjectName(QStringLiteral("Label39"));
+  positioncurvelabel =
+      MakeCaption(viewplayerpanel, QStringLiteral("Position curve"), QRect(16, 318, 257, 22), 11);
+  positioncurvelabel->setObjectName(QStringLiteral("positioncurvelabel"));
+  Image17 = new PositionCurveImage(viewplayerpanel, QStringLiteral("Image17"), 16, 342);
+  viewplayerpanel->hide();
+
+  ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), QStringLiteral("OK"),
+                            QRect(340, 534, 120, 34));
+  connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
+}
+
+void PlayerViewPage::OpenWithPlayerList() {
+  meeting.openedFromStandings = false;
+  ListBox2->clear();
+  for (const std::string& line : PlayerListLines()) ListBox2->addItem(QString::fromStdString(line));
+  viewplayerpanel->hide();
+  viewplayerchooseplayerpanel->show();
+  ListBox2->setFocus();
+}
+
+void PlayerViewPage::OpenForPlayer(int player) {
+  meeting.viewedPlayer = player;
+  meeting.openedFromStandings = true;
+  ShowPlayer(player);
+}
+
+void PlayerViewPage::ListBox2Click(int index) {
+  ShowPlayer(meeting.openedFromStandings ? meeting.viewedPlayer : index + 1);
+}
+
+void PlayerViewPage::ShowPlayer(int player) {
+  const PlayerView v = PlayerViewOf(player);
+  Label48->setText(QString::fromStdString(v.name));
+  Label38->setText(QString::fromStdString(v.cash));
+  ShowGridText(ejergrid, v.cows);
+  Label37->setText(QString::fromStdString(v.totalCowValue));
+  Label39->setText(QString::fromStdString(v.total));
+  viewplayerchooseplayerpanel->hide();
+  viewplayerpanel->show();
+  positioncurvelabel->setVisible(v.showCurve);
+  Image17->setVisible(v.showCurve);
+  if (v.showCurve) Image17->Draw(v.curve);
+}
+
+void PlayerViewPage::ColorButton2Click() {
+  viewplayerchooseplayerpanel->show();
+  viewplayerpanel->hide();
+  form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,27 @@
+// The position curve picture (Image17 on the player view, Image19 on the end
+// page): the lines PositionCurveOf gives, drawn one pixel wide on black.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+
+#include "meeting/info_pages.h"
+
+namespace pastura {
+
+// Green grid (0, 128, 0) and cyan curve (0, 255, 255) on a 257 x 97 black picture.
+QImage RenderPositionCurve(const PositionCurve& curve);
+
+class PositionCurveImage : public QLabel {
+  Q_OBJECT
+
+ public:
+  PositionCurveImage(QWidget* parent, const QString& name, int x, int y);
+  void Draw(const PositionCurve& curve);
+  const QImage& picture() const { return picture_; }
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace pastura

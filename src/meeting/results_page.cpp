@@ -1,0 +1,80 @@
+#include "meeting/results_page.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/heat_cycle.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+ResultsPage::ResultsPage(TForm1& form) : form_(form) {
+  whowonpanel = MakePanel(this, QStringLiteral("whowonpanel"), QRect(180, 80, 440, 380));
+  MakeCaption(whowonpanel, QStringLiteral("So did you win anything?"), QRect(0, 10, 440, 30), 15)
+      ->setAlignment(Qt::AlignCenter);
+  whowon = MakeGameGrid(whowonpanel, QStringLiteral("whowon"), 22, 50, {11, {256, 138}, 22, false});
+  ColorButton9 = MakeButton(whowonpanel, QStringLiteral("ColorButton9"), QStringLiteral("OK"),
+                            QRect(160, 50 + 11 * 22 + 2 + 18, 120, 34));
+  connect(ColorButton9, &QPushButton::clicked, this, &ResultsPage::ColorButton9Click);
+  whowonpanel->hide();
+
+  Panel11 = MakePanel(this, QStringLiteral("Panel11"), QRect(150, 120, 500, 320));
+  MakeCaption(Panel11, QStringLiteral("- Cow market news -"), QRect(0, 10, 500, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  marketnewsmemo = new QPlainTextEdit(Panel11);
+  marketnewsmemo->setObjectName(QStringLiteral("marketnewsmemo"));
+  marketnewsmemo->setGeometry(20, 46, 460, 210);
+  marketnewsmemo->setReadOnly(true);
+  marketnewsmemo->setFocusPolicy(Qt::NoFocus);
+  marketnewsmemo->setFont(GameFont(11));
+  marketnewsmemo->setStyleSheet(QStringLiteral(
+      "QPlainTextEdit { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"));
+  ColorButton5 = MakeButton(Panel11, QStringLiteral("ColorButton5"), QStringLiteral("OK"),
+                            QRect(190, 270, 120, 34));
+  connect(ColorButton5, &QPushButton::clicked, this, &ResultsPage::ColorButton5Click);
+  Panel11->hide();
+}
+
+void ResultsPage::Enter() {
+  Panel11->hide();
+  const ResultsPageData data = EnterResultsPage();
+  // Rows of players beyond those in play keep what they hold.
+  if (data.whoWonFilled) ShowGridText(whowon, data.whoWon, false);
+  whowonpanel->show();
+  ColorButton9->setFocus();
+}
+
+void ResultsPage::ColorButton9Click() {
+  whowonpanel->hide();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const LeaveResultsData next = LeaveResults();
+  if (next.next == Page::End) {
+    form_.ShowPage(TForm1::theend);
+  } else if (next.marketNews.empty()) {
+    form_.ShowPage(TForm1::ingamemenu);
+  } else {
+    ShowMarketNews(next.marketNews);
+  }
+}
+
+void ResultsPage::ShowMarketNews(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  marketnewsmemo->setPlainText(text);
+  Panel11->show();
+  Panel11->raise();
+  ColorButton5->setFocus();
+}
+
+void ResultsPage::ColorButton5Click() {
+  Panel11->hide();
+  form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,45 @@
+// Page 12 "cownewsprompter": the heat's results on the who-won panel ("So did
+// you win anything?"), then, while heats remain, the news and the market
+// news on Panel11 before the in-game menu returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/notebook_page.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+class TForm1;
+
+class ResultsPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit ResultsPage(TForm1& form);
+
+  QFrame* whowonpanel;
+  QTableWidget* whowon;
+  QPushButton* ColorButton9;  // "OK" on the who-won panel
+  QFrame* Panel11;            // market news
+  QPlainTextEdit* marketnewsmemo;
+  QPushButton* ColorButton5;  // "OK" on Panel11
+
+  // Counts and settles the heat just run and shows the who-won panel.
+  void Enter() override;
+  void ColorButton9Click();
+  void ColorButton5Click();
+
+ private:
+  void ShowMarketNews(const std::vector<std::string>& lines);
+
+  TForm1& form_;
+};
+
+}  // namespace pastura

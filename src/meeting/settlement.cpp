@@ -1,0 +1,130 @@
+#include "meeting/settlement.h"
+
+#include <algorithm>
+
+#include "game/numeric.h"
+
+namespace pastura {
+
+std::int32_t AddMoney(std::int32_t money, std::int64_t amount) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{money} + amount, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t OwnerPrize(int place, bool doubleUp) {
+  static constexpr std::int32_t kPrizes[3] = {20000, 13000, 7000};
+  if (place < 1 || place > 3) return 0;
+  return kPrizes[place - 1] * (doubleUp ? 2 : 1);
+}
+
+void CountHeatResults() {
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    const int cow = game.lineup[lane];
+    if (!Table<TCowRecord, kCows>::valid(cow)) continue;
+    TCowRecord& c = game.registry[cow];
+    switch (game.lanePlace[lane]) {
+      case 1:
+        ++c.firsts;
+        break;
+      case 2:
+        ++c.seconds;
+        break;
+      case 3:
+        ++c.thirds;
+        break;
+      case 10:
+        ++c.lasts;
+        break;
+      default:
+        break;
+    }
+    ++c.races;
+  }
+}
+
+namespace {
+
+void PayWinBets(int p) {
+  TPlayerRecord& pl = game.players[p];
+  for (int k = 1; k <= kLanes; ++k) {
+    if (game.lanePlace[k] != 1 || game.winBetCow[p] != game.lineup[k]) continue;
+    game.winBetAmount[p] *= game.laneOdds[k];
+    pl.money = AddMoney(pl.money, RoundMoney(game.winBetAmount[p]));
+    ++pl.winBetsWon;
+  }
+}
+
+void PayPlaceBets(int p) {
+  TPlayerRecord& pl = game.players[p];
+  for (int k = 1; k <= kLanes; ++k) {
+    const int place = game.lanePlace[k];
+    if (place < 1 || place > 3 || game.placeBetCow[p] != game.lineup[k]) continue;
+    if (game.laneOdds[k] > 1.5) {
+      game.placeBetAmount[p] = game.placeBetAmount[p] * game.laneOdds[k] * 0.7;
+    } else {
+      game.placeBetAmount[p] *= 1.1;
+    }
+    pl.money = AddMoney(pl.money, RoundMoney(game.placeBetAmount[p]));
+    ++pl.placeBetsWon;
+  }
+}
+
+void PayOneTwoBets(int p) {
+  TPlayerRecord& pl = game.players[p];
+  for (int k = 1; k <= kLanes; ++k) {
+    if (game.lanePlace[k] != 1 || game.oneTwoFirstCow[p] != game.lineup[k]) continue;
+    for (int m = 1; m <= kLanes; ++m) {
+      if (game.lanePlace[m] != 2 || game.oneTwoSecondCow[p] != game.lineup[m]) continue;
+      game.oneTwoAmount[p] *= (game.laneOdds[k] + game.laneOdds[m]) * 2;
+      pl.money = AddMoney(pl.money, RoundMoney(game.oneTwoAmount[p]));
+      ++pl.oneTwoBetsWon;
+    }
+  }
+}
+
+void PayOwnerPrizes(int p) {
+  TPlayerRecord& pl = game.players[p];
+  const int count = std::min<int>(pl.cowCount, kStableListSize);
+  for (int k = 1; k <= kLanes; ++k) {
+    const std::int32_t prize = OwnerPrize(game.lanePlace[k], game.doubleUpHeat);
+    if (prize == 0) continue;
+    for (int j = 1; j <= count; ++j) {
+      if (pl.cows[j] == game.lineup[k]) pl.money = AddMoney(pl.money, prize);
+    }
+  }
+}
+
+}  // namespace
+
+GridText SettleHeat() {
+  GridText grid{{256, 138}, {{"Player", "Won"}}};
+  const int n = std::clamp(game.playerCount, 0, kPlayers);
+  for (int p = 1; p <= n; ++p) {
+    const std::int32_t moneyBefore = game.players[p].money;
+    PayWinBets(p);
+    PayPlaceBets(p);
+    PayOneTwoBets(p);
+    PayOwnerPrizes(p);
+    const std::int64_t won = std::int64_t{game.players[p].money} - moneyBefore;
+    grid.rows.push_back({game.players[p].name.str(), std::to_string(won)});
+  }
+  if (game.currentHeat < game.heatCount) {
+    for (int p = 1; p <= n; ++p) {
+      TPlayerRecord& pl = game.players[p];
+      if (pl.money == 0 && pl.cowCount == 0) pl.money = kBrokeHelp;
+    }
+  }
+  return grid;
+}
+
+void RecordRecentPlaces() {
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    const int cow = game.lineup[lane];
+    if (!Table<TCowRecord, kCows>::valid(cow)) continue;
+    auto& recent = game.registry[cow].recentPlaces;
+    for (int i = 10; i >= 2; --i) recent[i] = recent[i - 1];
+    recent[1] = static_cast<std::int8_t>(game.lanePlace[lane]);
+  }
+}
+
+}  // namespace pastura

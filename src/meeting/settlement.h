@@ -1,0 +1,26 @@
+// What a finished heat means: cow statistics, bet payouts, owner prizes, help
+// for broke players, and the runners' recent places.
+#pragma once
+
+#include <cstdint>
+
+#include "meeting/meeting_state.h"
+
+namespace pastura {
+
+constexpr std::int32_t kBrokeHelp = 2500;
+
+// Races and places of the ten runners.
+void CountHeatResults();
+// Pays every player's bets and owner prizes, and helps broke players while
+// heats remain. Returns the who-won grid: "Player", "Won" and one row per player.
+GridText SettleHeat();
+// Every runner's place becomes the newest of its recent places.
+void RecordRecentPlaces();
+
+// Prize of an owner for a cow finishing in `place` (0 outside 1..3).
+std::int32_t OwnerPrize(int place, bool doubleUp);
+// money + amount, kept within int32.
+std::int32_t AddMoney(std::int32_t money, std::int64_t amount);
+
+}  // namespace pastura

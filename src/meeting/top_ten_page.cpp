@@ -1,0 +1,35 @@
+#include "meeting/top_ten_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "meeting/grid_view.h"
+#include "meeting/info_pages.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+TopTenPage::TopTenPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("toptenpanel"), QRect(180, 90, 440, 340));
+  MakeCaption(panel, QStringLiteral("- Top 10 cows - "), QRect(0, 8, 440, 28), 14)
+      ->setAlignment(Qt::AlignCenter);
+  topcow =
+      MakeGameGrid(panel, QStringLiteral("topcow"), 18, 46, {11, TopTenGrid().widths, 20, false});
+  ColorButton3 = MakeButton(panel, QStringLiteral("ColorButton3"), QStringLiteral("OK"),
+                            QRect(160, 284, 120, 34));
+  connect(ColorButton3, &QPushButton::clicked, this, &TopTenPage::ColorButton3Click);
+}
+
+void TopTenPage::Enter() {
+  ShowGridText(topcow, TopTenGrid());
+  ColorButton3->setFocus();
+}
+
+void TopTenPage::ColorButton3Click() {
+  form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,112 @@
+// The real program in a scratch working directory, as a player meets it:
+// backgrounds in data/, "-window -ignore", the main window shown. Dialogs are
+// recorded, the main window's sound is recorded, chance is seeded, and the
+// race window runs on the manual clock so that a test drives its ticks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/random.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "meeting/meeting_state.h"
+#include "race/race2d_window.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "shell/scratch_dir.h"
+#include "shell/ui_helpers.h"
+#include "support/recorders.h"
+
+namespace pastura::testing {
+
+class GameWindow : public ::testing::Test {
+ protected:
+  GameWindow() {
+    for (const char* file : {"data/back01.jpg", "data/back02.jpg"}) {
+      QImage picture(800, 600, QImage::Format_RGB32);
+      picture.fill(QColor(60, 110, 40));
+      picture.save(QString::fromLatin1(file), "JPG");
+    }
+    ResetGameState();
+    ResetMeetingState();
+    // Seeded before start-up, so the fresh registry is the same every run too.
+    oldRandom_ = SetRandomSource(std::make_unique<SeededRandom>(20251025));
+    program =
+        std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
+    auto recorder = std::make_unique<RecordingPresenter>();
+    dialogs = recorder.get();
+    SetDialogPresenter(std::move(recorder));
+    auto player = std::make_unique<RecordingWavePlayer>();
+    sound = player.get();
+    realSound_ = SetWavePlayer(std::move(player));
+    race = qobject_cast<TForm3*>(&program->form3());
+    if (race) race->setManualClock(true);
+    program->Start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form().host()));
+    QObject::connect(form().Notebook, &QStackedWidget::currentChanged,
+                     [this](int index) { pages.push_back(index); });
+  }
+
+  ~GameWindow() override {
+    SetRandomSource(std::move(oldRandom_));
+    // The main window still holds its own player: give it back before it goes.
+    SetWavePlayer(std::move(realSound_));
+    program.reset();
+  }
+
+  TForm1& form() const { return program->form1(); }
+  int page() const { return form().Notebook->currentIndex(); }
+
+  template <typename Page>
+  Page& PageAt(int index) const {
+    return *static_cast<Page*>(form().page(index));
+  }
+
+  // Replaces the seeded chance with a script (draws the test spells out).
+  ScriptedRandom& Script() {
+    auto script = std::make_unique<ScriptedRandom>();
+    ScriptedRandom* s = script.get();
+    SetRandomSource(std::move(script));
+    return *s;
+  }
+
+  static void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClicks(field, text);
+  }
+
+  static void Enter(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Return); }
+
+  // A click on a grid row, through the view as a player would click it.
+  static void ClickRow(QTableWidget* grid, int row, int col = 0) {
+    const QRect cell = grid->visualItemRect(grid->item(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  static std::string Cell(const QTableWidget* grid, int row, int col) {
+    return grid->item(row, col)->text().toStdString();
+  }
+
+  ScratchDir dir;
+  RecordedErrors errors;
+  std::unique_ptr<Program> program;
+  RecordingPresenter* dialogs = nullptr;
+  RecordingWavePlayer* sound = nullptr;
+  TForm3* race = nullptr;
+  std::vector<int> pages;  // every page turned to, in order
+
+ private:
+  std::unique_ptr<WavePlayer> realSound_;
+  std::unique_ptr<RandomSource> oldRandom_;
+};
+
+}  // namespace pastura::testing

@@ -1,0 +1,171 @@
+#include "meeting/settlement.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "meeting_fixture.h"
+
+namespace pastura {
+namespace {
+
+// Lane k finishes in place `places[k - 1]`.
+void SetPlaces(const std::vector<int>& places) {
+  for (int lane = 1; lane <= kLanes; ++lane) game.lanePlace[lane] = places[lane - 1];
+}
+
+const std::vector<int> kOrder = {3, 1, 2, 4, 5, 6, 7, 8, 9, 10};  // lane 2 wins, lane 3 second
+
+TEST(SettleHeat, PayoutsOnTheStakeAsTyped) {
+  struct Case {
+    const char* what;
+    std::function<void()> bet;
+    std::int32_t won;
+    int winCount, placeCount, oneTwoCount;
+  };
+  const std::vector<Case> cases = {
+      {"win 1000 at 3.4",
+       [] {
+         game.winBetCow[1] = 12;
+         game.winBetAmount[1] = 1000;
+         game.laneOdds[2] = 3.4;
+       },
+       3400, 1, 0, 0},
+      {"win on a cow that came second",
+       [] {
+         game.winBetCow[1] = 13;
+         game.winBetAmount[1] = 1000;
+         game.laneOdds[3] = 3.4;
+       },
+       0, 0, 0, 0},
+      {"place at 1.5 pays 1.1",
+       [] {
+         game.placeBetCow[1] = 11;
+         game.placeBetAmount[1] = 1000;
+         game.laneOdds[1] = 1.5;
+       },
+       1100, 0, 1, 0},
+      {"place at 1.6 pays odds x 0.7",
+       [] {
+         game.placeBetCow[1] = 11;
+         game.placeBetAmount[1] = 1000;
+         game.laneOdds[1] = 1.6;
+       },
+       1120, 0, 1, 0},
+      {"place on fourth",
+       [] {
+         game.placeBetCow[1] = 14;
+         game.placeBetAmount[1] = 1000;
+         game.laneOdds[4] = 5.0;
+       },
+       0, 0, 0, 0},
+      {"one-two 500 at 2.2 and 5.0",
+       [] {
+         game.oneTwoFirstCow[1] = 12;
+         game.oneTwoSecondCow[1] = 13;
+         game.oneTwoAmount[1] = 500;
+         game.laneOdds[2] = 2.2;
+         game.laneOdds[3] = 5.0;
+       },
+       7200, 0, 0, 1},
+      {"one-two the wrong way round",
+       [] {
+         game.oneTwoFirstCow[1] = 13;
+         game.oneTwoSecondCow[1] = 12;
+         game.oneTwoAmount[1] = 500;
+         game.laneOdds[2] = 2.2;
+         game.laneOdds[3] = 5.0;
+       },
+       0, 0, 0, 0},
+      {"typed fraction pays on the fraction",
+       [] {
+         game.winBetCow[1] = 12;
+         game.winBetAmount[1] = 1000.5;
+         game.laneOdds[2] = 3.0;
+       },
+       3002, 1, 0, 0},
+      {"owner of winner and third in a double-up heat",
+       [] {
+         AddCowToStable(1, 12);
+         AddCowToStable(1, 11);
+         AddCowToStable(1, 14);
+         game.doubleUpHeat = true;
+       },
+       54000, 0, 0, 0},
+      {"owner of second in a normal heat", [] { AddCowToStable(1, 13); }, 13000, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    testing::Heat heat;
+    testing::SetUpPlayers(1, 1, 10000);
+    game.heatCount = 10;
+    game.currentHeat = 3;
+    SetPlaces(kOrder);
+    c.bet();
+    const GridText whoWon = SettleHeat();
+    EXPECT_EQ(game.players[1].money, 10000 + c.won) << c.what;
+    EXPECT_EQ(whoWon.rows.at(1), (std::vector<std::string>{"P1", std::to_string(c.won)})) << c.what;
+    EXPECT_EQ(game.players[1].winBetsWon, c.winCount) << c.what;
+    EXPECT_EQ(game.players[1].placeBetsWon, c.placeCount) << c.what;
+    EXPECT_EQ(game.players[1].oneTwoBetsWon, c.oneTwoCount) << c.what;
+  }
+}
+
+TEST(SettleHeat, BrokePlayersWithoutCowsAreHelpedWhileHeatsRemain) {
+  struct Case {
+    int currentHeat;
+    std::int32_t money;
+    bool ownsCow;
+    std::int32_t after;
+  };
+  const std::vector<Case> cases = {{3, 0, false, 2500},
+                                   {10, 0, false, 0},
+                                   {3, 0, true, 0},
+                                   {3, -10, false, -10},
+                                   {3, 1, false, 1}};
+  for (const Case& c : cases) {
+    testing::Heat heat;
+    testing::SetUpPlayers(2, 1, c.money);
+    if (c.ownsCow) AddCowToStable(1, 40);  // not running
+    game.heatCount = 10;
+    game.currentHeat = static_cast<std::uint8_t>(c.currentHeat);
+    SetPlaces(kOrder);
+    const GridText whoWon = SettleHeat();
+    EXPECT_EQ(game.players[1].money, c.after) << c.currentHeat << " " << c.money;
+    EXPECT_EQ(whoWon.rows.at(1).at(1), "0") << "help is not a win";
+    EXPECT_EQ(whoWon.rows.size(), 3u);
+  }
+}
+
+TEST(SettleHeat, MoneyStaysWithinInt32) {
+  testing::Heat heat;
+  testing::SetUpPlayers(1, 1, INT32_MAX - 100);
+  SetPlaces(kOrder);
+  game.winBetCow[1] = 12;
+  game.winBetAmount[1] = 150000;
+  game.laneOdds[2] = 44.1;
+  SettleHeat();
+  EXPECT_EQ(game.players[1].money, INT32_MAX);
+}
+
+TEST(HeatStatistics, CountsAndRecentPlaces) {
+  testing::Heat heat;
+  SetPlaces(kOrder);
+  for (int i = 1; i <= 10; ++i) game.registry[11].recentPlaces[i] = static_cast<std::int8_t>(i);
+  game.registry[20].lasts = 4;
+  CountHeatResults();
+  RecordRecentPlaces();
+  EXPECT_EQ(game.registry[12].firsts, 1);
+  EXPECT_EQ(game.registry[13].seconds, 1);
+  EXPECT_EQ(game.registry[11].thirds, 1);
+  EXPECT_EQ(game.registry[20].lasts, 5);
+  for (int cow = 11; cow <= 20; ++cow) EXPECT_EQ(game.registry[cow].races, 1);
+  EXPECT_EQ(game.registry[1].races, 0);
+  // Cow 11 came third; its oldest place (10) drops out.
+  const std::vector<int> recent = {3, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(game.registry[11].recentPlaces[i], recent[i - 1]);
+  EXPECT_EQ(game.registry[12].recentPlaces[1], 1);
+  EXPECT_EQ(game.registry[12].recentPlaces[2], 0);
+}
+
+}  // namespace
+}  // namespace pastura
