@@ -33,7 +33,9 @@ void StartRace();
 void DrawBurst();
 // One tick of the race; `listener` may be null.
 void RaceTick(RaceListener* listener = nullptr);
-// Runs ticks until the race is over (autoruns, tests).
+// Runs the race until it is over (autoruns, headless seasons). Without a
+// listener whole bursts are worked out at once, with the same places,
+// positions and draws as tick after tick; with one, tick after tick.
 void RunRaceToEnd(RaceListener* listener = nullptr);
 
 }  // namespace pastura
