@@ -151,6 +151,7 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
   auto& conditions = PageAt<ConditionsPage>(TForm1::cowconditions);
   auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
   int doubleUps = 0;
+  std::int64_t paidOut = 0;
   for (int heat = 1; heat <= 5; ++heat) {
     SCOPED_TRACE("heat " + std::to_string(heat));
     EXPECT_EQ(menu.Label10->text().toStdString(), "Heat " + std::to_string(heat) + " of 5");
@@ -201,6 +202,7 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
     EXPECT_EQ(Cell(results.whowon, 0, 1), "Won");
     for (int p = 1; p <= 4; ++p) {
       const auto i = static_cast<std::size_t>(p);
+      paidOut += won[i];
       EXPECT_EQ(Cell(results.whowon, p, 0), game.players[p].name.str());
       EXPECT_EQ(Cell(results.whowon, p, 1), std::to_string(won[i])) << "player " << p;
       const bool helped = heat < 5 && before[i] + won[i] == 0 && game.players[p].cowCount == 0;
@@ -212,6 +214,8 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
     EXPECT_FALSE(results.whowonpanel->isVisible());
     ASSERT_EQ(page(), heat < 5 ? TForm1::ingamemenu : TForm1::theend);
   }
+
+  EXPECT_GT(paidOut, 0) << "a season in which nobody wins shows nothing of the settlement";
 
   auto& end = PageAt<EndPage>(TForm1::theend);
   ExpectStandings(end.fgrid);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Pictures of a game's pages (5, 6, 7, 12, 13) and of the 2D race window
+# (before the start, running, finished), taken from the real windows under
+# Xvfb, into build/screenshots/. With --measure-race it also times one race at
+# the real tick rate. Usage: scripts/screenshots.sh [--measure-race]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PASTURA_BUILD:-$root/build/screenshots-build}
+out="$root/build/screenshots"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTURA_BENCH=OFF >/dev/null
+cmake --build "$build" -j 2 --target pages_screenshots
+
+# The game reads data/ from its working directory and writes its files there.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$root/data" "$work/"
+mkdir -p "$out"
+driver="$build/tests/meeting/pages_screenshots"
+cd "$work"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$out"
+if [[ "${1:-}" == "--measure-race" ]]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" --measure-race
+fi
+ls -1 "$out"

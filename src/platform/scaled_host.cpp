@@ -1,0 +1,108 @@
+#include "platform/scaled_host.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace pastura {
+
+QRect FitRect(QSize screen, QSize content) {
+  if (content.isEmpty() || screen.isEmpty()) return {};
+  const double scale = std::min(static_cast<double>(screen.width()) / content.width(),
+                                static_cast<double>(screen.height()) / content.height());
+  const int w = static_cast<int>(std::lround(content.width() * scale));
+  const int h = static_cast<int>(std::lround(content.height() * scale));
+  return QRect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
+}
+
+ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QWidget* parent)
+    : QWidget(parent, Qt::Window), content_(content), contentSize_(contentSize), mode_(mode) {
+  setWindowTitle(content->windowTitle());
+  setWindowIcon(content->windowIcon());
+  content->setFixedSize(contentSize);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  if (mode == DisplayMode::Windowed) {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    layout->addWidget(content);
+    setFixedSize(contentSize);
+    return;
+  }
+
+  auto* scene = new QGraphicsScene(this);
+  scene->setSceneRect(0, 0, contentSize.width(), contentSize.height());
+  scene->setBackgroundBrush(Qt::black);
+  QGraphicsProxyWidget* proxy = scene->addWidget(content);
+  proxy->setPos(0, 0);
+  view_ = new QGraphicsView(scene, this);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setBackgroundBrush(Qt::black);
+  view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                        QPainter::SmoothPixmapTransform);
+  layout->addWidget(view_);
+  // The view learns its size after the window's layout ran: scale then.
+  view_->viewport()->installEventFilter(this);
+}
+
+bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
+  if (view_ && watched == view_->viewport() && e->type() == QEvent::Resize) Rescale();
+  return QWidget::eventFilter(watched, e);
+}
+
+double ScaledHost::scale() const {
+  if (!view_) return 1.0;
+  return view_->transform().m11();
+}
+
+void ScaledHost::Rescale() {
+  if (!view_) return;
+  const QRect fit = FitRect(view_->viewport()->size(), contentSize_);
+  if (fit.isEmpty()) return;
+  const double s = static_cast<double>(fit.width()) / contentSize_.width();
+  view_->setTransform(QTransform::fromScale(s, s));
+  view_->centerOn(contentSize_.width() / 2.0, contentSize_.height() / 2.0);
+}
+
+void ScaledHost::Present() {
+  if (mode_ == DisplayMode::Windowed) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.center() - QPoint(contentSize_.width() / 2, contentSize_.height() / 2));
+    }
+    show();
+  } else {
+    // Covers the screen even where no window manager honours full screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    showFullScreen();
+  }
+  raise();
+  activateWindow();
+}
+
+bool ScaledHost::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) emit activated();
+  return QWidget::event(e);
+}
+
+void ScaledHost::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (e->isAccepted()) emit closed();
+}
+
+}  // namespace pastura

@@ -1,0 +1,66 @@
+// A top-level window for content of a fixed size (the main window's 800 x 600,
+// the race windows' 640 x 480).
+//
+//   auto* host = new ScaledHost(content, QSize(640, 480), DisplayMode::FullScreen);
+//   host->Present();   // shows it; Hide()/Present() again when screens change
+//
+// FullScreen: the window covers the screen in black and the content is scaled
+// up uniformly (down, on a smaller screen) and centred; mouse and keyboard
+// reach the content's controls at their scaled places.
+// Windowed ("-window"): a bordered window of exactly the content's size that
+// cannot be resized, centred on the screen.
+//
+// The host takes ownership of the content. Its caption is the content's
+// windowTitle() at construction. `activated()` is emitted each time the
+// window becomes the active window (the game's activation events), and
+// `closed()` when it is closed.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class QGraphicsView;
+
+namespace pastura {
+
+enum class DisplayMode { FullScreen, Windowed };
+
+// Where content of size `content` goes on a screen of size `screen`: scaled
+// uniformly to the largest size that fits, centred.
+QRect FitRect(QSize screen, QSize content);
+
+class ScaledHost : public QWidget {
+  Q_OBJECT
+
+ public:
+  ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QWidget* parent = nullptr);
+
+  QWidget* content() const { return content_; }
+  DisplayMode mode() const { return mode_; }
+  QSize contentSize() const { return contentSize_; }
+  // The scale the content is drawn at (1 in a window).
+  double scale() const;
+
+  // Shows the window full screen or as a centred fixed window and activates it.
+  void Present();
+
+ signals:
+  void activated();
+  void closed();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Rescale();
+
+  QWidget* content_;
+  QSize contentSize_;
+  DisplayMode mode_;
+  QGraphicsView* view_ = nullptr;
+};
+
+}  // namespace pastura

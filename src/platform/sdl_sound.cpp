@@ -1,0 +1,278 @@
+#include "platform/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace pastura {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMinMixerChannels = 8;
+
+QByteArray ReadAll(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+int BytesPerSecond(int freq, Uint16 format, int channels) {
+  return freq * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+int Milliseconds(Uint32 bytes, int bytesPerSecond) {
+  if (bytesPerSecond <= 0) return 0;
+  return static_cast<int>((static_cast<long long>(bytes) * 1000 + bytesPerSecond / 2) /
+                          bytesPerSecond);
+}
+}  // namespace
+
+// --- SoundDevice --------------------------------------------------------------
+
+SoundDevice& SoundDevice::Instance() {
+  static SoundDevice device;
+  return device;
+}
+
+SoundDevice::~SoundDevice() {
+  Close();
+}
+
+void SoundDevice::Open() {
+  if (open_ || silent_) return;
+  // The game's own Qt event loop handles quitting; SDL must not take SIGINT.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!sdlStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "pastura: no audio device (%s); the game runs silent\n", SDL_GetError());
+      silent_ = true;
+      return;
+    }
+    sdlStarted_ = true;
+  }
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    std::fprintf(stderr, "pastura: no audio device (%s); the game runs silent\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlStarted_ = false;
+    silent_ = true;
+    return;
+  }
+  open_ = true;
+  ++generation_;
+  ApplyChannels();
+}
+
+void SoundDevice::Close() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    open_ = false;
+  }
+  if (sdlStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlStarted_ = false;
+  }
+}
+
+int SoundDevice::ReserveChannels(int count) {
+  const int first = reserved_;
+  reserved_ += std::max(count, 0);
+  if (open_) ApplyChannels();
+  return first;
+}
+
+void SoundDevice::ApplyChannels() const {
+  Mix_AllocateChannels(std::max(reserved_, kMinMixerChannels));
+}
+
+double GainOfHundredths(int hundredthsOfDecibel) {
+  const int v = std::clamp(hundredthsOfDecibel, -10000, 0);
+  return std::pow(10.0, v / 2000.0);
+}
+
+int MixerVolumeOfHundredths(int hundredthsOfDecibel) {
+  return static_cast<int>(std::lround(GainOfHundredths(hundredthsOfDecibel) * MIX_MAX_VOLUME));
+}
+
+// --- SdlWaveList --------------------------------------------------------------
+
+struct SdlWaveList::Wave {
+  std::string name;
+  std::string path;
+  bool looped = false;
+  bool present = false;
+  int channel = 0;
+  int volume = 0;
+  Mix_Chunk* chunk = nullptr;
+  int generation = 0;
+  int freq = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  mutable int durationMs = -1;
+};
+
+SdlWaveList::SdlWaveList(std::span<const WaveEntry> waves, PathOf pathOf, SoundDevice& device)
+    : device_(device) {
+  const int first = device_.ReserveChannels(static_cast<int>(waves.size()));
+  int channel = first;
+  for (const WaveEntry& entry : waves) {
+    auto wave = std::make_unique<Wave>();
+    wave->name = std::string(entry.name);
+    wave->path = pathOf(entry.name);
+    wave->looped = entry.looped;
+    wave->channel = channel++;
+    wave->present = QFile::exists(QString::fromStdString(wave->path));
+    if (!wave->present)
+      std::fprintf(stderr, "pastura: wave %s is missing; it stays silent\n", wave->path.c_str());
+    waves_.push_back(std::move(wave));
+  }
+}
+
+SdlWaveList::SdlWaveList(std::string_view folder, std::span<const WaveEntry> waves,
+                         SoundDevice& device)
+    : SdlWaveList(
+          waves,
+          [folder = std::string(folder)](std::string_view name) {
+            return ResourcePath(folder, name, "wav");
+          },
+          device) {}
+
+SdlWaveList::~SdlWaveList() {
+  for (auto& wave : waves_) {
+    if (wave->chunk) Mix_FreeChunk(wave->chunk);
+  }
+}
+
+SdlWaveList::Wave* SdlWaveList::Find(std::string_view name) {
+  for (auto& wave : waves_)
+    if (wave->name == name) return wave.get();
+  return nullptr;
+}
+
+const SdlWaveList::Wave* SdlWaveList::Find(std::string_view name) const {
+  for (const auto& wave : waves_)
+    if (wave->name == name) return wave.get();
+  return nullptr;
+}
+
+bool SdlWaveList::EnsureLoaded(Wave& wave) {
+  if (!wave.present || !device_.IsOpen()) return false;
+  if (wave.chunk && wave.generation == device_.Generation()) return true;
+  int freq = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  if (wave.chunk && freq == wave.freq && format == wave.format && channels == wave.channels) {
+    wave.generation = device_.Generation();
+    return true;
+  }
+  if (wave.chunk) Mix_FreeChunk(wave.chunk);
+  wave.chunk = nullptr;
+  const QByteArray bytes = ReadAll(wave.path);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+  wave.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!wave.chunk) {
+    std::fprintf(stderr, "pastura: wave %s cannot be read (%s); it stays silent\n",
+                 wave.path.c_str(), Mix_GetError());
+    wave.present = false;
+    return false;
+  }
+  wave.generation = device_.Generation();
+  wave.freq = freq;
+  wave.format = format;
+  wave.channels = channels;
+  wave.durationMs = Milliseconds(wave.chunk->alen, BytesPerSecond(freq, format, channels));
+  return true;
+}
+
+bool SdlWaveList::Has(std::string_view name) const {
+  const Wave* wave = Find(name);
+  return wave && wave->present;
+}
+
+void SdlWaveList::Play(std::string_view name) {
+  Wave* wave = Find(name);
+  if (!wave || !EnsureLoaded(*wave)) return;
+  Mix_Volume(wave->channel, MixerVolumeOfHundredths(wave->volume));
+  Mix_PlayChannel(wave->channel, wave->chunk, wave->looped ? -1 : 0);
+}
+
+void SdlWaveList::Stop(std::string_view name) {
+  Wave* wave = Find(name);
+  if (wave && device_.IsOpen()) Mix_HaltChannel(wave->channel);
+}
+
+void SdlWaveList::StopAll() {
+  if (!device_.IsOpen()) return;
+  for (auto& wave : waves_) Mix_HaltChannel(wave->channel);
+}
+
+void SdlWaveList::SetVolume(std::string_view name, int hundredthsOfDecibel) {
+  Wave* wave = Find(name);
+  if (!wave) return;
+  wave->volume = std::clamp(hundredthsOfDecibel, -10000, 0);
+  if (device_.IsOpen()) Mix_Volume(wave->channel, MixerVolumeOfHundredths(wave->volume));
+}
+
+int SdlWaveList::Volume(std::string_view name) const {
+  const Wave* wave = Find(name);
+  return wave ? wave->volume : -10000;
+}
+
+bool SdlWaveList::IsPlaying(std::string_view name) const {
+  const Wave* wave = Find(name);
+  if (!wave || !wave->chunk || !device_.IsOpen()) return false;
+  return Mix_Playing(wave->channel) != 0 && Mix_GetChunk(wave->channel) == wave->chunk;
+}
+
+int SdlWaveList::DurationMs(std::string_view name) const {
+  const Wave* wave = Find(name);
+  if (!wave || !wave->present) return 0;
+  if (wave->durationMs >= 0) return wave->durationMs;
+  // Not loaded (no device yet, or silent): read the length from the file.
+  const QByteArray bytes = ReadAll(wave->path);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  wave->durationMs = 0;
+  if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    wave->durationMs = Milliseconds(length, BytesPerSecond(spec.freq, spec.format, spec.channels));
+    SDL_FreeWAV(buffer);
+  }
+  return wave->durationMs;
+}
+
+int SdlWaveList::ChannelOf(std::string_view name) const {
+  const Wave* wave = Find(name);
+  return wave ? wave->channel : -1;
+}
+
+// --- SdlWavePlayer ------------------------------------------------------------
+
+SdlWavePlayer::SdlWavePlayer(std::unique_ptr<WaveList> list, SoundDevice& device)
+    : list_(std::move(list)), device_(device) {}
+
+void SdlWavePlayer::Play(const std::string& name) {
+  // A device being reopened gets one short grace period, as the game always gave it.
+  if (!device_.Ready()) SDL_Delay(30);
+  list_->Play(name);
+}
+
+void SdlWavePlayer::Stop(const std::string& name) {
+  list_->Stop(name);
+}
+
+void SdlWavePlayer::Reset() {
+  device_.Close();
+  device_.Open();
+}
+
+}  // namespace pastura

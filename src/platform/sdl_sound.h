@@ -1,0 +1,126 @@
+// The sound layer over SDL2_mixer: one output device for the whole program and
+// the windows' lists of named waves on top of it.
+//
+// - `SoundDevice` opens and closes the output. Where no audio device can be
+//   opened the game runs silent: it says so once on standard error, reports
+//   itself ready, and every wave list plays nothing.
+// - `SdlWaveList` is a window's wave list. Each wave has a mixer channel of its
+//   own, so waves of one list sound together and a wave restarts from its
+//   beginning when played again. Waves are read when first needed; a missing
+//   wave is reported once and then stays silent.
+// - `SdlWavePlayer` is the main window's `WavePlayer` (PlayWave, StopWave,
+//   ResetSound) over its wave list.
+//
+// Chunks are converted to the device's format when loaded and reloaded if a
+// later open yields another format, so lists survive the device being closed
+// and opened again as windows hand the screen over.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/services.h"
+#include "platform/asset_catalog.h"
+#include "platform/wave_list.h"
+
+struct Mix_Chunk;
+
+namespace pastura {
+
+class SoundDevice {
+ public:
+  // The program's device. Tests may make their own, one at a time.
+  static SoundDevice& Instance();
+
+  SoundDevice() = default;
+  ~SoundDevice();
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+
+  // Opens the output (44100 Hz, 16-bit stereo). Once an open has failed the
+  // device stays silent for the rest of the run.
+  void Open();
+  // Stops every wave and releases the output.
+  void Close();
+  // Open, or silent: callers may play (silent lists play nothing).
+  bool Ready() const { return open_ || silent_; }
+  bool IsOpen() const { return open_; }
+  bool Silent() const { return silent_; }
+  // Bumped at every successful open; lists compare it to know when to check
+  // their chunks' format again.
+  int Generation() const { return generation_; }
+
+  // Reserves `count` mixer channels for one list; returns the first.
+  int ReserveChannels(int count);
+
+ private:
+  void ApplyChannels() const;
+
+  bool open_ = false;
+  bool silent_ = false;
+  bool sdlStarted_ = false;
+  int generation_ = 0;
+  int reserved_ = 0;
+};
+
+// Volume in hundredths of a decibel (0 full, -10000 silent) as linear gain
+// 10^(v/2000), and as a mixer volume 0..128. Values outside -10000..0 are
+// clamped.
+double GainOfHundredths(int hundredthsOfDecibel);
+int MixerVolumeOfHundredths(int hundredthsOfDecibel);
+
+class SdlWaveList : public WaveList {
+ public:
+  using PathOf = std::function<std::string(std::string_view name)>;
+
+  // Waves of a list read through `pathOf` (a Qt resource or file path).
+  SdlWaveList(std::span<const WaveEntry> waves, PathOf pathOf,
+              SoundDevice& device = SoundDevice::Instance());
+  // Waves of a built-in list: ":/<folder>/<name>.wav".
+  SdlWaveList(std::string_view folder, std::span<const WaveEntry> waves,
+              SoundDevice& device = SoundDevice::Instance());
+  ~SdlWaveList() override;
+
+  bool Has(std::string_view name) const override;
+  void Play(std::string_view name) override;
+  void Stop(std::string_view name) override;
+  void StopAll() override;
+  void SetVolume(std::string_view name, int hundredthsOfDecibel) override;
+  int Volume(std::string_view name) const override;
+  bool IsPlaying(std::string_view name) const override;
+  int DurationMs(std::string_view name) const override;
+
+  // Mixer channel of a wave, -1 for a name not in the list.
+  int ChannelOf(std::string_view name) const;
+
+ private:
+  struct Wave;
+  Wave* Find(std::string_view name);
+  const Wave* Find(std::string_view name) const;
+  bool EnsureLoaded(Wave& wave);
+
+  SoundDevice& device_;
+  std::vector<std::unique_ptr<Wave>> waves_;
+};
+
+// The main window's sound as the rules use it.
+class SdlWavePlayer : public WavePlayer {
+ public:
+  explicit SdlWavePlayer(std::unique_ptr<WaveList> list,
+                         SoundDevice& device = SoundDevice::Instance());
+  void Play(const std::string& name) override;
+  void Stop(const std::string& name) override;
+  // Shuts the device down and opens it again, silencing every wave.
+  void Reset() override;
+  WaveList& list() { return *list_; }
+
+ private:
+  std::unique_ptr<WaveList> list_;
+  SoundDevice& device_;
+};
+
+}  // namespace pastura

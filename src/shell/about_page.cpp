@@ -1,0 +1,64 @@
+#include "shell/about_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/asset_catalog.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+const QString kCredits = QStringLiteral(
+    "Pastura 3\n"
+    "\n"
+    "Betting, breeding and bragging on the green pastures.\n"
+    "\n"
+    "Game design, code, pictures and sounds:\n"
+    "the Pastura team\n"
+    "\n"
+    "Thanks to every player who ever shouted\n"
+    "at a cow that would not run.\n"
+    "\n"
+    "Found a bug or a cow with a grudge?\n"
+    "Tell us through the project's issue tracker.");
+}
+
+AboutPage::AboutPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("aboutpanel"), QRect(100, 40, 600, 520));
+  auto* caption = MakeCaption(panel, QStringLiteral("- About -"), QRect(0, 8, 600, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+
+  aboutpicture = new QLabel(panel);
+  aboutpicture->setObjectName(QStringLiteral("aboutpicture"));
+  aboutpicture->setGeometry(150, 44, 300, 200);
+  aboutpicture->setAlignment(Qt::AlignCenter);
+  aboutpicture->setPixmap(
+      QPixmap(QString::fromStdString(ResourcePath(kShellPictureFolder, "about", "png"))));
+
+  versionlabel = MakeCaption(panel, QString(), QRect(150, 248, 300, 22), 10);
+  versionlabel->setObjectName(QStringLiteral("versionlabel"));
+  versionlabel->setAlignment(Qt::AlignCenter);
+
+  creditlabel = MakeCaption(panel, kCredits, QRect(40, 276, 520, 190), 10);
+  creditlabel->setObjectName(QStringLiteral("creditlabel"));
+  creditlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  aboutbackbutton = MakeButton(panel, QStringLiteral("aboutbackbutton"), QStringLiteral("Back"),
+                               QRect(159, 476, 282, 29));
+  OnClick(aboutbackbutton, this, &AboutPage::aboutbackbuttonClick);
+}
+
+void AboutPage::Enter() {
+  versionlabel->setText(QStringLiteral("build: 25102001"));
+}
+
+void AboutPage::aboutbackbuttonClick() {
+  form_.ShowPage(TForm1::mainmenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,27 @@
+// The program's only configuration: its command line. Parameters are compared
+// as whole, case-sensitive texts, and where they count depends on the switch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pastura {
+
+struct CommandLine {
+  bool windowed = false;      // "-window" as the first parameter
+  bool ignoreIntro = false;   // "-ignore" anywhere
+  bool noFlicker = false;     // "-noflicker" as the first or second parameter
+  std::string programFolder;  // folder of the program file, without a trailing '/'
+};
+
+// `params` are the parameters after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string programFolder);
+
+// The command line of the running program; main() installs it, tests may too.
+const CommandLine& ProgramCommandLine();
+void SetProgramCommandLine(CommandLine commandLine);
+
+// The folder of the 3D files: the program's own folder followed by "data/".
+std::string DataPath();
+
+}  // namespace pastura

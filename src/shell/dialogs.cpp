@@ -1,0 +1,117 @@
+#include "shell/dialogs.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shell/error_report.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+
+void MakeTeal(QDialog* dialog, QSize size) {
+  dialog->setWindowTitle(kDialogCaption);
+  // A caption bar and nothing else: no close, minimise or maximise box.
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->setFixedSize(size);
+  dialog->setAutoFillBackground(true);
+  QPalette p = dialog->palette();
+  p.setColor(QPalette::Window, kTeal);
+  dialog->setPalette(p);
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+  }
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TForm2"));
+  MakeTeal(this, QSize(291, 77));
+  messagememo = new QPlainTextEdit(this);
+  messagememo->setObjectName(QStringLiteral("messagememo"));
+  messagememo->setGeometry(5, 4, 280, 42);
+  messagememo->setReadOnly(true);
+  messagememo->setFrameShape(QFrame::NoFrame);
+  messagememo->setFont(GameFont(9, false));
+  messagememo->setFocusPolicy(Qt::NoFocus);
+  messagememo->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background-color: #008080; color: #00ff00; }"));
+  okbutton =
+      MakeButton(this, QStringLiteral("okbutton"), QStringLiteral("Ok"), QRect(210, 49, 75, 24));
+  okbutton->setDefault(true);
+  OnClick(okbutton, this, &TForm2::okbuttonClick);
+}
+
+void TForm2::okbuttonClick() {
+  accept();
+}
+
+void TForm2::showEvent(QShowEvent* e) {
+  messagememo->setPlainText(QString::fromStdString(messageText));
+  CentreOnScreen(this);
+  QDialog::showEvent(e);
+  okbutton->setFocus();
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TForm4"));
+  MakeTeal(this, QSize(296, 95));
+  questionlabel = MakeCaption(this, QString(), QRect(10, 6, 276, 56), 9);
+  questionlabel->setObjectName(QStringLiteral("questionlabel"));
+  questionlabel->setFont(GameFont(9, false));
+  questionlabel->setWordWrap(true);
+  questionlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  yesbutton =
+      MakeButton(this, QStringLiteral("yesbutton"), QStringLiteral("Yes"), QRect(134, 66, 75, 24));
+  nobutton =
+      MakeButton(this, QStringLiteral("nobutton"), QStringLiteral("No"), QRect(214, 66, 75, 24));
+  OnClick(yesbutton, this, &TForm4::yesbuttonClick);
+  OnClick(nobutton, this, &TForm4::nobuttonClick);
+}
+
+void TForm4::yesbuttonClick() {
+  answer = true;
+  accept();
+}
+
+void TForm4::nobuttonClick() {
+  answer = false;
+  accept();
+}
+
+void TForm4::reject() {}
+
+void TForm4::closeEvent(QCloseEvent* e) {
+  // Closing by the window manager would leave the caller without an answer.
+  if (isVisible() && result() == QDialog::Rejected) e->ignore();
+}
+
+void TForm4::showEvent(QShowEvent* e) {
+  questionlabel->setText(QString::fromStdString(questionText));
+  CentreOnScreen(this);
+  QDialog::showEvent(e);
+}
+
+void WindowDialogPresenter::PresentMessage(const std::string& text) {
+  messageText = text;
+  information_.exec();
+}
+
+bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
+  questionText = text;
+  yesNo_.exec();
+  return answer;
+}
+
+}  // namespace pastura

@@ -1,0 +1,70 @@
+// The two small modal dialogs every message and question of the game goes
+// through. Both read the shared texts (messageText, questionText) when shown;
+// the yes/no dialog writes its reply to the shared `answer`.
+#pragma once
+
+#include <QDialog>
+
+#include "game/services.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pastura {
+
+inline const QString kDialogCaption = QStringLiteral("Pastura 3 information manager.");
+
+// The information dialog: a read-only text and "Ok".
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+
+  QPlainTextEdit* messagememo;
+  QPushButton* okbutton;
+
+  void okbuttonClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+};
+
+// The yes/no dialog: a question and "Yes"/"No". It has no close box and does
+// not close on Escape, so the caller always gets a real answer.
+class TForm4 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm4(QWidget* parent = nullptr);
+
+  QLabel* questionlabel;
+  QPushButton* yesbutton;
+  QPushButton* nobutton;
+
+  void yesbuttonClick();
+  void nobuttonClick();
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+// Shows the two dialogs modally for ShowMessage and Ask.
+class WindowDialogPresenter : public DialogPresenter {
+ public:
+  WindowDialogPresenter(TForm2& information, TForm4& yesNo)
+      : information_(information), yesNo_(yesNo) {}
+  void PresentMessage(const std::string& text) override;
+  bool PresentQuestion(const std::string& text) override;
+
+ private:
+  TForm2& information_;
+  TForm4& yesNo_;
+};
+
+}  // namespace pastura

@@ -1,0 +1,48 @@
+#include "shell/error_report.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace pastura {
+
+namespace {
+ErrorReport& Installed() {
+  static ErrorReport report;
+  return report;
+}
+
+void ShowErrorBox(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Pastura 3"),
+                  QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
+}
+}  // namespace
+
+void ReportError(const std::string& message) {
+  if (Installed()) {
+    Installed()(message);
+  } else {
+    ShowErrorBox(message);
+  }
+}
+
+ErrorReport SetErrorReport(ErrorReport report) {
+  ErrorReport old = std::move(Installed());
+  Installed() = std::move(report);
+  return old;
+}
+
+PasturaApplication::PasturaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool PasturaApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  } catch (...) {
+    ReportError("An unknown error ended the operation.");
+  }
+  return false;
+}
+
+}  // namespace pastura

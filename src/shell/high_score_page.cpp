@@ -1,0 +1,76 @@
+#include "shell/high_score_page.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "game/high_scores.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+constexpr int kRows = 21;
+constexpr int kRowHeight = 19;
+}  // namespace
+
+HighScorePage::HighScorePage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("highscorepanel"), QRect(180, 30, 440, 540));
+  auto* caption = MakeCaption(panel, QStringLiteral("- Greatest Cattlers In History - "),
+                              QRect(0, 8, 440, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+
+  highscoregrid = new QTableWidget(kRows, 3, panel);
+  highscoregrid->setObjectName(QStringLiteral("highscoregrid"));
+  highscoregrid->setGeometry(40, 44, 360, kRows * kRowHeight + 4);
+  highscoregrid->horizontalHeader()->hide();
+  highscoregrid->verticalHeader()->hide();
+  highscoregrid->verticalHeader()->setMinimumSectionSize(kRowHeight);
+  highscoregrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  highscoregrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  highscoregrid->setSelectionMode(QAbstractItemView::NoSelection);
+  highscoregrid->setFocusPolicy(Qt::NoFocus);
+  highscoregrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  highscoregrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  highscoregrid->setFont(GameFont(10, false));
+  highscoregrid->setStyleSheet(QStringLiteral(
+      "QTableWidget { background-color: #006868; color: #00ff00; gridline-color: #008080; }"));
+  highscoregrid->setColumnWidth(0, 50);
+  highscoregrid->setColumnWidth(1, 200);
+  highscoregrid->setColumnWidth(2, 106);
+  for (int r = 0; r < kRows; ++r) {
+    highscoregrid->setRowHeight(r, kRowHeight);
+    for (int c = 0; c < 3; ++c) highscoregrid->setItem(r, c, new QTableWidgetItem);
+  }
+
+  MakeCaption(panel, QStringLiteral("Players marked with a '*' started out with a cow."),
+              QRect(40, 458, 380, 22), 10);
+  highscoremenubutton = MakeButton(panel, QStringLiteral("highscoremenubutton"),
+                                   QStringLiteral("Main menu"), QRect(79, 494, 282, 29));
+  OnClick(highscoremenubutton, this, &HighScorePage::highscoremenubuttonClick);
+}
+
+void HighScorePage::Enter() {
+  const auto rows = HighScoreGridRows();
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      QTableWidgetItem* item = highscoregrid->item(r, c);
+      item->setText(r < static_cast<int>(rows.size())
+                        ? QString::fromStdString(rows[static_cast<std::size_t>(r)][c])
+                        : QString());
+      item->setTextAlignment(c == 2 ? (Qt::AlignRight | Qt::AlignVCenter)
+                                    : (Qt::AlignLeft | Qt::AlignVCenter));
+      if (r == 0) item->setFont(GameFont(10, true));
+    }
+  }
+}
+
+void HighScorePage::highscoremenubuttonClick() {
+  form_.ShowPage(TForm1::mainmenu);
+}
+
+}  // namespace pastura

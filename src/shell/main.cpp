@@ -1,0 +1,18 @@
+// Pastura 3: betting on cow races.
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/error_report.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  pastura::PasturaApplication app(argc, argv);
+  // Qt has taken its own options out of argv by now.
+  const std::vector<std::string> params(argv + 1, argv + argc);
+  pastura::SetProgramCommandLine(pastura::ParseCommandLine(
+      params, pastura::PasturaApplication::applicationDirPath().toStdString()));
+  pastura::Program program(pastura::ProgramCommandLine());
+  program.Start();
+  return app.exec();
+}

@@ -1,0 +1,183 @@
+#include "shell/main_menu_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "game/high_scores.h"
+#include "shell/error_report.h"
+#include "shell/intro_unpack.h"
+#include "shell/main_window.h"
+#include "shell/start_up.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+const QString kFirstRunText = QStringLiteral(
+    "Pastura will now unpack needed data and then show the game intro. If your computer "
+    "doesn't have any 3d hardware it is recommended you mark skip 3d intro.");
+constexpr QRect kFirstRunGeometry(150, 200, 500, 170);
+constexpr int kUnpackingHeight = 98;
+}  // namespace
+
+MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
+  BuildMainMenu();
+  optionspanel = MakePanel(this, QStringLiteral("optionspanel"), QRect(250, 70, 300, 330));
+  optionspanel->hide();
+  BuildFirstRun();
+}
+
+void MainMenuPage::BuildMainMenu() {
+  mainmenupanel = MakePanel(this, QStringLiteral("mainmenupanel"), QRect(250, 70, 300, 430));
+  auto* caption =
+      MakeCaption(mainmenupanel, QStringLiteral("- Main Menu -"), QRect(0, 10, 300, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+  int y = 48;
+  auto add = [&](const char* name, const char* text, void (MainMenuPage::*handler)()) {
+    QPushButton* b = MakeButton(mainmenupanel, QString::fromLatin1(name), QString::fromLatin1(text),
+                                QRect(9, y, 282, 29));
+    OnClick(b, this, handler);
+    y += 37;
+    return b;
+  };
+  startnewgamebutton =
+      add("startnewgamebutton", "Start new game", &MainMenuPage::startnewgamebuttonClick);
+  loadgamebutton = add("loadgamebutton", "Load save game", &MainMenuPage::loadgamebuttonClick);
+  viewhighscoresbutton =
+      add("viewhighscoresbutton", "View highscores", &MainMenuPage::viewhighscoresbuttonClick);
+  viewcowstatsbutton =
+      add("viewcowstatsbutton", "View cow stats", &MainMenuPage::viewcowstatsbuttonClick);
+  stufftoknowbutton =
+      add("stufftoknowbutton", "Stuff to know", &MainMenuPage::stufftoknowbuttonClick);
+  optionsbutton = add("optionsbutton", "Options", &MainMenuPage::optionsbuttonClick);
+  aboutbutton = add("aboutbutton", "About", &MainMenuPage::aboutbuttonClick);
+  quitbutton = add("quitbutton", "Quit", &MainMenuPage::quitbuttonClick);
+  viewintrobutton = add("viewintrobutton", "View intro", &MainMenuPage::viewintrobuttonClick);
+  thankstobutton = add("thankstobutton", "Thanks to", &MainMenuPage::thankstobuttonClick);
+}
+
+void MainMenuPage::BuildFirstRun() {
+  firstrunpanel = MakePanel(this, QStringLiteral("firstrunpanel"), kFirstRunGeometry);
+  firstrunlabel = MakeCaption(firstrunpanel, kFirstRunText, QRect(16, 12, 468, 80), 11);
+  firstrunlabel->setObjectName(QStringLiteral("firstrunlabel"));
+  firstrunlabel->setWordWrap(true);
+  firstrunlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  skip3dbox = new QCheckBox(QStringLiteral("skip 3d intro"), firstrunpanel);
+  skip3dbox->setObjectName(QStringLiteral("skip3dbox"));
+  skip3dbox->setGeometry(16, 120, 200, 24);
+  skip3dbox->setFont(GameFont(10));
+  skip3dbox->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  firstrunokbutton = MakeButton(firstrunpanel, QStringLiteral("firstrunokbutton"),
+                                QStringLiteral("OK"), QRect(394, 124, 90, 29));
+  OnClick(firstrunokbutton, this, &MainMenuPage::firstrunokbuttonClick);
+  unpackprogress = new QProgressBar(firstrunpanel);
+  unpackprogress->setObjectName(QStringLiteral("unpackprogress"));
+  unpackprogress->setGeometry(16, 56, 468, 22);
+  unpackprogress->setRange(0, 1000);
+  unpackprogress->setTextVisible(false);
+  unpackprogress->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid #00ff00; background: #006060; }"
+                     "QProgressBar::chunk { background: #00ff00; }"));
+  firstrunpanel->hide();
+  ResetFirstRun();
+}
+
+void MainMenuPage::ResetFirstRun() {
+  firstrunpanel->setGeometry(kFirstRunGeometry);
+  firstrunlabel->setText(kFirstRunText);
+  firstrunlabel->setGeometry(16, 12, 468, 80);
+  skip3dbox->show();
+  firstrunokbutton->show();
+  unpackprogress->hide();
+  unpackprogress->setValue(0);
+}
+
+void MainMenuPage::ShowMainMenu() {
+  firstrunpanel->hide();
+  optionspanel->hide();
+  mainmenupanel->show();
+}
+
+void MainMenuPage::ShowFirstRun() {
+  // The menu stays out of reach until the music is unpacked.
+  mainmenupanel->hide();
+  optionspanel->hide();
+  ResetFirstRun();
+  firstrunpanel->show();
+  firstrunpanel->raise();
+}
+
+// --- Main menu --------------------------------------------------------------
+
+// The new-game page puts its defaults in place when it is entered.
+void MainMenuPage::startnewgamebuttonClick() {
+  form_.ShowPage(TForm1::startnewgame);
+}
+
+// The load panel, the cow statistics, the options and the 3D intro and
+// credits come with their own pages; until then these buttons leave the menu
+// as it is.
+void MainMenuPage::loadgamebuttonClick() {}
+void MainMenuPage::viewcowstatsbuttonClick() {}
+void MainMenuPage::optionsbuttonClick() {}
+void MainMenuPage::viewintrobuttonClick() {}
+void MainMenuPage::thankstobuttonClick() {}
+
+void MainMenuPage::viewhighscoresbuttonClick() {
+  ShowHighScores();
+  form_.ShowPage(TForm1::highscore);
+}
+
+void MainMenuPage::stufftoknowbuttonClick() {
+  form_.ShowPage(TForm1::stufftoknow);
+}
+
+void MainMenuPage::aboutbuttonClick() {
+  form_.ShowPage(TForm1::about);
+}
+
+void MainMenuPage::quitbuttonClick() {
+  form_.Quit();
+}
+
+// --- First run --------------------------------------------------------------
+
+void MainMenuPage::ShowUnpackProgress(std::size_t done, std::size_t total) {
+  if (total > 0) unpackprogress->setValue(static_cast<int>(done * 1000 / total));
+  // Repaint, but keep the player's input out until the unpacking is over.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainMenuPage::firstrunokbuttonClick() {
+  firstrunlabel->setText(QStringLiteral("Unpacking data ....."));
+  firstrunlabel->setGeometry(16, 12, 468, 36);
+  skip3dbox->hide();
+  firstrunokbutton->hide();
+  firstrunpanel->resize(firstrunpanel->width(), kUnpackingHeight);
+  unpackprogress->show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  unpacking_ = true;
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  try {
+    UnpackIntro(form_.commandLine(),
+                [this](std::size_t done, std::size_t total) { ShowUnpackProgress(done, total); });
+  } catch (...) {
+    // Offer the panel again: the next activation shows it until unpacking works.
+    unpacking_ = false;
+    QApplication::restoreOverrideCursor();
+    ResetFirstRun();
+    throw;
+  }
+  unpacking_ = false;
+  firstrunpanel->hide();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!skip3dbox->isChecked()) viewintrobuttonClick();
+  QApplication::restoreOverrideCursor();
+  ShowMainMenu();
+}
+
+}  // namespace pastura

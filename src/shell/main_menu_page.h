@@ -1,0 +1,70 @@
+// Page 0: the main menu panel, the options panel (filled by the options
+// code; hidden here) and the first-run panel that unpacks the intro music.
+#pragma once
+
+#include "shell/notebook_page.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace pastura {
+
+class TForm1;
+
+class MainMenuPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit MainMenuPage(TForm1& form);
+
+  QFrame* mainmenupanel;
+  QPushButton* startnewgamebutton;
+  QPushButton* loadgamebutton;
+  QPushButton* viewhighscoresbutton;
+  QPushButton* viewcowstatsbutton;
+  QPushButton* stufftoknowbutton;
+  QPushButton* optionsbutton;
+  QPushButton* aboutbutton;
+  QPushButton* quitbutton;
+  QPushButton* viewintrobutton;
+  QPushButton* thankstobutton;
+
+  QFrame* optionspanel;
+
+  QFrame* firstrunpanel;
+  QLabel* firstrunlabel;
+  QCheckBox* skip3dbox;
+  QPushButton* firstrunokbutton;
+  QProgressBar* unpackprogress;
+
+  // Activation: the main menu (options hidden), or the first-run panel.
+  void ShowMainMenu();
+  void ShowFirstRun();
+  bool unpacking() const { return unpacking_; }
+
+  void startnewgamebuttonClick();
+  void loadgamebuttonClick();
+  void viewhighscoresbuttonClick();
+  void viewcowstatsbuttonClick();
+  void stufftoknowbuttonClick();
+  void optionsbuttonClick();
+  void aboutbuttonClick();
+  void quitbuttonClick();
+  void viewintrobuttonClick();
+  void thankstobuttonClick();
+  void firstrunokbuttonClick();
+
+ private:
+  void BuildMainMenu();
+  void BuildFirstRun();
+  void ResetFirstRun();
+  void ShowUnpackProgress(std::size_t done, std::size_t total);
+
+  TForm1& form_;
+  bool unpacking_ = false;
+};
+
+}  // namespace pastura

@@ -1,0 +1,155 @@
+#include "shell/main_window.h"
+
+#include <QFile>
+#include <QImage>
+
+#include "game/services.h"
+#include "platform/asset_catalog.h"
+#include "platform/sdl_sound.h"
+#include "shell/about_page.h"
+#include "shell/error_report.h"
+#include "shell/high_score_page.h"
+#include "shell/main_menu_page.h"
+#include "shell/start_up.h"
+#include "shell/stuff_to_know_page.h"
+
+namespace pastura {
+
+namespace {
+constexpr const char* kBack01 = "data/back01.jpg";
+constexpr const char* kBack02 = "data/back02.jpg";
+
+QPixmap LoadBackground(const char* file) {
+  QImage picture;
+  if (!picture.load(QString::fromLatin1(file))) {
+    ReportError(std::string(file) + ": the picture cannot be read");
+    return {};
+  }
+  return QPixmap::fromImage(picture);
+}
+}  // namespace
+
+TForm1::TForm1(CommandLine commandLine, QWidget* parent)
+    : QWidget(parent), commandLine_(std::move(commandLine)) {
+  setObjectName(QStringLiteral("TForm1"));
+  setWindowTitle(QStringLiteral("Pastura 3"));
+  setWindowIcon(QIcon(QString::fromStdString(ResourcePath(kShellPictureFolder, "icon", "png"))));
+  setFixedSize(kContentSize);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  if (std::optional<std::string> problem = InitialiseGameAtStartUp()) ReportError(*problem);
+  LoadBackgrounds();
+
+  Notebook = new QStackedWidget(this);
+  Notebook->setObjectName(QStringLiteral("Notebook"));
+  Notebook->setGeometry(0, 0, kContentSize.width(), kContentSize.height());
+  for (int i = 0; i < kPageCount; ++i) {
+    auto* page = new NotebookPage;
+    page->SetBackground(BackgroundOf(i));
+    Notebook->addWidget(page);
+  }
+  SetPage(mainmenu, new MainMenuPage(*this));
+  SetPage(highscore, new HighScorePage(*this));
+  SetPage(about, new AboutPage(*this));
+  SetPage(stufftoknow, new StuffToKnowPage(*this));
+  connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::NotebookPageChanged);
+  Notebook->setCurrentIndex(mainmenu);
+  mainMenu().optionspanel->hide();
+
+  SoundDevice::Instance().Open();
+  auto player = std::make_unique<SdlWavePlayer>(
+      std::make_unique<SdlWaveList>(kMainWaveFolder, MainWaveList()));
+  wavePlayer_ = player.get();
+  SetWavePlayer(std::move(player));
+
+  host_ = new ScaledHost(this, kContentSize,
+                         commandLine_.windowed ? DisplayMode::Windowed : DisplayMode::FullScreen);
+  connect(host_, &ScaledHost::activated, this, &TForm1::FormActivate);
+
+  try {
+    EnsureSaveFile();
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+}
+
+TForm1::~TForm1() {
+  if (wavePlayer_ && CurrentWavePlayer() == wavePlayer_) SetWavePlayer(nullptr);
+}
+
+void TForm1::LoadBackgrounds() {
+  back01_ = LoadBackground(kBack01);
+  back02_ = LoadBackground(kBack02);
+}
+
+QPixmap TForm1::BackgroundOf(int index) const {
+  switch (index) {
+    case mainmenu:
+    case ingamemenu:
+    case betpage:
+      return back01_;
+    case about:
+    case stufftoknow:
+      return {};
+    default:
+      return back02_;
+  }
+}
+
+void TForm1::SetPage(int index, NotebookPage* page) {
+  if (index < 0 || index >= kPageCount) return;
+  const bool current = Notebook->currentIndex() == index;
+  QWidget* old = Notebook->widget(index);
+  page->SetBackground(BackgroundOf(index));
+  const QSignalBlocker quiet(Notebook);
+  Notebook->insertWidget(index, page);
+  Notebook->removeWidget(old);
+  delete old;
+  if (current) Notebook->setCurrentIndex(index);
+}
+
+NotebookPage* TForm1::page(int index) const {
+  return static_cast<NotebookPage*>(Notebook->widget(index));
+}
+
+MainMenuPage& TForm1::mainMenu() const {
+  return *static_cast<MainMenuPage*>(page(mainmenu));
+}
+
+void TForm1::ShowPage(int index) {
+  Notebook->setCurrentIndex(index);
+}
+
+void TForm1::NotebookPageChanged(int index) {
+  if (NotebookPage* entered = page(index)) entered->Enter();
+}
+
+void TForm1::FormActivate() {
+  MainMenuPage& menu = mainMenu();
+  if (menu.unpacking()) return;
+  if (MainMenuOnActivation(commandLine_)) {
+    menu.ShowMainMenu();
+  } else {
+    menu.ShowFirstRun();
+  }
+}
+
+void TForm1::TakeScreen() {
+  SoundDevice::Instance().Open();
+  host_->Present();
+}
+
+void TForm1::ReleaseScreen() {
+  if (wavePlayer_) wavePlayer_->list().StopAll();
+  SoundDevice::Instance().Close();
+  host_->hide();
+}
+
+void TForm1::Quit() {
+  host_->close();
+}
+
+}  // namespace pastura

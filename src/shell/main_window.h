@@ -1,0 +1,90 @@
+// The main window TForm1: an 800 x 600 notebook of sixteen pages, shown full
+// screen (scaled) or, with "-window", as a fixed bordered window.
+//
+// Pages: every index has a NotebookPage from creation on; later code puts its
+// own page in place with SetPage(index, page), which also gives the page the
+// background its index has. Turning to a page (ShowPage) runs
+// NotebookPageChanged, which calls the page's Enter().
+#pragma once
+
+#include <QStackedWidget>
+#include <QWidget>
+#include <array>
+
+#include "platform/scaled_host.h"
+#include "shell/command_line.h"
+#include "shell/notebook_page.h"
+
+namespace pastura {
+
+class MainMenuPage;
+class SdlWavePlayer;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum PageIndex {
+    mainmenu = 0,
+    highscore = 1,
+    viewcowskills = 2,
+    editloadsavenames = 3,
+    startnewgame = 4,
+    ingamemenu = 5,
+    betpage = 6,
+    cowconditions = 7,
+    buysellcows = 8,
+    viewplayer = 9,
+    viewtoptencows = 10,
+    lastheatresults = 11,
+    cownewsprompter = 12,
+    theend = 13,
+    about = 14,
+    stufftoknow = 15,
+  };
+  static constexpr int kPageCount = 16;
+  static constexpr QSize kContentSize{800, 600};
+
+  // Creates the window and runs the start-up: game state, registry (a bad
+  // pastura.dat is reported and a fresh registry used), backgrounds, page 0,
+  // the main sound device and its wave list (installed for PlayWave),
+  // pastura.sav when missing. The window is not shown yet: TakeScreen().
+  explicit TForm1(CommandLine commandLine, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  QStackedWidget* Notebook;
+
+  // Puts `page` at `index` (the old page is deleted) with that index's background.
+  void SetPage(int index, NotebookPage* page);
+  NotebookPage* page(int index) const;
+  void ShowPage(int index);
+  MainMenuPage& mainMenu() const;
+
+  void NotebookPageChanged(int index);
+  // Each time the window becomes active: the main menu, or the first-run
+  // panel until the intro music is unpacked.
+  void FormActivate();
+
+  // The top-level window the content lives in (owns this widget).
+  ScaledHost* host() const { return host_; }
+  // Handing the screen over: TakeScreen opens the main sound device and shows
+  // the window; ReleaseScreen stops its sound, closes the device and hides.
+  void TakeScreen();
+  void ReleaseScreen();
+  // Closes the window, which ends the program.
+  void Quit();
+
+  const CommandLine& commandLine() const { return commandLine_; }
+
+ private:
+  void LoadBackgrounds();
+  QPixmap BackgroundOf(int index) const;
+
+  CommandLine commandLine_;
+  ScaledHost* host_ = nullptr;
+  QPixmap back01_;
+  QPixmap back02_;
+  SdlWavePlayer* wavePlayer_ = nullptr;
+};
+
+}  // namespace pastura

@@ -1,0 +1,130 @@
+#include "shell/new_game_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+// The new-game form has a member named `slots`, a word Qt's headers define as
+// a keyword; this file declares no Qt slots, so the word goes back to the form.
+#undef slots
+#include "shell/new_game.h"
+
+namespace pastura {
+
+namespace {
+constexpr int kSlotTop = 50;
+constexpr int kSlotHeight = 44;
+constexpr int kNameLength = 16;
+
+const QString kEditStyle = QStringLiteral(
+    "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
+    " selection-background-color: #00a0a0; }");
+const QString kGroupStyle = QStringLiteral(
+    "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+    "QRadioButton, QCheckBox, QLabel { color: #00ff00; }");
+}  // namespace
+
+NewGamePage::NewGamePage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("startnewgamepanel"), QRect(110, 14, 580, 572));
+  panel->setStyleSheet(kGroupStyle);
+  auto* caption =
+      MakeCaption(panel, QStringLiteral("- Start new game - "), QRect(0, 8, 580, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+
+  for (int i = 0; i < 10; ++i) {
+    const int y = kSlotTop + i * kSlotHeight;
+    MakeCaption(panel, QString::number(i + 1) + QStringLiteral("."), QRect(14, y + 12, 28, 22), 11)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* name = new QLineEdit(panel);
+    name->setObjectName(QStringLiteral("playername%1").arg(i + 1));
+    name->setGeometry(50, y + 10, 200, 26);
+    name->setMaxLength(kNameLength);
+    name->setFont(GameFont(11));
+    name->setStyleSheet(kEditStyle);
+    playername[static_cast<std::size_t>(i)] = name;
+
+    auto* group = new QGroupBox(QStringLiteral("Player"), panel);
+    group->setObjectName(QStringLiteral("playergroup%1").arg(i + 1));
+    group->setGeometry(266, y, 296, 40);
+    group->setFont(GameFont(8));
+    auto* kind = new QButtonGroup(group);
+    kind->setObjectName(QStringLiteral("playerkind%1").arg(i + 1));
+    const char* items[3] = {"Human", "Computer", "None"};
+    for (int k = 0; k < 3; ++k) {
+      auto* radio = new QRadioButton(QString::fromLatin1(items[k]), group);
+      radio->setObjectName(
+          QStringLiteral("player%1%2").arg(i + 1).arg(QString::fromLatin1(items[k])));
+      radio->setGeometry(10 + k * 96, 15, 92, 22);
+      radio->setFont(GameFont(10));
+      kind->addButton(radio, k);
+    }
+    playergroup[static_cast<std::size_t>(i)] = group;
+    playerkind[static_cast<std::size_t>(i)] = kind;
+  }
+
+  auto* options = new QGroupBox(QStringLiteral("Game options"), panel);
+  options->setObjectName(QStringLiteral("gameoptionsgroup"));
+  options->setGeometry(14, kSlotTop + 10 * kSlotHeight + 4, 400, 68);
+  options->setFont(GameFont(9));
+  randomcowbox = new QCheckBox(QStringLiteral("Each player starts with a random cow"), options);
+  randomcowbox->setObjectName(QStringLiteral("randomcowbox"));
+  randomcowbox->setGeometry(10, 16, 380, 22);
+  randomcowbox->setFont(GameFont(10));
+  randomcowbox->setChecked(true);  // checked when the program starts; opening the page keeps it
+  auto* heatsLabel = new QLabel(QStringLiteral("Number of heats"), options);
+  heatsLabel->setGeometry(10, 40, 150, 22);
+  heatsLabel->setFont(GameFont(10));
+  heatsbox = new QComboBox(options);
+  heatsbox->setObjectName(QStringLiteral("heatsbox"));
+  heatsbox->setGeometry(170, 40, 170, 22);
+  heatsbox->setFont(GameFont(10));
+  heatsbox->setEditable(false);
+  heatsbox->setStyleSheet(QStringLiteral(
+      "QComboBox { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0; }"
+      "QComboBox QAbstractItemView { background-color: #004848; color: #00ff00;"
+      " selection-background-color: #00a0a0; }"));
+  for (const char* item : kHeatItems) heatsbox->addItem(QString::fromLatin1(item));
+
+  startgamedonebutton =
+      MakeButton(panel, QStringLiteral("startgamedonebutton"), QStringLiteral("Done"),
+                 QRect(440, kSlotTop + 10 * kSlotHeight + 30, 120, 34));
+  connect(startgamedonebutton, &QPushButton::clicked, this, &NewGamePage::startgamedonebuttonClick);
+}
+
+void NewGamePage::Enter() {
+  const NewGameForm defaults = DefaultNewGameForm(randomcowbox->isChecked());
+  for (std::size_t i = 0; i < defaults.slots.size(); ++i) {
+    playername[i]->setText(QString::fromStdString(defaults.slots[i].name));
+    playerkind[i]->button(static_cast<int>(defaults.slots[i].choice))->setChecked(true);
+  }
+  heatsbox->setCurrentIndex(heatsbox->findText(QString::fromStdString(defaults.heatsItem)));
+  playername[0]->setFocus();
+}
+
+NewGameForm NewGamePage::Form() const {
+  NewGameForm f;
+  for (std::size_t i = 0; i < f.slots.size(); ++i) {
+    const int id = playerkind[i]->checkedId();
+    f.slots[i].choice = id < 0 ? SlotChoice::None : static_cast<SlotChoice>(id);
+    f.slots[i].name = playername[i]->text().toStdString();
+  }
+  f.randomCow = randomcowbox->isChecked();
+  f.heatsItem = heatsbox->currentText().toStdString();
+  return f;
+}
+
+void NewGamePage::startgamedonebuttonClick() {
+  if (Accept(Form())) form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,50 @@
+// The running program: the six windows, created in the game's order (main
+// window, information dialog, yes/no dialog, 2D race window, event window, 3D
+// window), the real dialogs installed for ShowMessage and Ask. main() makes
+// one and runs the event loop; window tests make one in a scratch directory.
+#pragma once
+
+#include <memory>
+
+#include "shell/command_line.h"
+
+class QWidget;
+
+namespace pastura {
+
+class TForm1;
+class TForm2;
+class TForm4;
+class TForm5;
+class TForm6;
+class WaveList;
+
+class Program {
+ public:
+  explicit Program(const CommandLine& commandLine);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the main window; its activation brings up the menu or the first-run panel.
+  void Start();
+
+  TForm1& form1() const { return *form1_; }
+  TForm2& form2() const { return *form2_; }
+  TForm4& form4() const { return *form4_; }
+  QWidget& form3() const { return *form3_; }
+  TForm5& form5() const { return *form5_; }
+  TForm6& form6() const { return *form6_; }
+
+ private:
+  TForm1* form1_ = nullptr;  // owned by its host
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<WaveList> raceWaves_;
+  QWidget* form3_ = nullptr;  // owned by its host, or by this when not hosted
+  QWidget* form3Owner_ = nullptr;
+  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<TForm6> form6_;
+};
+
+}  // namespace pastura

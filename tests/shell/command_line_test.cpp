@@ -1,0 +1,51 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace pastura {
+namespace {
+
+struct Case {
+  std::vector<std::string> params;
+  bool windowed;
+  bool ignoreIntro;
+  bool noFlicker;
+};
+
+TEST(CommandLine, SwitchesCountOnlyWhereTheyAreLookedFor) {
+  const Case cases[] = {
+      {{}, false, false, false},
+      {{"-window"}, true, false, false},
+      {{"-ignore", "-window"}, false, true, false},  // "-window" counts first only
+      {{"-window", "-noflicker"}, true, false, true},
+      {{"-noflicker"}, false, false, true},
+      {{"-x", "-y", "-noflicker"}, false, false, false},             // third is too late
+      {{"-x", "-y", "-z", "-ignore"}, false, true, false},           // "-ignore" anywhere
+      {{"-Window", "-IGNORE", "-noflicker "}, false, false, false},  // whole, exact texts
+      {{"-windowed"}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.params, "/opt/pastura");
+    std::string shown;
+    for (const auto& p : c.params) shown += "'" + p + "' ";
+    EXPECT_EQ(line.windowed, c.windowed) << shown;
+    EXPECT_EQ(line.ignoreIntro, c.ignoreIntro) << shown;
+    EXPECT_EQ(line.noFlicker, c.noFlicker) << shown;
+  }
+}
+
+TEST(CommandLine, DataPathIsTheProgramFolderFollowedByData) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/opt/pastura", "/opt/pastura/data/"},
+      {"/opt/pastura/", "/opt/pastura/data/"},
+      {"/", "/data/"},
+  };
+  for (const auto& [folder, expected] : cases) {
+    SetProgramCommandLine(ParseCommandLine({}, folder));
+    EXPECT_EQ(DataPath(), expected) << folder;
+  }
+  SetProgramCommandLine({});
+}
+
+}  // namespace
+}  // namespace pastura

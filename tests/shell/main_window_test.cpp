@@ -1,0 +1,202 @@
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "game/state.h"
+#include "scratch_dir.h"
+#include "shell/about_page.h"
+#include "shell/high_score_page.h"
+#include "shell/main_menu_page.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+#include "shell/stuff_to_know_page.h"
+#include "ui_helpers.h"
+
+namespace pastura {
+namespace {
+
+using testing::Click;
+
+// A working directory as a player's first start finds it: the pictures and
+// the intro music in data/, no pastura.dat, no pastura.sav.
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() {
+    for (const char* file : {"data/back01.jpg", "data/back02.jpg"}) {
+      QImage picture(800, 600, QImage::Format_RGB32);
+      picture.fill(QColor(60, 110, 40));
+      picture.save(QString::fromLatin1(file), "JPG");
+    }
+    testing::WriteBytes(kIntroMusicFile, testing::SilentMp3(20));
+  }
+
+  std::unique_ptr<Program> Start(std::vector<std::string> params) {
+    auto program = std::make_unique<Program>(ParseCommandLine(params, dir.path().string()));
+    program->Start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(program->form1().host()));
+    return program;
+  }
+
+  testing::ScratchDir dir;
+  testing::RecordedErrors errors;
+};
+
+template <typename Page>
+Page& PageAt(Program& p, int index) {
+  return *static_cast<Page*>(p.form1().page(index));
+}
+
+TEST_F(MainWindow, FirstRunUnpacksThenTheMenuLeadsToEveryPageAndBack) {
+  auto program = Start({"-window"});
+  TForm1& form = program->form1();
+  MainMenuPage& menu = form.mainMenu();
+
+  // A fresh start: five empty slots written, the registry only in memory.
+  EXPECT_EQ(std::filesystem::file_size(kSaveFileName), 5u * 7728u);
+  for (const std::string& name : ReadSlotNames()) EXPECT_EQ(name, "Empty");
+  EXPECT_FALSE(std::filesystem::exists(kRegistryFileName));
+  EXPECT_EQ(form.host()->size(), QSize(800, 600));
+  EXPECT_EQ(form.host()->windowTitle(), QStringLiteral("Pastura 3"));
+
+  // First run: nothing but the first-run panel can be reached.
+  EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
+  EXPECT_TRUE(menu.firstrunpanel->isVisible());
+  EXPECT_FALSE(Click(menu.viewhighscoresbutton));
+  menu.skip3dbox->setChecked(true);
+  ASSERT_TRUE(Click(menu.firstrunokbutton));
+  EXPECT_TRUE(std::filesystem::exists(kIntroWaveFile));
+  EXPECT_FALSE(menu.firstrunpanel->isVisible());
+  EXPECT_EQ(menu.unpackprogress->value(), 1000);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_TRUE(menu.mainmenupanel->isVisible());
+  EXPECT_FALSE(menu.optionspanel->isVisible());
+
+  ASSERT_TRUE(Click(menu.viewhighscoresbutton));
+  ASSERT_EQ(form.Notebook->currentIndex(), TForm1::highscore);
+  auto& scores = PageAt<HighScorePage>(*program, TForm1::highscore);
+  EXPECT_EQ(scores.highscoregrid->item(0, 0)->text(), QStringLiteral("nr."));
+  EXPECT_EQ(scores.highscoregrid->item(0, 2)->text(), QStringLiteral("score"));
+  EXPECT_EQ(scores.highscoregrid->item(1, 0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(scores.highscoregrid->item(1, 2)->text(), QStringLiteral("2000000"));
+  EXPECT_EQ(scores.highscoregrid->item(20, 0)->text(), QStringLiteral("20"));
+  EXPECT_EQ(scores.highscoregrid->item(20, 2)->text(), QStringLiteral("100000"));
+  EXPECT_EQ(scores.highscoregrid->item(20, 1)->text().size(), 2);
+  ASSERT_TRUE(Click(scores.highscoremenubutton));
+  EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
+
+  ASSERT_TRUE(Click(menu.stufftoknowbutton));
+  ASSERT_EQ(form.Notebook->currentIndex(), TForm1::stufftoknow);
+  auto& rules = PageAt<StuffToKnowPage>(*program, TForm1::stufftoknow);
+  const QStringList shown = rules.rulesmemo->toPlainText().split(QLatin1Char('\n'));
+  EXPECT_EQ(shown.size(), 32);
+  EXPECT_EQ(shown.value(3),
+            QStringLiteral(
+                "(Win = 20000, Second = 13000, Third = 7000) Note: Sometimes these are doubled "));
+  EXPECT_EQ(shown.value(31), QStringLiteral("place=150000, win=150000, 1,2=50000"));
+  EXPECT_TRUE(rules.rulesmemo->isReadOnly());
+  ASSERT_TRUE(Click(rules.rulesbackbutton));
+  EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
+
+  ASSERT_TRUE(Click(menu.aboutbutton));
+  ASSERT_EQ(form.Notebook->currentIndex(), TForm1::about);
+  auto& about = PageAt<AboutPage>(*program, TForm1::about);
+  EXPECT_EQ(about.versionlabel->text(), QStringLiteral("build: 25102001"));
+  ASSERT_TRUE(Click(about.aboutbackbutton));
+  EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
+  EXPECT_TRUE(menu.mainmenupanel->isVisible());
+
+  // Backgrounds by page: the menus on back01, the information pages on back02.
+  EXPECT_EQ(form.page(TForm1::mainmenu)->background().cacheKey(),
+            form.page(TForm1::betpage)->background().cacheKey());
+  EXPECT_EQ(form.page(TForm1::highscore)->background().cacheKey(),
+            form.page(TForm1::theend)->background().cacheKey());
+  EXPECT_NE(form.page(TForm1::mainmenu)->background().cacheKey(),
+            form.page(TForm1::highscore)->background().cacheKey());
+  EXPECT_TRUE(form.page(TForm1::stufftoknow)->background().isNull());
+
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+  EXPECT_FALSE(std::filesystem::exists(kRegistryFileName)) << "browsing writes nothing";
+
+  ASSERT_TRUE(Click(menu.quitbutton));
+  EXPECT_FALSE(form.host()->isVisible());
+}
+
+TEST_F(MainWindow, IgnoreSkipsTheUnpackingAndTheSecondStartNeedsNone) {
+  {
+    auto program = Start({"-x", "-ignore"});
+    EXPECT_TRUE(program->form1().mainMenu().mainmenupanel->isVisible());
+    EXPECT_FALSE(program->form1().mainMenu().firstrunpanel->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(kIntroWaveFile));
+  }
+  testing::WriteBytes(kIntroWaveFile, {0});
+  auto program = Start({});
+  EXPECT_TRUE(program->form1().mainMenu().mainmenupanel->isVisible());
+  EXPECT_EQ(program->form1().host()->mode(), DisplayMode::FullScreen);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(MainWindow, AFailedUnpackingIsReportedAndOfferedAgain) {
+  testing::WriteBytes(kIntroMusicFile, std::vector<unsigned char>(3000, 'x'));
+  auto program = Start({"-window"});
+  MainMenuPage& menu = program->form1().mainMenu();
+  ASSERT_TRUE(Click(menu.firstrunokbutton));
+
+  ASSERT_EQ(errors.messages.size(), 1u);
+  EXPECT_NE(errors.messages[0].find(kIntroMusicFile), std::string::npos) << errors.messages[0];
+  EXPECT_FALSE(std::filesystem::exists(kIntroWaveFile));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(menu.firstrunpanel->isVisible());
+  EXPECT_TRUE(menu.firstrunokbutton->isVisible());
+  EXPECT_FALSE(menu.mainmenupanel->isVisible());
+}
+
+TEST_F(MainWindow, ABadRegistryIsReportedAndTheGameGoesOnWithAFreshOne) {
+  const std::vector<unsigned char> shortFile(1000, 0);
+  testing::WriteBytes(kRegistryFileName, shortFile);
+  auto program = Start({"-window", "-ignore"});
+
+  ASSERT_EQ(errors.messages.size(), 1u);
+  EXPECT_NE(errors.messages[0].find(kRegistryFileName), std::string::npos);
+  EXPECT_EQ(game.registry[1].skill >= 1 && game.registry[1].skill <= 6, true);
+  EXPECT_EQ(testing::ReadBytes(kRegistryFileName), shortFile);
+  MainMenuPage& menu = program->form1().mainMenu();
+  ASSERT_TRUE(Click(menu.viewhighscoresbutton));
+  auto& scores = PageAt<HighScorePage>(*program, TForm1::highscore);
+  EXPECT_EQ(scores.highscoregrid->item(1, 2)->text(), QStringLiteral("2000000"));
+}
+
+TEST_F(MainWindow, AnInstalledPageIsEnteredWithItsBackground) {
+  struct CountingPage : NotebookPage {
+    int entered = 0;
+    void Enter() override { ++entered; }
+  };
+  auto program = Start({"-window", "-ignore"});
+  TForm1& form = program->form1();
+  const std::pair<int, int> cases[] = {{TForm1::ingamemenu, TForm1::mainmenu},
+                                       {TForm1::viewplayer, TForm1::highscore}};
+  for (const auto& [index, sameBackgroundAs] : cases) {
+    auto* page = new CountingPage;
+    form.SetPage(index, page);
+    EXPECT_EQ(form.page(index), page);
+    EXPECT_FALSE(page->background().isNull());
+    EXPECT_EQ(page->background().cacheKey(), form.page(sameBackgroundAs)->background().cacheKey());
+    form.ShowPage(index);
+    EXPECT_EQ(page->entered, 1);
+    EXPECT_TRUE(page->isVisible());
+  }
+  EXPECT_EQ(form.Notebook->count(), TForm1::kPageCount);
+}
+
+}  // namespace
+}  // namespace pastura

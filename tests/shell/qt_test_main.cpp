@@ -1,0 +1,16 @@
+// Window tests run in the game's own application object (so an exception
+// escaping a handler is reported as in the game), offscreen and without sound
+// hardware unless the environment says otherwise.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "shell/error_report.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  pastura::PasturaApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

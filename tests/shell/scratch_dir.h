@@ -1,0 +1,61 @@
+// A fresh, empty working directory for one test; the old one comes back and
+// the scratch directory is removed afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace pastura::testing {
+
+class ScratchDir {
+ public:
+  ScratchDir() : old_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pastura-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    std::filesystem::current_path(path_);
+    std::filesystem::create_directory("data");
+  }
+  ~ScratchDir() {
+    std::filesystem::current_path(old_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path path_;
+};
+
+inline std::vector<unsigned char> ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& file, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// A few MPEG-1 Layer III frames of silence (128 kbit/s, 44100 Hz, joint
+// stereo): a frame header followed by zero side information and zero main
+// data, 417 bytes a frame.
+inline std::vector<unsigned char> SilentMp3(int frames) {
+  std::vector<unsigned char> bytes;
+  for (int f = 0; f < frames; ++f) {
+    const unsigned char header[] = {0xFF, 0xFB, 0x90, 0x64};
+    bytes.insert(bytes.end(), std::begin(header), std::end(header));
+    bytes.insert(bytes.end(), 417 - 4, 0);
+  }
+  return bytes;
+}
+
+}  // namespace pastura::testing

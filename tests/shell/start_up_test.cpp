@@ -1,0 +1,83 @@
+#include "shell/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "game/state.h"
+#include "scratch_dir.h"
+#include "support/recorders.h"
+
+namespace pastura {
+namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+class StartUp : public ::testing::Test {
+ protected:
+  testing::ScratchDir dir;
+  testing::World world;
+  StartUp() { world.UseSeed(7); }
+};
+
+TEST_F(StartUp, FreshStartWritesFiveEmptySlotsAndNoRegistry) {
+  game.gameLoaded = true;
+  game.currentHeat = 9;
+  EXPECT_EQ(InitialiseGameAtStartUp(), std::nullopt);
+  EXPECT_TRUE(EnsureSaveFile());
+
+  EXPECT_FALSE(game.gameLoaded);
+  EXPECT_EQ(game.currentHeat, 0);
+  EXPECT_EQ(game.highScores[1].score, 2000000);
+  EXPECT_EQ(game.highScores[20].score, 100000);
+  EXPECT_EQ(std::filesystem::file_size(kSaveFileName), 5u * 7728u);
+  for (const std::string& name : ReadSlotNames()) EXPECT_EQ(name, "Empty");
+  EXPECT_FALSE(std::filesystem::exists(kRegistryFileName));
+  EXPECT_EQ(startDirectory, std::filesystem::current_path().string());
+}
+
+TEST_F(StartUp, ExistingSaveFileIsLeftAlone) {
+  const std::vector<unsigned char> mine(5 * 7728, 0x41);
+  WriteBytes(kSaveFileName, mine);
+  EXPECT_FALSE(EnsureSaveFile());
+  EXPECT_EQ(ReadBytes(kSaveFileName), mine);
+}
+
+TEST_F(StartUp, UnreadableRegistryIsReportedAndAFreshOneUsed) {
+  const std::vector<unsigned char> shortFile(100, 0x07);
+  WriteBytes(kRegistryFileName, shortFile);
+  const std::optional<std::string> problem = InitialiseGameAtStartUp();
+
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find(kRegistryFileName), std::string::npos) << *problem;
+  // A playable registry: the skill-0 cows of a half-read file never reach a heat.
+  for (int cow = 1; cow <= kCows; ++cow) {
+    EXPECT_GE(game.registry[cow].skill, 1) << cow;
+    EXPECT_LE(game.registry[cow].skill, 6) << cow;
+    EXPECT_FALSE(game.registry[cow].name.str().empty()) << cow;
+  }
+  EXPECT_EQ(game.highScores[1].score, 2000000);
+  EXPECT_EQ(ReadBytes(kRegistryFileName), shortFile) << "the bad file is kept for the user";
+}
+
+TEST_F(StartUp, MainMenuNeedsTheUnpackedIntroOrIgnore) {
+  struct Case {
+    bool waveThere;
+    bool ignore;
+    bool menu;
+  };
+  for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true},
+                       Case{true, true, true}}) {
+    std::filesystem::remove(kIntroWaveFile);
+    if (c.waveThere) WriteBytes(kIntroWaveFile, {1, 2, 3});
+    CommandLine line;
+    line.ignoreIntro = c.ignore;
+    EXPECT_EQ(MainMenuOnActivation(line), c.menu) << c.waveThere << c.ignore;
+  }
+}
+
+}  // namespace
+}  // namespace pastura
