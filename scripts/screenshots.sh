@@ -8,7 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PASTURA_BUILD:-$root/build/screenshots-build}
 out="$root/build/screenshots"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTURA_BENCH=OFF >/dev/null
+# PASTURA_BUILD may name an existing build directory to reuse as it is configured.
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTURA_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" -j 2 --target pages_screenshots
 
 # The game reads data/ from its working directory and writes its files there.

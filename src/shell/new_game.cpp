@@ -16,7 +16,7 @@ NewGameForm DefaultNewGameForm(bool randomCow) {
                                              "Viro", "Rudodi", "Rizu",     "Ruvuza", "Viveri"};
   NewGameForm form;
   for (int i = 0; i < 10; ++i) {
-    form.slots[i] = {i == 0 ? SlotChoice::Human : SlotChoice::Computer, kNames[i]};
+    form.playerSlots[i] = {i == 0 ? SlotChoice::Human : SlotChoice::Computer, kNames[i]};
   }
   form.randomCow = randomCow;
   form.heatsItem = kHeatItems[0];
@@ -48,11 +48,11 @@ bool Accept(const NewGameForm& form) {
   game.heatCount = static_cast<std::uint8_t>(
       std::clamp(ReadLeadingInt(form.heatsItem.substr(0, 2)), 1, kHeatsMax));
   int filled = 0;
-  for (const PlayerSlot& slot : form.slots) {
+  for (const PlayerSlot& slot : form.playerSlots) {
     if (slot.choice == SlotChoice::Human) FillPlayer(++filled, slot.name, false);
   }
   const int humans = filled;
-  for (const PlayerSlot& slot : form.slots) {
+  for (const PlayerSlot& slot : form.playerSlots) {
     if (slot.choice == SlotChoice::Computer) FillPlayer(++filled, slot.name, true);
   }
   game.playerCount = filled;

@@ -17,7 +17,7 @@ struct PlayerSlot {
 
 // What the page holds when "Done" is pressed.
 struct NewGameForm {
-  std::array<PlayerSlot, 10> slots{};
+  std::array<PlayerSlot, 10> playerSlots{};
   bool randomCow = true;
   std::string heatsItem = "50 (Full season)";
 };

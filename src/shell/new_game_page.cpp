@@ -13,9 +13,6 @@
 #include "shell/main_window.h"
 #include "shell/style.h"
 
-// The new-game form has a member named `slots`, a word Qt's headers define as
-// a keyword; this file declares no Qt slots, so the word goes back to the form.
-#undef slots
 #include "shell/new_game.h"
 
 namespace pastura {
@@ -103,9 +100,9 @@ NewGamePage::NewGamePage(TForm1& form) : form_(form) {
 
 void NewGamePage::Enter() {
   const NewGameForm defaults = DefaultNewGameForm(randomcowbox->isChecked());
-  for (std::size_t i = 0; i < defaults.slots.size(); ++i) {
-    playername[i]->setText(QString::fromStdString(defaults.slots[i].name));
-    playerkind[i]->button(static_cast<int>(defaults.slots[i].choice))->setChecked(true);
+  for (std::size_t i = 0; i < defaults.playerSlots.size(); ++i) {
+    playername[i]->setText(QString::fromStdString(defaults.playerSlots[i].name));
+    playerkind[i]->button(static_cast<int>(defaults.playerSlots[i].choice))->setChecked(true);
   }
   heatsbox->setCurrentIndex(heatsbox->findText(QString::fromStdString(defaults.heatsItem)));
   playername[0]->setFocus();
@@ -113,10 +110,10 @@ void NewGamePage::Enter() {
 
 NewGameForm NewGamePage::Form() const {
   NewGameForm f;
-  for (std::size_t i = 0; i < f.slots.size(); ++i) {
+  for (std::size_t i = 0; i < f.playerSlots.size(); ++i) {
     const int id = playerkind[i]->checkedId();
-    f.slots[i].choice = id < 0 ? SlotChoice::None : static_cast<SlotChoice>(id);
-    f.slots[i].name = playername[i]->text().toStdString();
+    f.playerSlots[i].choice = id < 0 ? SlotChoice::None : static_cast<SlotChoice>(id);
+    f.playerSlots[i].name = playername[i]->text().toStdString();
   }
   f.randomCow = randomcowbox->isChecked();
   f.heatsItem = heatsbox->currentText().toStdString();

@@ -1,11 +1,12 @@
 // The bet page through its controls: refusals, the Enter-key moves, the tip,
 // the own-cow click, the two runner grids and the turn passing between humans.
+#include "meeting/bet_page.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 
 #include "game_window_fixture.h"
-#include "meeting/bet_page.h"
 #include "meeting/ingame_menu_page.h"
 
 namespace pastura {
@@ -56,14 +57,42 @@ TEST_F(BetPageTest, RefusedBetsLeaveMoneyAndButtonAndClosedPanel) {
   const std::string badCow = "Incorrect cow number, must be 1 to 10.";
   const std::vector<Case> cases = {
       {"more than the money", 0, "3", "", "1500", 1000, {noMoney}, false, 1000},
-      {"over the win limit", 1, "3", "", "200000", 500000, {"Maximum bet on win is 150000"},
-       false, 500000},
-      {"both refusals", 0, "3", "", "160000", 100000,
-       {noMoney, "Maximum bet on place is 150000"}, false, 100000},
-      {"the limit itself, too little money", 0, "3", "", "150000", 100000, {noMoney}, false,
+      {"over the win limit",
+       1,
+       "3",
+       "",
+       "200000",
+       500000,
+       {"Maximum bet on win is 150000"},
+       false,
+       500000},
+      {"both refusals",
+       0,
+       "3",
+       "",
+       "160000",
+       100000,
+       {noMoney, "Maximum bet on place is 150000"},
+       false,
        100000},
-      {"one-two over its limit", 2, "4", "7", "50001", 100000, {"Maximum bet on 1,2 is 50000 "},
-       false, 100000},
+      {"the limit itself, too little money",
+       0,
+       "3",
+       "",
+       "150000",
+       100000,
+       {noMoney},
+       false,
+       100000},
+      {"one-two over its limit",
+       2,
+       "4",
+       "7",
+       "50001",
+       100000,
+       {"Maximum bet on 1,2 is 50000 "},
+       false,
+       100000},
       {"lane 11", 1, "11", "", "100", 1000, {badCow}, false, 1000},
       {"no number", 0, "x", "", "100", 1000, {badCow}, false, 1000},
       {"one-two on one lane twice", 2, "4", "4", "100", 1000, {}, false, 1000},
@@ -212,7 +241,8 @@ TEST_F(BetPageTest, DoneHandsThePageToTheNextHumanWithFreshButtons) {
   ASSERT_EQ(page(), TForm1::betpage);
   const int second = 3 - first;
   EXPECT_EQ(game.currentPlayer, second);
-  EXPECT_EQ(bet.wholab->text().toStdString(), game.players[second].name.str() + ", enter your bets");
+  EXPECT_EQ(bet.wholab->text().toStdString(),
+            game.players[second].name.str() + ", enter your bets");
   EXPECT_EQ(bet.moneylab->text(), QStringLiteral("Money: 25000"));
   EXPECT_TRUE(bet.placebutton->isVisible());
   EXPECT_FALSE(bet.betpanel->isVisible());

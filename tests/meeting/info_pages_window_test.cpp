@@ -54,11 +54,21 @@ TEST_F(SidePages, NewGameRefusalsKeepThePageAndReopeningRestoresTheDefaults) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"nobody human", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"Ann"}, "Atleast one player has to be human."},
-      {"computers only", {1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, {"", ""}, "Atleast one player has to be human."},
-      {"a human without a name", {0, 1, 2, 2, 2, 2, 2, 2, 2, 2}, {"", "Rorid"},
+      {"nobody human",
+       {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+       {"Ann"},
+       "Atleast one player has to be human."},
+      {"computers only",
+       {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
+       {"", ""},
+       "Atleast one player has to be human."},
+      {"a human without a name",
+       {0, 1, 2, 2, 2, 2, 2, 2, 2, 2},
+       {"", "Rorid"},
        "One or more names are empty."},
-      {"a computer without a name", {1, 0, 2, 2, 2, 2, 2, 2, 2, 2}, {"", "Ann"},
+      {"a computer without a name",
+       {1, 0, 2, 2, 2, 2, 2, 2, 2, 2},
+       {"", "Ann"},
        "One or more names are empty."},
   };
   for (const Case& c : cases) {

@@ -10,18 +10,18 @@ namespace {
 NewGameForm Form(std::initializer_list<std::pair<SlotChoice, const char*>> slots) {
   NewGameForm form = DefaultNewGameForm(false);
   std::size_t i = 0;
-  for (PlayerSlot& slot : form.slots) slot = {SlotChoice::None, ""};
-  for (const auto& [choice, name] : slots) form.slots[i++] = {choice, name};
+  for (PlayerSlot& slot : form.playerSlots) slot = {SlotChoice::None, ""};
+  for (const auto& [choice, name] : slots) form.playerSlots[i++] = {choice, name};
   return form;
 }
 
 TEST(NewGamePage, Defaults) {
   const NewGameForm form = DefaultNewGameForm(true);
-  EXPECT_EQ(form.slots[0].choice, SlotChoice::Human);
-  EXPECT_EQ(form.slots[0].name, "");
-  EXPECT_EQ(form.slots[1].name, "Rorid");
-  EXPECT_EQ(form.slots[9].name, "Viveri");
-  EXPECT_EQ(form.slots[9].choice, SlotChoice::Computer);
+  EXPECT_EQ(form.playerSlots[0].choice, SlotChoice::Human);
+  EXPECT_EQ(form.playerSlots[0].name, "");
+  EXPECT_EQ(form.playerSlots[1].name, "Rorid");
+  EXPECT_EQ(form.playerSlots[9].name, "Viveri");
+  EXPECT_EQ(form.playerSlots[9].choice, SlotChoice::Computer);
   EXPECT_EQ(form.heatsItem, "50 (Full season)");
   EXPECT_TRUE(form.randomCow);
 }

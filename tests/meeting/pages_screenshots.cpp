@@ -72,8 +72,8 @@ class Driver {
  public:
   explicit Driver(QString folder) : folder_(std::move(folder)) {
     SetRandomSource(std::make_unique<SeededRandom>(7));
-    program_ = std::make_unique<Program>(ParseCommandLine(
-        {"-window", "-ignore"}, QApplication::applicationDirPath().toStdString()));
+    program_ = std::make_unique<Program>(
+        ParseCommandLine({"-window", "-ignore"}, QApplication::applicationDirPath().toStdString()));
     SetDialogPresenter(std::make_unique<PrintingPresenter>());
     race_ = qobject_cast<TForm3*>(&program_->form3());
     if (!race_) Fail("no race window");
