@@ -99,7 +99,7 @@ class SeasonRun {
 NewGameForm FormFor(const SeasonShape& shape) {
   NewGameForm form = DefaultNewGameForm(shape.randomCow);
   for (int i = 0; i < 10; ++i) {
-    PlayerSlot& slot = form.slots[static_cast<std::size_t>(i)];
+    PlayerSlot& slot = form.playerSlots[static_cast<std::size_t>(i)];
     slot.name = Which("Player", i + 1);
     slot.choice = i >= shape.players ? SlotChoice::None
                   : i < shape.humans ? SlotChoice::Human
