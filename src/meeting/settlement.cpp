@@ -1,6 +1,7 @@
 #include "meeting/settlement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/numeric.h"
 
@@ -44,11 +45,19 @@ void CountHeatResults() {
 
 namespace {
 
+// Odds are whole tenths. A stake times the nearest binary fraction can land a
+// hair beside a half (25 x 2.3 gives 57.4999..., 55 x 1.1 gives 60.5000...1)
+// and then round to the odd neighbour; counted in tenths, the product of a
+// whole stake is exact and so is its rounding.
+double Tenths(double odds) {
+  return std::round(odds * 10.0);
+}
+
 void PayWinBets(int p) {
   TPlayerRecord& pl = game.players[p];
   for (int k = 1; k <= kLanes; ++k) {
     if (game.lanePlace[k] != 1 || game.winBetCow[p] != game.lineup[k]) continue;
-    game.winBetAmount[p] *= game.laneOdds[k];
+    game.winBetAmount[p] = game.winBetAmount[p] * Tenths(game.laneOdds[k]) / 10.0;
     pl.money = AddMoney(pl.money, RoundMoney(game.winBetAmount[p]));
     ++pl.winBetsWon;
   }
@@ -60,9 +69,9 @@ void PayPlaceBets(int p) {
     const int place = game.lanePlace[k];
     if (place < 1 || place > 3 || game.placeBetCow[p] != game.lineup[k]) continue;
     if (game.laneOdds[k] > 1.5) {
-      game.placeBetAmount[p] = game.placeBetAmount[p] * game.laneOdds[k] * 0.7;
+      game.placeBetAmount[p] = game.placeBetAmount[p] * Tenths(game.laneOdds[k]) * 7.0 / 100.0;
     } else {
-      game.placeBetAmount[p] *= 1.1;
+      game.placeBetAmount[p] = game.placeBetAmount[p] * 11.0 / 10.0;
     }
     pl.money = AddMoney(pl.money, RoundMoney(game.placeBetAmount[p]));
     ++pl.placeBetsWon;
@@ -75,7 +84,8 @@ void PayOneTwoBets(int p) {
     if (game.lanePlace[k] != 1 || game.oneTwoFirstCow[p] != game.lineup[k]) continue;
     for (int m = 1; m <= kLanes; ++m) {
       if (game.lanePlace[m] != 2 || game.oneTwoSecondCow[p] != game.lineup[m]) continue;
-      game.oneTwoAmount[p] *= (game.laneOdds[k] + game.laneOdds[m]) * 2;
+      game.oneTwoAmount[p] =
+          game.oneTwoAmount[p] * (Tenths(game.laneOdds[k]) + Tenths(game.laneOdds[m])) * 2.0 / 10.0;
       pl.money = AddMoney(pl.money, RoundMoney(game.oneTwoAmount[p]));
       ++pl.oneTwoBetsWon;
     }

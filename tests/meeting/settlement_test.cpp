@@ -84,6 +84,29 @@ TEST(SettleHeat, PayoutsOnTheStakeAsTyped) {
          game.laneOdds[2] = 3.0;
        },
        3002, 1, 0, 0},
+      // Whole stakes at decimal odds that make an exact half go to the even
+      // neighbour, however the odds are held.
+      {"win 25 at 2.3 makes 57.5",
+       [] {
+         game.winBetCow[1] = 12;
+         game.winBetAmount[1] = 25;
+         game.laneOdds[2] = 2.3;
+       },
+       58, 1, 0, 0},
+      {"place 50 at 1.7 makes 59.5",
+       [] {
+         game.placeBetCow[1] = 11;
+         game.placeBetAmount[1] = 50;
+         game.laneOdds[1] = 1.7;
+       },
+       60, 0, 1, 0},
+      {"place 55 at 1.2 makes 60.5",
+       [] {
+         game.placeBetCow[1] = 11;
+         game.placeBetAmount[1] = 55;
+         game.laneOdds[1] = 1.2;
+       },
+       60, 0, 1, 0},
       {"owner of winner and third in a double-up heat",
        [] {
          AddCowToStable(1, 12);
