@@ -14,10 +14,6 @@ void MakeBlack(QWidget* window, const QString& name, const QString& caption, QSi
 }
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-  MakeBlack(this, QStringLiteral("TForm5"), QStringLiteral("Pastura 3 - Event"), QSize(595, 462));
-}
-
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
   MakeBlack(this, QStringLiteral("TForm6"), QStringLiteral("Pastura 3"), QSize(640, 480));
 }

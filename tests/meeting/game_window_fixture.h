@@ -18,6 +18,7 @@
 #include "game/random.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "meeting/heat_cycle.h"
 #include "meeting/meeting_state.h"
 #include "race/race2d_window.h"
 #include "shell/main_window.h"
@@ -42,6 +43,9 @@ class GameWindow : public ::testing::Test {
     oldRandom_ = SetRandomSource(std::make_unique<SeededRandom>(20251025));
     program =
         std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
+    // These tests drive the heat cycle's pages; the event window's offers and
+    // news are tested on their own (tests/events), so the plain hooks stay.
+    SetHeatCycleHooks(nullptr);
     auto recorder = std::make_unique<RecordingPresenter>();
     dialogs = recorder.get();
     SetDialogPresenter(std::move(recorder));

@@ -1,0 +1,300 @@
+#include "events/event_window.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "events/event_state.h"
+#include "game/services.h"
+#include "shell/error_report.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+
+constexpr int kWidth = 595;
+constexpr int kHeight = 462;
+constexpr int kButtonHeight = 22;
+
+QWidget* MakePage(QStackedWidget* notebook, const QString& caption) {
+  auto* page = new QWidget;
+  page->setObjectName(caption);
+  auto* back = new QLabel(page);
+  back->setObjectName(QStringLiteral("Image"));
+  back->setGeometry(0, 0, kWidth, kHeight);
+  back->setPixmap(QPixmap(QStringLiteral(":/pictures/shell/eventback.png")));
+  notebook->addWidget(page);
+  return page;
+}
+
+QLabel* MakePicture(QWidget* page, const QString& name) {
+  auto* picture = new QLabel(page);
+  picture->setObjectName(name);
+  picture->setGeometry((kWidth - 366) / 2, 8, 366, 234);
+  picture->setAlignment(Qt::AlignCenter);
+  return picture;
+}
+
+QLabel* MakeLabel(QWidget* page, const QString& name, int y) {
+  auto* label = new QLabel(page);
+  label->setObjectName(name);
+  label->setGeometry(20, y, kWidth - 40, 20);
+  label->setFont(GameFont(10));
+  label->setStyleSheet(QStringLiteral("color: lime;"));
+  return label;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* page, const QString& name, const QRect& geometry) {
+  auto* memo = new QPlainTextEdit(page);
+  memo->setObjectName(name);
+  memo->setGeometry(geometry);
+  memo->setReadOnly(true);
+  memo->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  memo->setStyleSheet(QStringLiteral("color: lime; background: black;"));
+  return memo;
+}
+
+void ShowPicture(QLabel* picture, const std::string& file) {
+  QPixmap pixmap(QString::fromStdString(file));
+  picture->setPixmap(pixmap.isNull() ? QPixmap()
+                                     : pixmap.scaled(picture->size(), Qt::KeepAspectRatio));
+}
+
+void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  memo->clear();
+  for (const auto& line : lines) memo->appendPlainText(QString::fromStdString(line));
+}
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("TForm5"));
+  setWindowTitle(QStringLiteral("Pastura 3 - Event"));
+  setFixedSize(kWidth, kHeight);
+  setModal(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  Notebook = new QStackedWidget(this);
+  Notebook->setObjectName(QStringLiteral("Notebook"));
+  Notebook->setGeometry(0, 0, kWidth, kHeight);
+
+  QWidget* after = MakePage(Notebook, QStringLiteral("eventafter"));
+  auto* eventspanel = new QFrame(after);
+  eventspanel->setObjectName(QStringLiteral("eventspanel"));
+  eventspanel->setGeometry(0, 0, kWidth, kHeight);
+  eventspic = MakePicture(eventspanel, QStringLiteral("eventspic"));
+  eventsmemo =
+      MakeMemo(eventspanel, QStringLiteral("eventsmemo"), QRect(20, 250, kWidth - 40, 160));
+  ColorButton1 = MakeButton(eventspanel, QStringLiteral("ColorButton1"), QStringLiteral("OK"),
+                            QRect((kWidth - 80) / 2, 422, 80, 25));
+  OnClick(ColorButton1, this, &TForm5::ColorButton1Click);
+
+  QWidget* before1 = MakePage(Notebook, QStringLiteral("eventsbefore1"));
+  event1pic = MakePicture(before1, QStringLiteral("event1pic"));
+  event1label = MakeLabel(before1, QStringLiteral("event1label"), 246);
+  event1memo = MakeMemo(before1, QStringLiteral("event1memo"), QRect(20, 268, kWidth - 40, 110));
+  event1yes =
+      MakeButton(before1, QStringLiteral("event1yes"), {}, QRect(0, 388, 100, kButtonHeight));
+  event1no = MakeButton(before1, QStringLiteral("event1no"), {}, QRect(0, 416, 100, kButtonHeight));
+  OnClick(event1yes, this, &TForm5::event1yesClick);
+  OnClick(event1no, this, &TForm5::event1noClick);
+
+  QWidget* before2 = MakePage(Notebook, QStringLiteral("eventsbefore2"));
+  event2pic = MakePicture(before2, QStringLiteral("event2pic"));
+  event2label = MakeLabel(before2, QStringLiteral("event2label"), 246);
+  event2memo = MakeMemo(before2, QStringLiteral("event2memo"), QRect(20, 268, kWidth - 40, 92));
+  event2but1 =
+      MakeButton(before2, QStringLiteral("event2but1"), {}, QRect(0, 368, 100, kButtonHeight));
+  event2but2 =
+      MakeButton(before2, QStringLiteral("event2but2"), {}, QRect(0, 396, 100, kButtonHeight));
+  event2but3 =
+      MakeButton(before2, QStringLiteral("event2but3"), {}, QRect(0, 424, 100, kButtonHeight));
+  OnClick(event2but1, this, &TForm5::event2but1Click);
+  OnClick(event2but2, this, &TForm5::event2but2Click);
+  OnClick(event2but3, this, &TForm5::event2but3Click);
+
+  QWidget* before3 = MakePage(Notebook, QStringLiteral("beforeevents3"));
+  event3pic = MakePicture(before3, QStringLiteral("event3pic"));
+  event3label = MakeLabel(before3, QStringLiteral("event3label"), 246);
+  enterpanel = MakePanel(before3, QStringLiteral("enterpanel"), QRect(120, 280, 355, 120));
+  enterlabel = MakeCaption(enterpanel, {}, QRect(10, 8, 335, 24), 10);
+  enterlabel->setObjectName(QStringLiteral("enterlabel"));
+  enteredit = new QLineEdit(enterpanel);
+  enteredit->setObjectName(QStringLiteral("enteredit"));
+  enteredit->setGeometry(10, 44, 335, 24);
+  enterbutton = MakeButton(enterpanel, QStringLiteral("enterbutton"), QStringLiteral("OK"),
+                           QRect((355 - 80) / 2, 82, 80, 25));
+  OnClick(enterbutton, this, &TForm5::enterbuttonClick);
+  connect(enteredit, &QLineEdit::returnPressed, enterbutton, &QPushButton::click);
+  enterpanel->hide();
+
+  stealpanel = MakePanel(before3, QStringLiteral("stealpanel"), QRect(160, 268, 275, 190));
+  steallabel = MakeCaption(stealpanel, {}, QRect(10, 4, 255, 20), 10);
+  steallabel->setObjectName(QStringLiteral("steallabel"));
+  stealstringgrid = new QTableWidget(10, 2, stealpanel);
+  stealstringgrid->setObjectName(QStringLiteral("stealstringgrid"));
+  stealstringgrid->horizontalHeader()->hide();
+  stealstringgrid->verticalHeader()->hide();
+  stealstringgrid->setColumnWidth(0, 124);
+  stealstringgrid->setColumnWidth(1, 80);
+  stealstringgrid->verticalHeader()->setMinimumSectionSize(13);
+  stealstringgrid->verticalHeader()->setDefaultSectionSize(13);
+  stealstringgrid->setFont(GameFont(8, false));
+  stealstringgrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stealstringgrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stealstringgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stealstringgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  stealstringgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  stealstringgrid->setGeometry((275 - 208) / 2, 28, 208, 10 * 13 + 4);
+  stealbutton = MakeButton(stealpanel, QStringLiteral("stealbutton"), QStringLiteral("OK"),
+                           QRect((275 - 80) / 2, 160, 80, 25));
+  OnClick(stealbutton, this, &TForm5::stealbuttonClick);
+  stealpanel->hide();
+
+  MakePage(Notebook, QStringLiteral("beforeevents4"));
+  MakePage(Notebook, QStringLiteral("beforeevents5"));
+
+  QWidget* result = MakePage(Notebook, QStringLiteral("eventresult"));
+  resultpic = MakePicture(result, QStringLiteral("resultpic"));
+  resultlabel = MakeLabel(result, QStringLiteral("resultlabel"), 246);
+  resultmemo = MakeMemo(result, QStringLiteral("resultmemo"), QRect(20, 268, kWidth - 40, 140));
+  resultokbutton = MakeButton(result, QStringLiteral("resultokbutton"), QStringLiteral("OK"),
+                              QRect((kWidth - 80) / 2, 422, 80, 25));
+  OnClick(resultokbutton, this, &TForm5::resultokbuttonClick);
+}
+
+void TForm5::LayOutButtons(const std::vector<QPushButton*>& buttons) {
+  int longest = 0;
+  for (auto* b : buttons) longest = std::max(longest, static_cast<int>(b->text().size()));
+  const int width = 10 * longest;
+  for (auto* b : buttons) b->setGeometry((kWidth - width) / 2, b->y(), width, kButtonHeight);
+}
+
+void TForm5::PresentOffer(const EventOffer& offer) {
+  const bool three = offer.page == 2;
+  QLabel* picture = three ? event2pic : event1pic;
+  ShowPicture(picture, offer.picture);
+  (three ? event2label : event1label)->setText(QString::fromStdString(offer.label));
+  ShowLines(three ? event2memo : event1memo, offer.lines);
+  std::vector<QPushButton*> buttons =
+      three ? std::vector<QPushButton*>{event2but1, event2but2, event2but3}
+            : std::vector<QPushButton*>{event1yes, event1no};
+  for (std::size_t i = 0; i < buttons.size() && i < offer.choices.size(); ++i)
+    buttons[i]->setText(QString::fromStdString(offer.choices[i]));
+  LayOutButtons(buttons);
+  Notebook->setCurrentIndex(three ? eventsbefore2 : eventsbefore1);
+  buttons.front()->setFocus();
+  exec();
+}
+
+void TForm5::PresentNews(const NewsItem& item) {
+  eventsmemo->clear();
+  Notebook->setCurrentIndex(eventafter);
+  ShowLines(eventsmemo, item.lines);
+  ShowPicture(eventspic, item.picture);
+  ColorButton1->setFocus();
+  exec();
+}
+
+void TForm5::Answer(int choice) {
+  ShowAnswer(AnswerOffer(choice));
+}
+
+void TForm5::ShowAnswer(const EventAnswer& answer) {
+  for (const auto& wave : answer.waves) PlayWave(wave);
+  const QString label = QString::fromStdString(answer.label);
+  switch (answer.step) {
+    case AnswerStep::Result:
+      enterpanel->hide();
+      stealpanel->hide();
+      ShowPicture(resultpic, answer.picture);
+      ShowLines(resultmemo, answer.lines);
+      resultlabel->setText(label);
+      Notebook->setCurrentIndex(eventresult);
+      resultokbutton->setFocus();
+      return;
+    case AnswerStep::EnterAmount:
+      ShowPicture(event3pic, answer.picture);
+      event3label->setText(label);
+      enterlabel->setText(QString::fromStdString(answer.prompt));
+      enteredit->clear();
+      stealpanel->hide();
+      enterpanel->show();
+      Notebook->setCurrentIndex(beforeevents3);
+      enteredit->setFocus();
+      return;
+    case AnswerStep::ChooseCow:
+    case AnswerStep::ChoosePlayer:
+      ShowPicture(event3pic, answer.picture);
+      event3label->setText(label);
+      steallabel->setText(QString::fromStdString(answer.prompt));
+      stealstringgrid->clearContents();
+      stealstringgrid->setRowCount(static_cast<int>(answer.rows.rows.size()));
+      for (int r = 0; r < stealstringgrid->rowCount(); ++r) {
+        const auto& cells = answer.rows.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < 2 && c < static_cast<int>(cells.size()); ++c)
+          stealstringgrid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+      }
+      stealstringgrid->setCurrentCell(-1, -1);
+      enterpanel->hide();
+      stealpanel->show();
+      Notebook->setCurrentIndex(beforeevents3);
+      stealbutton->setFocus();
+      return;
+  }
+}
+
+void TForm5::event1yesClick() {
+  Answer(1);
+}
+void TForm5::event1noClick() {
+  Answer(2);
+}
+void TForm5::event2but1Click() {
+  Answer(1);
+}
+void TForm5::event2but2Click() {
+  Answer(2);
+}
+void TForm5::event2but3Click() {
+  Answer(3);
+}
+
+void TForm5::enterbuttonClick() {
+  if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
+    ShowAnswer(*answer);
+  } else {
+    enteredit->clear();
+    enteredit->setFocus();
+  }
+}
+
+void TForm5::stealbuttonClick() {
+  const int row = stealstringgrid->currentRow();
+  const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+  if (answer) ShowAnswer(*answer);
+}
+
+void TForm5::resultokbuttonClick() {
+  done(1);
+}
+
+void TForm5::ColorButton1Click() {
+  ResetSound();
+  eventsmemo->clear();
+  done(1);
+}
+
+}  // namespace pastura

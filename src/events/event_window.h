@@ -1,0 +1,81 @@
+// The event window: an offer with its answers, the choice or amount some
+// answers ask for, the result, and the news items on their own page. It only
+// shows what the offer and news logic return.
+#pragma once
+
+#include <QDialog>
+
+#include "events/answers.h"
+#include "events/event_hooks.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace pastura {
+
+class TForm5 : public QDialog, public EventPresenter {
+  Q_OBJECT
+ public:
+  enum PageIndex { eventafter = 0, eventsbefore1, eventsbefore2, beforeevents3, eventresult = 6 };
+
+  explicit TForm5(QWidget* parent = nullptr);
+
+  void PresentOffer(const EventOffer& offer) override;
+  void PresentNews(const NewsItem& item) override;
+
+  void event1yesClick();
+  void event1noClick();
+  void event2but1Click();
+  void event2but2Click();
+  void event2but3Click();
+  void enterbuttonClick();
+  void stealbuttonClick();
+  void resultokbuttonClick();
+  void ColorButton1Click();
+
+  QStackedWidget* Notebook = nullptr;
+  QLabel* eventspic = nullptr;
+  QPlainTextEdit* eventsmemo = nullptr;
+  QPushButton* ColorButton1 = nullptr;
+  QLabel* event1pic = nullptr;
+  QLabel* event1label = nullptr;
+  QPlainTextEdit* event1memo = nullptr;
+  QPushButton* event1yes = nullptr;
+  QPushButton* event1no = nullptr;
+  QLabel* event2pic = nullptr;
+  QLabel* event2label = nullptr;
+  QPlainTextEdit* event2memo = nullptr;
+  QPushButton* event2but1 = nullptr;
+  QPushButton* event2but2 = nullptr;
+  QPushButton* event2but3 = nullptr;
+  QLabel* event3pic = nullptr;
+  QLabel* event3label = nullptr;
+  QFrame* enterpanel = nullptr;
+  QLabel* enterlabel = nullptr;
+  QLineEdit* enteredit = nullptr;
+  QPushButton* enterbutton = nullptr;
+  QFrame* stealpanel = nullptr;
+  QLabel* steallabel = nullptr;
+  QTableWidget* stealstringgrid = nullptr;
+  QPushButton* stealbutton = nullptr;
+  QLabel* resultpic = nullptr;
+  QLabel* resultlabel = nullptr;
+  QPlainTextEdit* resultmemo = nullptr;
+  QPushButton* resultokbutton = nullptr;
+
+ protected:
+  // The window closes only through its OK buttons: an answer always has an outcome.
+  void reject() override {}
+
+ private:
+  void Answer(int choice);
+  void ShowAnswer(const EventAnswer& answer);
+  void LayOutButtons(const std::vector<QPushButton*>& buttons);
+};
+
+}  // namespace pastura
