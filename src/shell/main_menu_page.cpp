@@ -26,8 +26,9 @@ constexpr int kUnpackingHeight = 98;
 
 MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
   BuildMainMenu();
-  optionspanel = MakePanel(this, QStringLiteral("optionspanel"), QRect(250, 70, 300, 330));
-  optionspanel->hide();
+  loadpanel = new LoadPanel(form, *this);
+  optionspanel = new OptionsPanel(form, *this);
+  Panel23 = new AutorunPrompt(this);
   BuildFirstRun();
 }
 
@@ -99,6 +100,8 @@ void MainMenuPage::ResetFirstRun() {
 void MainMenuPage::ShowMainMenu() {
   firstrunpanel->hide();
   optionspanel->hide();
+  loadpanel->hide();
+  Panel23->hide();
   mainmenupanel->show();
 }
 
@@ -106,6 +109,8 @@ void MainMenuPage::ShowFirstRun() {
   // The menu stays out of reach until the music is unpacked.
   mainmenupanel->hide();
   optionspanel->hide();
+  loadpanel->hide();
+  Panel23->hide();
   ResetFirstRun();
   firstrunpanel->show();
   firstrunpanel->raise();
@@ -118,18 +123,29 @@ void MainMenuPage::startnewgamebuttonClick() {
   form_.ShowPage(TForm1::startnewgame);
 }
 
-// The load panel, the cow statistics, the options and the 3D intro and
-// credits come with their own pages; until then these buttons leave the menu
-// as it is.
-void MainMenuPage::loadgamebuttonClick() {}
-void MainMenuPage::viewcowstatsbuttonClick() {}
-void MainMenuPage::optionsbuttonClick() {}
+// The 3D intro and credits come with their own window; until then these
+// buttons leave the menu as it is.
 void MainMenuPage::viewintrobuttonClick() {}
 void MainMenuPage::thankstobuttonClick() {}
 
 void MainMenuPage::viewhighscoresbuttonClick() {
   ShowHighScores();
   form_.ShowPage(TForm1::highscore);
+}
+
+void MainMenuPage::loadgamebuttonClick() {
+  loadpanel->Open();
+}
+
+// The page fills both grids from the registry when it is entered.
+void MainMenuPage::viewcowstatsbuttonClick() {
+  form_.ShowPage(TForm1::viewcowskills);
+}
+
+void MainMenuPage::optionsbuttonClick() {
+  mainmenupanel->hide();
+  optionspanel->show();
+  optionspanel->raise();
 }
 
 void MainMenuPage::stufftoknowbuttonClick() {

@@ -1,8 +1,10 @@
-// Page 0: the main menu panel, the options panel (filled by the options
-// code; hidden here) and the first-run panel that unpacks the intro music.
+// Page 0: the main menu panel, the load panel, the options panel with its
+// autorun prompt, and the first-run panel that unpacks the intro music.
 #pragma once
 
+#include "shell/load_panel.h"
 #include "shell/notebook_page.h"
+#include "shell/options_panel.h"
 
 class QCheckBox;
 class QFrame;
@@ -32,7 +34,9 @@ class MainMenuPage : public NotebookPage {
   QPushButton* viewintrobutton;
   QPushButton* thankstobutton;
 
-  QFrame* optionspanel;
+  LoadPanel* loadpanel;
+  OptionsPanel* optionspanel;
+  AutorunPrompt* Panel23;
 
   QFrame* firstrunpanel;
   QLabel* firstrunlabel;
@@ -40,7 +44,7 @@ class MainMenuPage : public NotebookPage {
   QPushButton* firstrunokbutton;
   QProgressBar* unpackprogress;
 
-  // Activation: the main menu (options hidden), or the first-run panel.
+  // Activation: the main menu (the other panels hidden), or the first-run panel.
   void ShowMainMenu();
   void ShowFirstRun();
   bool unpacking() const { return unpacking_; }

@@ -7,9 +7,11 @@
 #include "platform/asset_catalog.h"
 #include "platform/sdl_sound.h"
 #include "shell/about_page.h"
+#include "shell/cow_stats_page.h"
 #include "shell/error_report.h"
 #include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
+#include "shell/name_editor_page.h"
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
 
@@ -53,6 +55,8 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   }
   SetPage(mainmenu, new MainMenuPage(*this));
   SetPage(highscore, new HighScorePage(*this));
+  SetPage(viewcowskills, new CowStatsPage(*this));
+  SetPage(editloadsavenames, new NameEditorPage(*this));
   SetPage(about, new AboutPage(*this));
   SetPage(stufftoknow, new StuffToKnowPage(*this));
   connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::NotebookPageChanged);

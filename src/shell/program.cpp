@@ -1,11 +1,17 @@
 #include "shell/program.h"
 
+#include <QCheckBox>
+
+#include "events/event_hooks.h"
+#include "events/event_window.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
+#include "meeting/ingame_menu_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "shell/dialogs.h"
+#include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/other_windows.h"
 
@@ -16,6 +22,15 @@
 #endif
 
 namespace pastura {
+
+namespace {
+// The in-game menu's "Use 3d race engine" box (hidden, unchecked) picks the
+// 3D window for the heat.
+bool Use3dRace(TForm1& main) {
+  auto* menu = dynamic_cast<InGameMenuPage*>(main.page(TForm1::ingamemenu));
+  return menu && menu->use3dbox->isChecked();
+}
+}  // namespace
 
 Program::Program(const CommandLine& commandLine) {
   form1_ = new TForm1(commandLine);
@@ -29,15 +44,30 @@ Program::Program(const CommandLine& commandLine) {
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
     main->TakeScreen();
     main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
+    // Back from autoruns the prompt is gone: put the menu up even when the
+    // window system does not report the activation.
+    if (to == TForm3::HandBack::MainMenu) main->FormActivate();
   });
   form3Owner_ = HostRaceWindow(*race, commandLine);
   form3_ = race;
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
-  InstallGamePages(*form1_, [main, race] {
+  InstallGamePages(*form1_, [this, main, race] {
     main->ReleaseScreen();
+    if (Use3dRace(*main)) {
+      sceneMode = kSceneRace;
+      form6_->Open();
+      return;
+    }
     SoundDevice::Instance().Open();
     race->PrepareForRace();
+    race->Open();
+  });
+  // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
+  form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
+    main->ReleaseScreen();
+    SoundDevice::Instance().Open();
+    race->PrepareForAutoruns(count);
     race->Open();
   });
 #else
@@ -51,11 +81,19 @@ Program::Program(const CommandLine& commandLine) {
 #endif
 
   form5_ = std::make_unique<TForm5>();
+  SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
   form6_ = std::make_unique<TForm6>();
+  form6_->setDataDirectory(QString::fromStdString(DataPath()));
+  form6_->setHandBack([main = form1_] {
+    main->TakeScreen();
+    if (main->Notebook->currentIndex() == TForm1::cowconditions)
+      main->ShowPage(TForm1::cownewsprompter);
+  });
 }
 
 Program::~Program() {
   SetDialogPresenter(nullptr);
+  SetHeatCycleHooks(nullptr);  // the event window goes with this program
   form6_.reset();
   form5_.reset();
   delete form3Owner_;

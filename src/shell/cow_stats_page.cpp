@@ -1,0 +1,89 @@
+#include "shell/cow_stats_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "game/state.h"
+#include "meeting/grid_view.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "shell/registry_care.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+constexpr int kGridX = 12;
+constexpr int kGridY = 44;
+constexpr QSize kGridSize(538, 460);
+constexpr int kRowHeight = 16;
+
+QTableWidget* MakeStatsGrid(QWidget* parent, const QString& name, const GridText& shape) {
+  QTableWidget* grid =
+      MakeGameGrid(parent, name, kGridX, kGridY, {kCows + 1, shape.widths, kRowHeight, false});
+  // Sixty cows do not fit in the grid's height: it scrolls a row at a time.
+  grid->resize(kGridSize);
+  grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return grid;
+}
+
+// Shows `to` in place of `from`, scrolled so that the same cow is on top.
+void SwitchGrid(QTableWidget* from, QTableWidget* to) {
+  const int top = FirstVisibleRow(from);
+  to->show();
+  to->scrollToItem(to->item(top, 0), QAbstractItemView::PositionAtTop);
+  from->hide();
+}
+}  // namespace
+
+int FirstVisibleRow(const QTableWidget* grid) {
+  const int row = grid->rowAt(0);
+  return row < 0 ? 0 : row;
+}
+
+CowStatsPage::CowStatsPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("cowstatspanel"), QRect(118, 10, 564, 580));
+  auto* caption =
+      MakeCaption(panel, QStringLiteral("- View cow stats -"), QRect(0, 8, 564, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+  cowstat1 = MakeStatsGrid(panel, QStringLiteral("cowstat1"), CowStatsGridText());
+  cowstat2 = MakeStatsGrid(panel, QStringLiteral("cowstat2"), CowResultsGridText());
+  cowstat2->hide();
+
+  auto button = [&](const char* name, const char* text, QRect at, void (CowStatsPage::*h)()) {
+    QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
+    OnClick(b, this, h);
+    return b;
+  };
+  viewlastresultsbutton =
+      button("viewlastresultsbutton", "View last results page", QRect(12, 512, 260, 29),
+             &CowStatsPage::viewlastresultsbuttonClick);
+  viewstatsbutton = button("viewstatsbutton", "View stats page", QRect(290, 512, 260, 29),
+                           &CowStatsPage::viewstatsbuttonClick);
+  backtomenubutton = button("backtomenubutton", "Back to menu", QRect(12, 545, 538, 29),
+                            &CowStatsPage::backtomenubuttonClick);
+}
+
+void CowStatsPage::Enter() {
+  ShowGridText(cowstat1, CowStatsGridText());
+  ShowGridText(cowstat2, CowResultsGridText());
+  cowstat2->hide();
+  cowstat1->show();
+}
+
+void CowStatsPage::viewlastresultsbuttonClick() {
+  SwitchGrid(cowstat1, cowstat2);
+}
+
+void CowStatsPage::viewstatsbuttonClick() {
+  SwitchGrid(cowstat2, cowstat1);
+}
+
+void CowStatsPage::backtomenubuttonClick() {
+  form_.ShowPage(TForm1::mainmenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,40 @@
+// Page 2 "- View cow stats -": the lifetime statistics (`cowstat1`) and the
+// last ten places (`cowstat2`) of all sixty cows, one grid visible at a time.
+#pragma once
+
+#include "shell/notebook_page.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace pastura {
+
+class TForm1;
+
+class CowStatsPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit CowStatsPage(TForm1& form);
+
+  QTableWidget* cowstat1;
+  QTableWidget* cowstat2;
+  QPushButton* viewlastresultsbutton;
+  QPushButton* viewstatsbutton;
+  QPushButton* backtomenubutton;
+
+  // Both grids filled from the registry, the stats grid shown.
+  void Enter() override;
+
+  void viewlastresultsbuttonClick();
+  void viewstatsbuttonClick();
+  void backtomenubuttonClick();
+
+ private:
+  TForm1& form_;
+};
+
+// The first row a grid shows at its top.
+int FirstVisibleRow(const QTableWidget* grid);
+
+}  // namespace pastura

@@ -1,0 +1,171 @@
+#include "shell/name_editor_page.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "game/name_file.h"
+#include "game/state.h"
+#include "meeting/grid_view.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "shell/registry_care.h"
+#include "shell/start_up.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+// "Name files (*.cow)|*.cow|All files|*.*" in the toolkit's filter syntax.
+const QString kNameFileFilter = QStringLiteral("Name files (*.cow);;All files (*)");
+
+// A file dialog may change the working directory; the game's files are
+// addressed relative to the directory it started in, so it is put back
+// whatever happens.
+class StartDirectoryRestorer {
+ public:
+  StartDirectoryRestorer() = default;
+  StartDirectoryRestorer(const StartDirectoryRestorer&) = delete;
+  StartDirectoryRestorer& operator=(const StartDirectoryRestorer&) = delete;
+  ~StartDirectoryRestorer() {
+    if (startDirectory.empty()) return;
+    std::error_code ignored;
+    std::filesystem::current_path(startDirectory, ignored);
+  }
+};
+
+void StyleChoice(QRadioButton* b) {
+  b->setFont(GameFont(10));
+  b->setStyleSheet(QStringLiteral("QRadioButton { color: #00ff00; }"));
+}
+}  // namespace
+
+QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setNameFilter(kNameFileFilter);
+  dialog.setDefaultSuffix(QStringLiteral("cow"));
+  if (kind == NameFileDialog::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+NameEditorPage::NameEditorPage(TForm1& form) : form_(form) {
+  QFrame* panel = MakePanel(this, QStringLiteral("cownamepanel"), QRect(150, 20, 500, 560));
+  auto* hint = MakeCaption(panel, QStringLiteral("Click a cow then click the rename button."),
+                           QRect(12, 8, 476, 24), 11);
+  hint->setAlignment(Qt::AlignCenter);
+  cownamegrid =
+      MakeGameGrid(panel, QStringLiteral("cownamegrid"), 12, 40, {kCows + 1, {32, 180}, 16, true});
+  cownamegrid->resize(cownamegrid->width() + 18, 500);
+  cownamegrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  cownamegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto button = [&](const char* name, const char* text, QRect at, void (NameEditorPage::*h)()) {
+    QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
+    OnClick(b, this, h);
+    return b;
+  };
+  renamecowbutton = button("renamecowbutton", "Rename cow", QRect(260, 40, 228, 29),
+                           &NameEditorPage::renamecowbuttonClick);
+  loadnamesbutton = button("loadnamesbutton", "Load names", QRect(260, 78, 228, 29),
+                           &NameEditorPage::loadnamesbuttonClick);
+  savenamesbutton = button("savenamesbutton", "Save names", QRect(260, 116, 228, 29),
+                           &NameEditorPage::savenamesbuttonClick);
+  menumenubutton = button("menumenubutton", "Menu menu", QRect(260, 511, 228, 29),
+                          &NameEditorPage::menumenubuttonClick);
+
+  newnamelabel =
+      MakeCaption(panel, QStringLiteral("Enter new cow name"), QRect(260, 180, 228, 24), 11);
+  newnamebox = new QLineEdit(panel);
+  newnamebox->setObjectName(QStringLiteral("newnamebox"));
+  newnamebox->setGeometry(260, 208, 228, 27);
+  newnamebox->setFont(GameFont(10));
+  keepstatsbutton = new QRadioButton(QStringLiteral("Keep stats"), panel);
+  keepstatsbutton->setObjectName(QStringLiteral("keepstatsbutton"));
+  keepstatsbutton->setGeometry(260, 244, 228, 24);
+  clearstatsbutton = new QRadioButton(QStringLiteral("Clear stats and randomize skill"), panel);
+  clearstatsbutton->setObjectName(QStringLiteral("clearstatsbutton"));
+  clearstatsbutton->setGeometry(260, 270, 228, 24);
+  StyleChoice(keepstatsbutton);
+  StyleChoice(clearstatsbutton);
+  statsgroup = new QButtonGroup(this);
+  statsgroup->addButton(keepstatsbutton);
+  statsgroup->addButton(clearstatsbutton);
+  keepstatsbutton->setChecked(true);
+  renamedonebutton = button("renamedonebutton", "Done", QRect(260, 304, 228, 29),
+                            &NameEditorPage::renamedonebuttonClick);
+  ShowRenaming(false);
+}
+
+void NameEditorPage::Enter() {
+  FillGrid();
+  ShowRenaming(false);
+}
+
+void NameEditorPage::FillGrid() {
+  ShowGridText(cownamegrid, CowNameGridText());
+}
+
+void NameEditorPage::ShowRenaming(bool renaming) {
+  for (QWidget* w : std::initializer_list<QWidget*>{newnamelabel, newnamebox, keepstatsbutton,
+                                                    clearstatsbutton, renamedonebutton}) {
+    w->setVisible(renaming);
+  }
+  for (QWidget* w : {renamecowbutton, loadnamesbutton, savenamesbutton}) w->setVisible(!renaming);
+}
+
+// The cow of the selected row; cow 1 when no cow row has been clicked.
+int NameEditorPage::SelectedCow() const {
+  const QList<QTableWidgetItem*> selected = cownamegrid->selectedItems();
+  const int row = selected.isEmpty() ? 1 : selected.constFirst()->row();
+  return Table<TCowRecord, kCows>::valid(row) ? row : 1;
+}
+
+void NameEditorPage::renamecowbuttonClick() {
+  newnamebox->clear();
+  ShowRenaming(true);
+  newnamebox->setFocus();
+}
+
+void NameEditorPage::renamedonebuttonClick() {
+  const int cow = SelectedCow();
+  const std::string shown =
+      FinishRenaming(cow, newnamebox->text().toStdString(), clearstatsbutton->isChecked());
+  cownamegrid->item(cow, 1)->setText(QString::fromStdString(shown));
+  ShowRenaming(false);
+}
+
+void NameEditorPage::loadnamesbuttonClick() {
+  const StartDirectoryRestorer restore;
+  const QString file = chooser_(NameFileDialog::Open, this);
+  if (file.isEmpty() || !QFileInfo::exists(file)) return;
+  ReadNameFile(file.toStdString());
+  FillGrid();
+}
+
+void NameEditorPage::savenamesbuttonClick() {
+  const StartDirectoryRestorer restore;
+  const QString file = chooser_(NameFileDialog::Save, this);
+  if (file.isEmpty()) return;
+  WriteNameFile(file.toStdString());
+  FillGrid();
+}
+
+void NameEditorPage::menumenubuttonClick() {
+  form_.ShowPage(TForm1::mainmenu);
+}
+
+}  // namespace pastura

@@ -1,0 +1,105 @@
+#include "shell/registry_care.h"
+
+#include "game/high_scores.h"
+#include "game/numeric.h"
+#include "game/random.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "game/services.h"
+#include "game/state.h"
+
+namespace pastura {
+
+namespace {
+constexpr std::array<int, 7> kStatsWidths{29, 236, 54, 52, 49, 53, 48};
+constexpr std::array<int, 12> kResultsWidths{29, 194, 32, 32, 30, 30, 30, 29, 30, 28, 27, 29};
+
+template <std::size_t N>
+std::vector<int> Widths(const std::array<int, N>& w) {
+  return {w.begin(), w.end()};
+}
+}  // namespace
+
+bool ClearHighScoresAsked() {
+  if (!Ask("Are you sure you wanna clear highscore?")) return false;
+  ClearHighScores();
+  SaveRegistry();
+  return true;
+}
+
+bool ResetCowStatsAsked() {
+  if (!Ask("Are you sure you wanna reset and randomize all cow skills?")) return false;
+  ResetCowStats();
+  SaveRegistry();
+  return true;
+}
+
+bool RestoreCowNamesAsked() {
+  if (!Ask("Are you sure you wanna restore original cow names?")) return false;
+  RestoreCowNames();
+  SaveRegistry();
+  return true;
+}
+
+bool ClearSaveGamesAsked() {
+  if (!Ask("Are you sure you wanna clear save games?")) return false;
+  CreateSaveFile();
+  return true;
+}
+
+int AutorunCount(const std::string& fieldText) {
+  return ReadLeadingInt(FirstLine(fieldText));
+}
+
+bool BeginAutoruns(int count) {
+  if (count <= 0) return false;
+  game.autorunMode = true;
+  return true;
+}
+
+GridText CowStatsGridText() {
+  GridText text{Widths(kStatsWidths), {{"Num.", "Cow", "Races", "1st", "2nd", "3rd", "10th"}}};
+  for (int i = 1; i <= kCows; ++i) {
+    const TCowRecord& c = game.registry[i];
+    text.rows.push_back({std::to_string(i), c.name.str(), std::to_string(c.races),
+                         std::to_string(c.firsts), std::to_string(c.seconds),
+                         std::to_string(c.thirds), std::to_string(c.lasts)});
+  }
+  return text;
+}
+
+GridText CowResultsGridText() {
+  GridText text{Widths(kResultsWidths), {{"Num.", "Cow"}}};
+  for (int k = 1; k <= 10; ++k) text.rows[0].push_back(std::to_string(k));
+  for (int i = 1; i <= kCows; ++i) {
+    const TCowRecord& c = game.registry[i];
+    std::vector<std::string> row{std::to_string(i), c.name.str()};
+    for (int k = 1; k <= 10; ++k) row.push_back(std::to_string(c.recentPlaces[k]));
+    text.rows.push_back(std::move(row));
+  }
+  return text;
+}
+
+GridText CowNameGridText() {
+  GridText text{{32, 180}, {{"Num.", "Cow"}}};
+  for (int i = 1; i <= kCows; ++i) {
+    text.rows.push_back({std::to_string(i), game.registry[i].name.str()});
+  }
+  return text;
+}
+
+std::string FinishRenaming(int row, const std::string& text, bool clearStats) {
+  const int cow = Table<TCowRecord, kCows>::valid(row) ? row : 1;
+  const std::string shown = CapitaliseFirst(text);
+  TCowRecord& c = game.registry[cow];
+  c.name.set(shown);
+  if (clearStats) {
+    c.races = c.firsts = c.seconds = c.thirds = c.lasts = 0;
+    c.skill = static_cast<std::int8_t>(Uniform(1, 6));
+    c.look = Uniform(1, 9);
+    c.recentPlaces.fill(0);
+  }
+  return shown;
+}
+
+}  // namespace pastura

@@ -1,0 +1,124 @@
+#include "shell/save_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/save_file.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+constexpr int kSaveNameMax = 31;
+}
+
+SavePanel::SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent)
+    : QFrame(parent), form_(form), menuPanel_(menuPanel) {
+  setObjectName(QStringLiteral("savepanel"));
+  setGeometry(250, 70, 300, 400);
+  QFrame* panel = MakePanel(this, QStringLiteral("savepanelframe"), QRect(0, 0, 300, 400));
+  auto* caption =
+      MakeCaption(panel, QStringLiteral("- Quit and save -"), QRect(0, 10, 300, 28), 14);
+  caption->setAlignment(Qt::AlignCenter);
+  using Handler = void (SavePanel::*)();
+  const std::array<Handler, kSaveSlots> handlers{
+      &SavePanel::savebutton1Click, &SavePanel::savebutton2Click, &SavePanel::savebutton3Click,
+      &SavePanel::savebutton4Click, &SavePanel::savebutton5Click};
+  int y = 48;
+  for (int n = 1; n <= kSaveSlots; ++n) {
+    QPushButton* b =
+        MakeButton(panel, QStringLiteral("savebutton%1").arg(n), QString(), QRect(9, y, 282, 29));
+    OnClick(b, this, handlers[static_cast<std::size_t>(n - 1)]);
+    savebutton[static_cast<std::size_t>(n - 1)] = b;
+    y += 37;
+  }
+  auto button = [&](const char* name, const char* text, void (SavePanel::*h)()) {
+    y += 4;
+    QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text),
+                                QRect(9, y, 282, 29));
+    OnClick(b, this, h);
+    y += 33;
+    return b;
+  };
+  quitnosavebutton =
+      button("quitnosavebutton", "Quit and don't save", &SavePanel::quitnosavebuttonClick);
+  savecancelbutton = button("savecancelbutton", "Cancel", &SavePanel::savecancelbuttonClick);
+  quitseasonbutton = button("quitseasonbutton", "Quit season and go to main menu",
+                            &SavePanel::quitseasonbuttonClick);
+  hide();
+  BuildNamePrompt(parent);
+}
+
+void SavePanel::BuildNamePrompt(QWidget* parent) {
+  savenamepanel = MakePanel(parent, QStringLiteral("savenamepanel"), QRect(250, 200, 300, 120));
+  auto* label = MakeCaption(savenamepanel, QStringLiteral("Enter save game name:"),
+                            QRect(12, 10, 276, 24), 12);
+  label->setAlignment(Qt::AlignCenter);
+  savenamebox = new QLineEdit(savenamepanel);
+  savenamebox->setObjectName(QStringLiteral("savenamebox"));
+  savenamebox->setGeometry(12, 42, 276, 27);
+  savenamebox->setMaxLength(kSaveNameMax);
+  savenamebox->setFont(GameFont(10));
+  // Enter in the box saves exactly as "OK" does.
+  connect(savenamebox, &QLineEdit::returnPressed, this,
+          [this] { Guarded([this] { savenameokbuttonClick(); }); });
+  savenameokbutton = MakeButton(savenamepanel, QStringLiteral("savenameokbutton"),
+                                QStringLiteral("OK"), QRect(12, 80, 130, 29));
+  OnClick(savenameokbutton, this, &SavePanel::savenameokbuttonClick);
+  savenamecancelbutton = MakeButton(savenamepanel, QStringLiteral("savenamecancelbutton"),
+                                    QStringLiteral("Cancel"), QRect(158, 80, 130, 29));
+  OnClick(savenamecancelbutton, this, &SavePanel::savenamecancelbuttonClick);
+  savenamepanel->hide();
+}
+
+void SavePanel::Open() {
+  const auto names = ReadSlotNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    savebutton[i]->setText(QString::fromStdString(names[i]));
+  }
+  menuPanel_->hide();
+  show();
+  raise();
+}
+
+void SavePanel::ChooseSlot(int slot) {
+  savenamebox->clear();
+  saveSlot = slot;
+  hide();
+  savenamepanel->show();
+  savenamepanel->raise();
+  savenamebox->setFocus();
+}
+
+void SavePanel::quitnosavebuttonClick() {
+  form_.Quit();
+}
+
+void SavePanel::savecancelbuttonClick() {
+  hide();
+  menuPanel_->show();
+}
+
+// The game is abandoned: only a saved game can be taken up again.
+void SavePanel::quitseasonbuttonClick() {
+  hide();
+  menuPanel_->show();
+  form_.ShowPage(TForm1::mainmenu);
+}
+
+void SavePanel::savenameokbuttonClick() {
+  SaveGame(saveSlot, savenamebox->text().toStdString());
+  savenamepanel->hide();
+  menuPanel_->show();
+  form_.Quit();
+}
+
+void SavePanel::savenamecancelbuttonClick() {
+  savenamepanel->hide();
+  show();
+}
+
+}  // namespace pastura

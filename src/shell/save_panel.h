@@ -1,0 +1,61 @@
+// The quit-and-save panel "- Quit and save -" on page 5, shown in place of
+// the in-game menu panel, and the name prompt that follows the choice of a
+// slot. Saving ends the program.
+#pragma once
+
+#include <QFrame>
+#include <array>
+
+#include "game/record_codec.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace pastura {
+
+class TForm1;
+
+class SavePanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  // `menuPanel` is the in-game menu panel this one stands in for.
+  SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent);
+
+  std::array<QPushButton*, kSaveSlots> savebutton{};  // slot n is savebutton[n - 1]
+  QPushButton* quitnosavebutton;
+  QPushButton* savecancelbutton;
+  QPushButton* quitseasonbutton;
+
+  // The name prompt "Enter save game name:".
+  QFrame* savenamepanel;
+  QLineEdit* savenamebox;
+  QPushButton* savenameokbutton;
+  QPushButton* savenamecancelbutton;
+
+  // The slot chosen for the save, 1..5.
+  int saveSlot = 0;
+
+  // "Save and exit game": the slot names as captions, this panel in place of the menu.
+  void Open();
+
+  void savebutton1Click() { ChooseSlot(1); }
+  void savebutton2Click() { ChooseSlot(2); }
+  void savebutton3Click() { ChooseSlot(3); }
+  void savebutton4Click() { ChooseSlot(4); }
+  void savebutton5Click() { ChooseSlot(5); }
+  void quitnosavebuttonClick();
+  void savecancelbuttonClick();
+  void quitseasonbuttonClick();
+  void savenameokbuttonClick();
+  void savenamecancelbuttonClick();
+
+ private:
+  void ChooseSlot(int slot);
+  void BuildNamePrompt(QWidget* parent);
+
+  TForm1& form_;
+  QWidget* menuPanel_;
+};
+
+}  // namespace pastura
