@@ -1,5 +1,6 @@
 #include "meeting/game_pages.h"
 
+#include "events/market_page.h"
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/end_page.h"
@@ -18,6 +19,7 @@ void InstallGamePages(TForm1& form, std::function<void()> openRace) {
   form.SetPage(TForm1::ingamemenu, new InGameMenuPage(form));
   form.SetPage(TForm1::betpage, new BetPage(form));
   form.SetPage(TForm1::cowconditions, new ConditionsPage(form, std::move(openRace)));
+  form.SetPage(TForm1::buysellcows, new MarketPage(form));
   form.SetPage(TForm1::viewplayer, new PlayerViewPage(form));
   form.SetPage(TForm1::viewtoptencows, new TopTenPage(form));
   form.SetPage(TForm1::lastheatresults, new LastHeatPage(form));

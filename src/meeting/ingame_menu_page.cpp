@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "events/market_page.h"
 #include "meeting/bet_page.h"
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/player_view_page.h"
 #include "shell/main_window.h"
+#include "shell/save_panel.h"
 #include "shell/style.h"
 
 namespace pastura {
@@ -52,6 +54,8 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
   use3dbox->setGeometry(22, 470, 300, 22);
   use3dbox->setChecked(false);
   use3dbox->hide();
+
+  savepanel = new SavePanel(form_, panel, this);
 }
 
 void InGameMenuPage::Enter() {
@@ -71,10 +75,14 @@ void InGameMenuPage::menustartbuttonClick() {
   DrawDoubleUpHeat();
 }
 
-// The cow market and the save panel come with their own pages; until then
-// these two buttons leave the menu as it is.
-void InGameMenuPage::buysellstocksbuttonClick() {}
-void InGameMenuPage::saveandexitbuttonClick() {}
+void InGameMenuPage::buysellstocksbuttonClick() {
+  if (auto* market = qobject_cast<MarketPage*>(form_.page(TForm1::buysellcows))) market->Open();
+  form_.ShowPage(TForm1::buysellcows);
+}
+
+void InGameMenuPage::saveandexitbuttonClick() {
+  savepanel->Open();
+}
 
 void InGameMenuPage::ViewplayerstatsbuttonClick() {
   if (auto* view = qobject_cast<PlayerViewPage*>(form_.page(TForm1::viewplayer))) {

@@ -11,6 +11,7 @@ class QTableWidget;
 
 namespace pastura {
 
+class SavePanel;
 class TForm1;
 
 class InGameMenuPage : public NotebookPage {
@@ -28,6 +29,8 @@ class InGameMenuPage : public NotebookPage {
   QPushButton* viewtoptenbutton;
   QPushButton* saveandexitbutton;
   QCheckBox* use3dbox;  // "Use 3d race engine": hidden and unchecked
+  // "- Quit and save -" and its name prompt, in place of the menu panel.
+  SavePanel* savepanel;
 
   // The heat label and the standings, recomputed.
   void Enter() override;

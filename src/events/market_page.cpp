@@ -1,0 +1,125 @@
+#include "events/market_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "events/market.h"
+#include "meeting/grid_view.h"
+#include "shell/main_window.h"
+#include "shell/style.h"
+
+namespace pastura {
+
+namespace {
+constexpr int kOwnerColumn = 0;
+constexpr int kCowColumn = 1;
+constexpr int kVisibleRows = 24;  // the rest scrolls
+constexpr int kRowHeight = 18;
+}  // namespace
+
+MarketPage::MarketPage(TForm1& form) : form_(form) {
+  buysellchooseplayerpanel =
+      MakePanel(this, QStringLiteral("buysellchooseplayerpanel"), QRect(250, 110, 300, 320));
+  Label21 = MakeCaption(buysellchooseplayerpanel, QStringLiteral("- Choose player -"),
+                        QRect(0, 8, 300, 28), 14);
+  Label21->setObjectName(QStringLiteral("Label21"));
+  Label21->setAlignment(Qt::AlignCenter);
+  ListBox1 = new QListWidget(buysellchooseplayerpanel);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(20, 44, 260, 256);
+  ListBox1->setFont(GameFont(12));
+  ListBox1->setStyleSheet(QStringLiteral(
+      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
+      "QListWidget::item { padding: 3px; }"
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+  connect(ListBox1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+
+  buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
+  const GridText empty = MarketGrid();
+  stock = MakeGameGrid(buysellpanel, QStringLiteral("stock"), 16, 16,
+                       {static_cast<int>(empty.rows.size()), empty.widths, kRowHeight, true});
+  stock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  stock->resize(stock->width() + 18, kVisibleRows * kRowHeight + 2);
+
+  const int side = stock->x() + stock->width() + 14;
+  const int sideWidth = 720 - side - 14;
+  Label22 = MakeCaption(buysellpanel, QString(), QRect(side, 16, sideWidth, 24), 11);
+  Label22->setObjectName(QStringLiteral("Label22"));
+  Label23 = MakeCaption(buysellpanel, QString(), QRect(side, 44, sideWidth, 24), 11);
+  Label23->setObjectName(QStringLiteral("Label23"));
+  Label24 = MakeCaption(buysellpanel, QStringLiteral("Click cow then click buy or sell."),
+                        QRect(side, 80, sideWidth, 48), 10);
+  Label24->setObjectName(QStringLiteral("Label24"));
+  Label24->setWordWrap(true);
+
+  auto button = [&](const char* name, const char* text, int y, void (MarketPage::*h)()) {
+    QPushButton* b = MakeButton(buysellpanel, QString::fromLatin1(name), QString::fromLatin1(text),
+                                QRect(side, y, sideWidth, 32));
+    connect(b, &QPushButton::clicked, this, h);
+    return b;
+  };
+  buybutton = button("buybutton", "Buy", 140, &MarketPage::buybuttonClick);
+  sellbutton = button("sellbutton", "Sell", 182, &MarketPage::sellbuttonClick);
+  buysellchangebutton =
+      button("buysellchangebutton", "Change player", 340, &MarketPage::buysellchangebuttonClick);
+  buyselldonebutton = button("buyselldonebutton", "Done", 382, &MarketPage::buyselldonebuttonClick);
+  buysellpanel->hide();
+}
+
+void MarketPage::Open() {
+  buysellpanel->hide();
+  ShowGridText(stock, MarketGrid());
+  stock->clearSelection();
+  stock->scrollToTop();
+  ListBox1->clear();
+  for (const std::string& line : MarketPlayerList())
+    ListBox1->addItem(QString::fromStdString(line));
+  buysellchooseplayerpanel->show();
+  ListBox1->setFocus();
+}
+
+void MarketPage::ListBox1Click(int index) {
+  marketPlayer = index + 1;
+  Label22->setText(QString::fromStdString(MarketPlayerLabel(marketPlayer)));
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  buysellchooseplayerpanel->hide();
+  buysellpanel->show();
+}
+
+int MarketPage::SelectedRow() const {
+  const QList<QTableWidgetItem*> items = stock->selectedItems();
+  return items.isEmpty() ? 0 : items.front()->row();
+}
+
+void MarketPage::buybuttonClick() {
+  const int row = SelectedRow();
+  if (row == 0) return;  // no cow chosen yet
+  if (!BuyCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  stock->item(row, kOwnerColumn)->setText(QString::fromStdString(PlayerName(marketPlayer)));
+}
+
+void MarketPage::sellbuttonClick() {
+  const int row = SelectedRow();
+  if (row == 0) return;  // no cow chosen yet
+  if (!SellCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  stock->item(row, kOwnerColumn)->setText(QString());
+}
+
+void MarketPage::buysellchangebuttonClick() {
+  buysellpanel->hide();
+  buysellchooseplayerpanel->show();
+  ListBox1->setFocus();
+}
+
+void MarketPage::buyselldonebuttonClick() {
+  buysellpanel->hide();
+  form_.ShowPage(TForm1::ingamemenu);
+}
+
+}  // namespace pastura
