@@ -1,0 +1,57 @@
+// The 3D screen's side of a heat: its own copy of the cows' positions and of
+// the race state, advanced one tick per drawn frame once Start is pressed,
+// and the mapping from race positions to the scene. The scene itself and the
+// window live in race3d_scene and race3d_window.
+#pragma once
+
+#include <cstdint>
+
+#include "game/state.h"
+#include "race/race_model.h"
+
+namespace pastura {
+
+// What the 3D window shows; set by whoever opens it.
+inline constexpr std::int32_t kSceneRace = 1;
+inline constexpr std::int32_t kSceneIntro = 2;
+inline constexpr std::int32_t kSceneCredits = 5;
+extern std::int32_t sceneMode;
+
+struct ScenePoint {
+  double x = 0, y = 0, z = 0;
+};
+
+// Where the cow of `lane` stands at race position `position`: x = (position -
+// 260) x 0.05 (start -12.8, line 14.15, rest 16.2), y = 0.05, z = 12 + lane.
+ScenePoint LaneScenePosition(int lane, int position);
+
+class Race3dRun {
+ public:
+  // The scene is built: every cow at the start, nothing started.
+  void Reset();
+  // Start: the race runs from the next frame on, place 1 handed out first.
+  void Start();
+  // One drawn frame: once started and while the race runs, one tick of the
+  // model on this screen's positions. Finishes reach `listener`.
+  void Frame(RaceListener* listener);
+  // Runs whatever is left of the race at once (starting it first if Start
+  // was never pressed), so every lane has its place.
+  void FinishUnseen(RaceListener* listener);
+
+  int position(int lane) const { return lanePosition_[lane]; }
+  std::int32_t raceStarted() const { return raceStarted_; }
+  std::int32_t raceState() const { return raceState_; }
+  std::int32_t raceFrames() const { return raceFrames_; }
+  bool started() const { return raceStarted_ == 4; }
+  bool over() const { return started() && raceState_ != 2; }
+
+ private:
+  void Tick(RaceListener* listener);
+
+  Table<std::int32_t, kLanes> lanePosition_{};
+  std::int32_t raceStarted_ = 0;
+  std::int32_t raceState_ = 1;
+  std::int32_t raceFrames_ = 0;
+};
+
+}  // namespace pastura

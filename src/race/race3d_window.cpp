@@ -1,0 +1,207 @@
+#include "race/race3d_window.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+#include "platform/scene3d_view.h"
+#include "race/race2d_grids.h"
+
+namespace pastura {
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kGridRows = 11, kGridRowHeight = 14;
+constexpr float kFrameTime = 0.05f;
+// When no drawn frame calls for the next one (the window cannot draw just
+// now), the frame timer tries again after this long, so the race goes on
+// once it can.
+constexpr int kRetryMs = 100;
+
+const char* const kButtonStyle =
+    "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
+    " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
+    "QPushButton:pressed { border-style: inset; }";
+
+const char* const kGridStyle =
+    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
+    " font-family: Arial; font-size: 11px; border: 1px solid #505050; }";
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setStyleSheet(kButtonStyle);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QTableWidget* MakeFinishGrid(QWidget* parent) {
+  constexpr int kWidths[] = {43, 33, 34, 113, 52};
+  auto* grid = new QTableWidget(kGridRows, 5, parent);
+  grid->setObjectName("racefinish");
+  grid->setGeometry(358, 2, 280, 156);
+  grid->setStyleSheet(kGridStyle);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setFocusPolicy(Qt::NoFocus);
+  for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, kWidths[c]);
+  for (int row = 0; row < kGridRows; ++row) {
+    grid->setRowHeight(row, kGridRowHeight);
+    for (int c = 0; c < 5; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled);
+      if (row == 0) item->setBackground(QColor(0, 0, 128));
+      grid->setItem(row, c, item);
+    }
+  }
+  return grid;
+}
+
+}  // namespace
+
+class TForm6::Listener : public RaceListener {
+ public:
+  explicit Listener(TForm6& form) : form_(form) {}
+  void LaneFinished(int lane, int place) override { form_.OnLaneFinished(lane, place); }
+
+ private:
+  TForm6& form_;
+};
+
+TForm6::TForm6(QWidget* parent)
+    : QWidget(parent, parent ? Qt::WindowFlags() : Qt::FramelessWindowHint),
+      listener_(std::make_unique<Listener>(*this)) {
+  setObjectName("TForm6");
+  setWindowTitle("Pastura 3");
+  setFixedSize(kWidth, kHeight);
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  BuildControls();
+  DXTimer.setSingleShot(true);
+  connect(&DXTimer, &QTimer::timeout, this, &TForm6::DXTimerTimer);
+}
+
+TForm6::~TForm6() {
+  StopFrameTimer();
+  // The view goes first: it frees its GL objects while the scene still exists.
+  delete DXDraw3d;
+  DXDraw3d = nullptr;
+}
+
+void TForm6::BuildControls() {
+  DXDraw3d = new SceneView(this);
+  DXDraw3d->setObjectName("DXDraw3d");
+  DXDraw3d->setGeometry(0, 0, kWidth, kHeight);
+  connect(DXDraw3d, &QOpenGLWidget::frameSwapped, this, &TForm6::OnFrameSwapped);
+  racefinish = MakeFinishGrid(this);
+  start3dbutton = MakeButton(this, "start3dbutton", "Start", QRect(303, 445, 55, 22));
+  done3dbutton = MakeButton(this, "done3dbutton", "Done", QRect(578, 449, 55, 22));
+  connect(start3dbutton, &QPushButton::clicked, this, &TForm6::start3dbuttonClick);
+  connect(done3dbutton, &QPushButton::clicked, this, &TForm6::done3dbuttonClick);
+}
+
+void TForm6::Open() {
+  DXDraw3dInitialize();
+  if (!parentWidget()) {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+  }
+  show();
+  raise();
+  activateWindow();
+  FormActivate();
+}
+
+void TForm6::DXDraw3dInitialize() {
+  if (sceneMode == kSceneRace) InitRace();
+}
+
+void TForm6::FormActivate() {
+  for (int row = 1; row < kGridRows; ++row) {
+    for (int c = 0; c < 5; ++c) racefinish->item(row, c)->setText(QString());
+  }
+  for (int c = 0; c < 5; ++c) racefinish->item(0, c)->setText(kRaceFinishHeaders[c]);
+}
+
+void TForm6::InitRace() {
+  racefinish->hide();
+  start3dbutton->show();
+  done3dbutton->show();
+  auto scene = std::make_unique<Scene>();
+  frames_ = BuildRaceScene(*scene, dataDir_);
+  DXDraw3d->setScene(scene.get());
+  scene_ = std::move(scene);
+  run_.Reset();
+  unsetCursor();
+  StartFrameTimer();
+}
+
+void TForm6::start3dbuttonClick() {
+  racefinish->show();
+  run_.Start();
+  StartFrameTimer();
+  start3dbutton->hide();
+}
+
+void TForm6::done3dbuttonClick() {
+  StopFrameTimer();
+  // Done may come before the race is over: the rest is run unseen, so that
+  // the results have every place.
+  if (!run_.over()) run_.FinishUnseen(listener_.get());
+  hide();
+  if (handBack_) handBack_();
+}
+
+void TForm6::StartFrameTimer() {
+  timerRunning_ = true;
+  if (!manualClock_) DXTimer.start(0);
+}
+
+void TForm6::StopFrameTimer() {
+  timerRunning_ = false;
+  DXTimer.stop();
+}
+
+void TForm6::OnFrameSwapped() {
+  // The next frame follows the one just shown.
+  if (timerRunning_ && !manualClock_) DXTimer.start(0);
+}
+
+void TForm6::DXTimerTimer() {
+  DXTimer.stop();
+  if (!scene_ || sceneMode != kSceneRace) return;
+  if (!manualClock_) DXTimer.start(kRetryMs);
+  if (!DXDraw3d->isVisible()) return;  // nothing can be drawn: try again later
+  if (run_.started()) {
+    run_.Frame(listener_.get());
+    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
+    PutRaceCamera(*scene_, frames_);
+  }
+  // Before the start this moves the camera along its drift; during the race
+  // the drift is applied after the camera was put in place.
+  scene_->Move(kFrameTime);
+  if (!run_.started()) scene_->camera().LookAt(frames_.cow(5));
+  DXDraw3d->update();
+}
+
+void TForm6::OnLaneFinished(int lane, int place) {
+  if (place < 1 || place >= kGridRows) return;
+  const auto row = RaceFinishRow(lane, place);
+  for (int c = 0; c < 5; ++c)
+    racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+}
+
+}  // namespace pastura

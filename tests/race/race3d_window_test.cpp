@@ -1,0 +1,204 @@
+// The 3D race window on a real GL platform (X server, Mesa): a scene drawn
+// offscreen, the camera's drift before Start, one tick per frame with the
+// result grid filling as cows cross the line, and Done handing back a
+// complete finishing order.
+#include "race/race3d_window.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "race/race2d_grids.h"
+#include "race/race3d_scene.h"
+#include "shell/ui_helpers.h"
+#include "support/recorders.h"
+
+namespace pastura {
+namespace {
+
+const QString kData = QStringLiteral(PASTURA_SOURCE_DIR "/data/");
+
+TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
+  QOffscreenSurface surface;
+  QSurfaceFormat format;
+  format.setDepthBufferSize(24);
+  surface.setFormat(format);
+  surface.create();
+  QOpenGLContext context;
+  context.setFormat(format);
+  ASSERT_TRUE(context.create());
+  ASSERT_TRUE(context.makeCurrent(&surface));
+  QImage image;
+  {
+    QOpenGLFramebufferObject fbo(640, 480, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(fbo.bind());
+    Scene scene;
+    const RaceSceneFrames frames = BuildRaceScene(scene, kData);
+    PutRaceCamera(scene, frames);
+    SceneRenderer renderer;
+    EXPECT_TRUE(renderer.Render(scene, 640, 480));
+    image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
+    renderer.Release();
+    fbo.release();
+  }
+  context.doneCurrent();
+  ASSERT_EQ(image.size(), QSize(640, 480));
+  // Sky blue (0, 0.468, 0.796) where nothing stands: the top corners.
+  for (const QPoint corner : {QPoint(0, 0), QPoint(639, 0)}) {
+    const QColor c = image.pixelColor(corner);
+    EXPECT_LE(c.red(), 2) << corner.x();
+    EXPECT_NEAR(c.green(), 119, 2) << corner.x();
+    EXPECT_NEAR(c.blue(), 203, 2) << corner.x();
+  }
+  // The ground, the stand and the cows: far more than a handful of colours
+  // over a good part of the picture.
+  QSet<QRgb> colours;
+  int sky = 0;
+  for (int y = 0; y < image.height(); y += 4) {
+    for (int x = 0; x < image.width(); x += 4) {
+      colours.insert(image.pixel(x, y));
+      if (image.pixel(x, y) == image.pixel(0, 0)) ++sky;
+    }
+  }
+  EXPECT_GT(colours.size(), 50);
+  EXPECT_LT(sky, 160 * 120 * 3 / 4);
+}
+
+class Race3dWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      const int cow = 30 + lane;
+      game.lineup[lane] = cow;
+      game.registry[cow].name.set("Cow" + std::to_string(cow));
+      game.registry[cow].skill = static_cast<std::int8_t>(1 + lane % 6);
+      game.laneOdds[lane] = 1.25 + lane;
+      game.laneCondition[lane] = 0;
+    }
+    game.market[33].owner = 2;
+    world.UseSeed(77);
+    sceneMode = kSceneRace;
+    form.setManualClock(true);
+    form.setDataDirectory(kData);
+    form.setHandBack([this] { ++handBacks; });
+  }
+
+  QString Cell(int row, int col) const { return form.racefinish->item(row, col)->text(); }
+  bool RowEmpty(int row) const {
+    for (int c = 0; c < 5; ++c)
+      if (!Cell(row, c).isEmpty()) return false;
+    return true;
+  }
+  Vec3 Camera() const { return form.scene()->camera().position(); }
+
+  testing::World world;
+  TForm6 form;
+  int handBacks = 0;
+};
+
+TEST_F(Race3dWindow, OpensWithEmptyGridAndTheCameraDriftsTowardsLaneFive) {
+  form.racefinish->item(3, 3)->setText("left over");
+  form.Open();
+  ASSERT_TRUE(form.isVisible());
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(0, c), kRaceFinishHeaders[c]);
+  for (int row = 1; row <= 10; ++row) EXPECT_TRUE(RowEmpty(row)) << row;
+  EXPECT_FALSE(form.racefinish->isVisible());
+  EXPECT_TRUE(form.start3dbutton->isVisible());
+  EXPECT_TRUE(form.done3dbutton->isVisible());
+  EXPECT_TRUE(form.frameTimerRunning());
+
+  constexpr int kFrames = 200;  // the drift goes on for as long as nobody starts
+  for (int i = 0; i < kFrames; ++i) form.DXTimerTimer();
+  EXPECT_NEAR(Camera().x, 35 - 0.05 * kFrames, 1e-3);
+  EXPECT_NEAR(Camera().y, 35, 1e-3);
+  EXPECT_NEAR(Camera().z, -10 + 0.015 * kFrames, 1e-3);
+  const QVector3D cow5 = form.scene()->View().map(QVector3D(-12.8f, 0.05f, 17));
+  EXPECT_NEAR(cow5.x(), 0, 1e-3);
+  EXPECT_NEAR(cow5.y(), 0, 1e-3);
+  EXPECT_EQ(form.run().raceStarted(), 0);
+  for (int lane = 1; lane <= kLanes; ++lane)
+    EXPECT_NEAR(form.sceneFrames().cow(lane).position().x, -12.8, 1e-4);
+}
+
+TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
+  form.Open();
+  ASSERT_TRUE(testing::Click(form.start3dbutton));
+  EXPECT_FALSE(form.start3dbutton->isVisible());
+  EXPECT_TRUE(form.racefinish->isVisible());
+  int frames = 0;
+  while (!form.run().over() && frames < 5000) {
+    form.DXTimerTimer();
+    ++frames;
+    int home = 0;
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      const int position = form.run().position(lane);
+      const float x = form.sceneFrames().cow(lane).position().x;
+      ASSERT_NEAR(x, (position - 260) * 0.05, 1e-4) << lane;
+      ASSERT_NEAR(form.sceneFrames().cow(lane).position().z, 12 + lane, 1e-4);
+      // Past the line (x 14.15) in this frame or before: its row is written.
+      if (position > kFinishLine) {
+        ++home;
+        const int place = game.lanePlace[lane];
+        ASSERT_GE(place, 1);
+        const auto row = RaceFinishRow(lane, place);
+        for (int c = 0; c < 5; ++c)
+          ASSERT_EQ(Cell(place, c).toStdString(), row[static_cast<std::size_t>(c)]);
+      }
+    }
+    for (int row = 1; row <= 10; ++row) ASSERT_EQ(RowEmpty(row), row > home) << frames;
+    // The fixed camera, with one frame's drift on it.
+    ASSERT_NEAR(Camera().x, 55 - 0.05, 1e-4);
+    ASSERT_NEAR(Camera().z, 0.015, 1e-4);
+  }
+  ASSERT_TRUE(form.run().over());
+  for (int lane = 1; lane <= kLanes; ++lane)
+    EXPECT_NEAR(form.sceneFrames().cow(lane).position().x, 16.2, 1e-4);
+  // The owner column names player 2 for cow 33 (lane 3), nobody elsewhere.
+  EXPECT_EQ(Cell(game.lanePlace[3], 0), "2");
+  EXPECT_EQ(Cell(game.lanePlace[4], 0), "");
+
+  ASSERT_TRUE(testing::Click(form.done3dbutton));
+  EXPECT_EQ(handBacks, 1);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.frameTimerRunning());
+}
+
+TEST_F(Race3dWindow, DoneBeforeTheEndHandsBackEveryPlace) {
+  for (const int frames : {-1, 120}) {
+    game.lanePlace.fill(0);
+    form.Open();
+    if (frames >= 0) {
+      ASSERT_TRUE(testing::Click(form.start3dbutton));
+    }
+    for (int i = 0; i < frames; ++i) form.DXTimerTimer();
+    ASSERT_TRUE(testing::Click(form.done3dbutton));
+    std::vector<int> places;
+    for (int lane = 1; lane <= kLanes; ++lane) places.push_back(game.lanePlace[lane]);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << frames;
+  }
+  EXPECT_EQ(handBacks, 2);
+}
+
+}  // namespace
+}  // namespace pastura
+
+int main(int argc, char** argv) {
+  // Mesa unloads its driver at exit, after which the leak checker can no
+  // longer name the driver's own lasting allocations; keep it loaded so the
+  // usual suppressions for it apply.
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
