@@ -239,12 +239,13 @@ int SdlWaveList::DurationMs(std::string_view name) const {
   // Not loaded (no device yet, or silent): read the length from the file.
   const QByteArray bytes = ReadAll(wave->path);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   wave->durationMs = 0;
-  if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-    wave->durationMs = Milliseconds(length, BytesPerSecond(spec.freq, spec.format, spec.channels));
+  if (rw && SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
+    wave->durationMs =
+        Milliseconds(length, BytesPerSecond(format.freq, format.format, format.channels));
     SDL_FreeWAV(buffer);
   }
   return wave->durationMs;
