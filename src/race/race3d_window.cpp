@@ -7,6 +7,9 @@
 #include <QTableWidget>
 
 #include "platform/scene3d_view.h"
+#include "platform/wave_list.h"
+#include "race/intro3d_music.h"
+#include "race/intro3d_overlay.h"
 #include "race/race2d_grids.h"
 
 namespace pastura {
@@ -106,6 +109,8 @@ void TForm6::BuildControls() {
   DXDraw3d->setObjectName("DXDraw3d");
   DXDraw3d->setGeometry(0, 0, kWidth, kHeight);
   connect(DXDraw3d, &QOpenGLWidget::frameSwapped, this, &TForm6::OnFrameSwapped);
+  overlay_ = new SceneOverlay(DXDraw3d);
+  overlay_->setGeometry(0, 0, kWidth, kHeight);
   racefinish = MakeFinishGrid(this);
   start3dbutton = MakeButton(this, "start3dbutton", "Start", QRect(303, 445, 55, 22));
   done3dbutton = MakeButton(this, "done3dbutton", "Done", QRect(578, 449, 55, 22));
@@ -127,6 +132,7 @@ void TForm6::Open() {
 
 void TForm6::DXDraw3dInitialize() {
   if (sceneMode == kSceneRace) InitRace();
+  if (sceneMode == kSceneIntro || sceneMode == kSceneCredits) InitIntro(sceneMode == kSceneCredits);
 }
 
 void TForm6::FormActivate() {
@@ -137,6 +143,8 @@ void TForm6::FormActivate() {
 }
 
 void TForm6::InitRace() {
+  overlay_->Clear();
+  overlay_->update();
   racefinish->hide();
   start3dbutton->show();
   done3dbutton->show();
@@ -182,7 +190,12 @@ void TForm6::OnFrameSwapped() {
 
 void TForm6::DXTimerTimer() {
   DXTimer.stop();
-  if (!scene_ || sceneMode != kSceneRace) return;
+  if (!scene_) return;
+  if (sceneMode == kSceneIntro || sceneMode == kSceneCredits) {
+    IntroTimer();
+    return;
+  }
+  if (sceneMode != kSceneRace) return;
   if (!manualClock_) DXTimer.start(kRetryMs);
   if (!DXDraw3d->isVisible()) return;  // nothing can be drawn: try again later
   if (run_.started()) {

@@ -4,18 +4,26 @@
 // advances one tick per drawn frame; `racefinish` fills as cows come home
 // and Done hands back to the main window with every place given out.
 //
+// In intro mode (sceneMode 2) and credits mode (sceneMode 5) it shows the
+// title sequence and the thank-you scroller instead (intro3d_window.cpp);
+// Escape or Space, or the end of the intro music, hands back to the main
+// menu.
+//
 // Time is injected: with the real clock a timer draws frame after frame;
 // with the manual clock nothing runs by itself and a test calls
 // `DXTimerTimer` once per frame.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/scene3d.h"
+#include "race/intro3d_cues.h"
 #include "race/race3d_run.h"
 #include "race/race3d_scene.h"
 
@@ -25,6 +33,9 @@ class QTableWidget;
 namespace pastura {
 
 class SceneView;
+class SceneOverlay;
+class IntroMusic;
+class WaveList;
 
 class TForm6 : public QWidget {
   Q_OBJECT
@@ -40,6 +51,14 @@ class TForm6 : public QWidget {
   // Where the meshes and textures are read from (ending in '/').
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
   void setManualClock(bool manual) { manualClock_ = manual; }
+  // What ending the intro or credits does once the window has given up the
+  // screen.
+  void setIntroHandBack(HandBackFn handBack) { introHandBack_ = std::move(handBack); }
+  // The intro music file (the one the main window checked for).
+  void setIntroMusicFile(const QString& file) { introMusicFile_ = file; }
+  // Replace the SDL music and wave list (tests).
+  void setIntroMusic(std::unique_ptr<IntroMusic> music);
+  void setSceneWaves(std::unique_ptr<WaveList> waves);
 
   // Initialises the display for the current sceneMode (race mode builds the
   // race scene), shows the window centred and runs FormActivate.
@@ -49,6 +68,10 @@ class TForm6 : public QWidget {
   const RaceSceneFrames& sceneFrames() const { return frames_; }
   const Race3dRun& run() const { return run_; }
   bool frameTimerRunning() const { return timerRunning_; }
+  const SceneOverlay* overlay() const { return overlay_; }
+  const IntroCues* introCues() const { return intro_.get(); }
+  const CreditsCues* creditsCues() const { return credits_.get(); }
+  bool introRunning() const { return introRunning_; }
 
   SceneView* DXDraw3d = nullptr;
   QPushButton* start3dbutton = nullptr;
@@ -61,6 +84,11 @@ class TForm6 : public QWidget {
   void done3dbuttonClick();
   // One frame.
   void DXTimerTimer();
+  // Ends the intro or credits and hands back to the main menu.
+  void killintro();
+
+ protected:
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   class Listener;
@@ -68,6 +96,14 @@ class TForm6 : public QWidget {
   void BuildControls();
   void DXDraw3dInitialize();
   void InitRace();
+  void InitIntro(bool credits);
+  void IntroTimer();
+  void DrawIntroFrame();
+  void DrawCreditsFrame();
+  void MoveSmallCow();
+  void FlipIntro();
+  WaveList& sceneWaves();
+  IntroMusic& introMusic();
   void StartFrameTimer();
   void StopFrameTimer();
   void OnFrameSwapped();
@@ -82,6 +118,24 @@ class TForm6 : public QWidget {
   QTimer DXTimer;
   bool timerRunning_ = false;
   std::unique_ptr<Listener> listener_;
+
+  // Intro and credits.
+  HandBackFn introHandBack_;
+  QString introMusicFile_ = QStringLiteral("data/intro.wav");
+  SceneOverlay* overlay_ = nullptr;
+  std::vector<QPixmap> introPictures_;  // cowsus, logo, twinkle1..5
+  std::unique_ptr<IntroMusic> introMusic_;
+  std::unique_ptr<WaveList> sceneWaves_;
+  std::unique_ptr<IntroCues> intro_;
+  std::unique_ptr<CreditsCues> credits_;
+  Frame* introLight_ = nullptr;
+  Frame* bigCow_ = nullptr;
+  Frame* smallCow_ = nullptr;
+  std::shared_ptr<Mesh> smallCowMesh_;
+  bool introRunning_ = false;
+  bool musicStarted_ = false;
+  bool musicPlays_ = false;
+  bool introFlipped_ = false;
 };
 
 }  // namespace pastura

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "game/high_scores.h"
+#include "race/race3d_run.h"
 #include "shell/error_report.h"
 #include "shell/intro_unpack.h"
 #include "shell/main_window.h"
@@ -123,10 +124,14 @@ void MainMenuPage::startnewgamebuttonClick() {
   form_.ShowPage(TForm1::startnewgame);
 }
 
-// The 3D intro and credits come with their own window; until then these
-// buttons leave the menu as it is.
-void MainMenuPage::viewintrobuttonClick() {}
-void MainMenuPage::thankstobuttonClick() {}
+// Both need the intro music; without it they do nothing.
+void MainMenuPage::viewintrobuttonClick() {
+  if (IntroUnpacked() && openScene_) openScene_(kSceneIntro);
+}
+
+void MainMenuPage::thankstobuttonClick() {
+  if (IntroUnpacked() && openScene_) openScene_(kSceneCredits);
+}
 
 void MainMenuPage::viewhighscoresbuttonClick() {
   ShowHighScores();

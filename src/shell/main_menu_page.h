@@ -2,6 +2,8 @@
 // autorun prompt, and the first-run panel that unpacks the intro music.
 #pragma once
 
+#include <functional>
+
 #include "shell/load_panel.h"
 #include "shell/notebook_page.h"
 #include "shell/options_panel.h"
@@ -48,6 +50,9 @@ class MainMenuPage : public NotebookPage {
   void ShowMainMenu();
   void ShowFirstRun();
   bool unpacking() const { return unpacking_; }
+  // What "View intro" and "Thanks to" do with the 3D window's mode once the
+  // intro music is there.
+  void setOpenSceneWindow(std::function<void(int sceneMode)> open) { openScene_ = std::move(open); }
 
   void startnewgamebuttonClick();
   void loadgamebuttonClick();
@@ -68,6 +73,7 @@ class MainMenuPage : public NotebookPage {
   void ShowUnpackProgress(std::size_t done, std::size_t total);
 
   TForm1& form_;
+  std::function<void(int)> openScene_;
   bool unpacking_ = false;
 };
 

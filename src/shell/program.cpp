@@ -14,6 +14,7 @@
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/other_windows.h"
+#include "shell/start_up.h"
 
 #if __has_include("race/race2d_window.h")
 #include "race/race2d_host.h"
@@ -88,6 +89,19 @@ Program::Program(const CommandLine& commandLine) {
     main->TakeScreen();
     if (main->Notebook->currentIndex() == TForm1::cowconditions)
       main->ShowPage(TForm1::cownewsprompter);
+  });
+  // "View intro", "Thanks to" and the first-run panel's OK: the 3D window
+  // takes the screen in intro or credits mode and hands back to the menu.
+  form6_->setIntroMusicFile(QString::fromUtf8(kIntroWaveFile));
+  form6_->setIntroHandBack([main = form1_] {
+    main->TakeScreen();
+    main->ShowPage(TForm1::mainmenu);
+    main->FormActivate();
+  });
+  form1_->mainMenu().setOpenSceneWindow([this, main = form1_](int mode) {
+    main->ReleaseScreen();
+    sceneMode = mode;
+    form6_->Open();
   });
 }
 
