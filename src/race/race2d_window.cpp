@@ -11,6 +11,7 @@
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
+#include "race/race_grid_view.h"
 #include "shell/command_line.h"
 
 namespace pastura {
@@ -23,8 +24,7 @@ namespace {
 
 constexpr int kTickIntervalMs = 10;
 constexpr int kAmbientIntervalMs = 5000;
-constexpr int kGridRows = 11;
-constexpr int kGridRowHeight = 14;
+constexpr int kGridRows = kRaceGridRows;
 
 const char* const kButtonStyle =
     "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
@@ -47,33 +47,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
                        std::initializer_list<int> widths) {
-  auto* grid = new QTableWidget(kGridRows, static_cast<int>(widths.size()), parent);
-  grid->setObjectName(name);
-  grid->setGeometry(geometry);
-  grid->setStyleSheet(kGridStyle);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  // Rows as low as the game's 14 pixels, below the style's usual minimum.
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-  grid->horizontalHeader()->setMinimumSectionSize(1);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setFocusPolicy(Qt::NoFocus);
-  int col = 0;
-  for (int w : widths) grid->setColumnWidth(col++, w);
-  for (int row = 0; row < kGridRows; ++row) {
-    grid->setRowHeight(row, kGridRowHeight);
-    for (int c = 0; c < grid->columnCount(); ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
-      if (row == 0) item->setBackground(QColor(0, 0, 128));  // the fixed header row
-      grid->setItem(row, c, item);
-    }
-  }
-  return grid;
+  return MakeRaceGrid(parent, name, geometry, widths, kGridStyle);
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {

@@ -11,13 +11,14 @@
 #include "race/intro3d_music.h"
 #include "race/intro3d_overlay.h"
 #include "race/race2d_grids.h"
+#include "race/race_grid_view.h"
 
 namespace pastura {
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr int kGridRows = 11, kGridRowHeight = 14;
+constexpr int kGridRows = kRaceGridRows;
 constexpr float kFrameTime = 0.05f;
 // When no drawn frame calls for the next one (the window cannot draw just
 // now), the frame timer tries again after this long, so the race goes on
@@ -43,32 +44,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 }
 
 QTableWidget* MakeFinishGrid(QWidget* parent) {
-  constexpr int kWidths[] = {43, 33, 34, 113, 52};
-  auto* grid = new QTableWidget(kGridRows, 5, parent);
-  grid->setObjectName("racefinish");
-  grid->setGeometry(358, 2, 280, 156);
-  grid->setStyleSheet(kGridStyle);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-  grid->horizontalHeader()->setMinimumSectionSize(1);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setFocusPolicy(Qt::NoFocus);
-  for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, kWidths[c]);
-  for (int row = 0; row < kGridRows; ++row) {
-    grid->setRowHeight(row, kGridRowHeight);
-    for (int c = 0; c < 5; ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
-      if (row == 0) item->setBackground(QColor(0, 0, 128));
-      grid->setItem(row, c, item);
-    }
-  }
-  return grid;
+  return MakeRaceGrid(parent, "racefinish", QRect(358, 2, 280, 156), {43, 33, 34, 113, 52},
+                      kGridStyle);
 }
 
 }  // namespace

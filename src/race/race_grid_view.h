@@ -1,0 +1,19 @@
+// The read-only result and bet grids of the race windows: 11 rows of 14
+// pixels, a navy header row, no scroll bars, nothing to edit or select.
+#pragma once
+
+#include <QRect>
+#include <initializer_list>
+
+class QTableWidget;
+class QWidget;
+
+namespace pastura {
+
+constexpr int kRaceGridRows = 11;
+constexpr int kRaceGridRowHeight = 14;
+
+QTableWidget* MakeRaceGrid(QWidget* parent, const char* name, QRect geometry,
+                           std::initializer_list<int> widths, const char* styleSheet);
+
+}  // namespace pastura
