@@ -20,7 +20,9 @@ inline std::int32_t RoundMoney(double amount) {
 }
 
 // Halving and quartering of money truncate toward zero.
-inline std::int32_t DivMoney(std::int32_t amount, std::int32_t by) { return amount / by; }
+inline std::int32_t DivMoney(std::int32_t amount, std::int32_t by) {
+  return amount / by;
+}
 
 // Reads a whole number as the bet fields do: leading blanks skipped, an
 // optional sign, then the digits up to the first other character; a text that

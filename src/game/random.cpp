@@ -23,10 +23,16 @@ std::uint32_t ClockSeed() {
 }  // namespace
 
 ClockRandom::ClockRandom() : engine_(ClockSeed()) {}
-int ClockRandom::Uniform(int lo, int hi) { return UniformFromEngine(engine_, lo, hi); }
-void ClockRandom::Reseed() { engine_.seed(ClockSeed()); }
+int ClockRandom::Uniform(int lo, int hi) {
+  return UniformFromEngine(engine_, lo, hi);
+}
+void ClockRandom::Reseed() {
+  engine_.seed(ClockSeed());
+}
 
-int SeededRandom::Uniform(int lo, int hi) { return UniformFromEngine(engine_, lo, hi); }
+int SeededRandom::Uniform(int lo, int hi) {
+  return UniformFromEngine(engine_, lo, hi);
+}
 
 int ScriptedRandom::Uniform(int lo, int hi) {
   ++draws_;
@@ -50,7 +56,9 @@ std::unique_ptr<RandomSource>& Current() {
 }
 }  // namespace
 
-RandomSource& Random() { return *Current(); }
+RandomSource& Random() {
+  return *Current();
+}
 
 std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source) {
   auto old = std::move(Current());

@@ -81,8 +81,12 @@ RandomSource& Random();
 // Installs a source (tests); returns the one it replaces.
 std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source);
 
-inline int Uniform(int lo, int hi) { return Random().Uniform(lo, hi); }
-inline void Reseed() { Random().Reseed(); }
+inline int Uniform(int lo, int hi) {
+  return Random().Uniform(lo, hi);
+}
+inline void Reseed() {
+  Random().Reseed();
+}
 
 // Maps a 32-bit engine onto lo..hi by rejection, the same on every platform.
 int UniformFromEngine(std::mt19937& engine, int lo, int hi);

@@ -60,7 +60,11 @@ std::unique_ptr<WavePlayer> SetWavePlayer(std::unique_ptr<WavePlayer> player) {
   return old;
 }
 
-DialogPresenter* CurrentDialogPresenter() { return Presenter().get(); }
-WavePlayer* CurrentWavePlayer() { return Player().get(); }
+DialogPresenter* CurrentDialogPresenter() {
+  return Presenter().get();
+}
+WavePlayer* CurrentWavePlayer() {
+  return Player().get();
+}
 
 }  // namespace pastura

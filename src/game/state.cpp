@@ -8,9 +8,9 @@ GameState game;
 
 void FillConditionTexts() {
   static constexpr const char* kTexts[kConditions] = {
-      "top form",      "got a real moohve on", "this cow is in a wierd mood",
-      "totally stoned", "going to the butcher", "average",
-      "mental hangover", "looks sick",          "needs a miracle to win"};
+      "top form",        "got a real moohve on", "this cow is in a wierd mood",
+      "totally stoned",  "going to the butcher", "average",
+      "mental hangover", "looks sick",           "needs a miracle to win"};
   for (int code = 1; code <= kConditions; ++code) game.conditionTexts[code] = kTexts[code - 1];
 }
 
@@ -63,7 +63,8 @@ int FindPlayerByName(const std::string& name) {
 }
 
 std::string CapitaliseFirst(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
 }
 
@@ -90,8 +91,8 @@ void ComputeStandings() {
       const int cow = pl.cows[j];
       if (Table<TCowMarketRecord, kCows>::valid(cow)) fortune += game.market[cow].value;
     }
-    game.fortunes[p] = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(fortune, INT32_MIN, INT32_MAX));
+    game.fortunes[p] =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(fortune, INT32_MIN, INT32_MAX));
   }
   const int n = std::clamp(game.playerCount, 0, kPlayers);
   for (int pass = n - 1; pass >= 1; --pass) {

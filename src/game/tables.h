@@ -55,9 +55,7 @@ struct ShortString {
 
   static constexpr int capacity() { return Cap; }
 
-  std::string str() const {
-    return std::string(chars.data(), std::min<std::size_t>(length, Cap));
-  }
+  std::string str() const { return std::string(chars.data(), std::min<std::size_t>(length, Cap)); }
   // Stores text cut to the capacity; the unused tail is zeroed.
   void set(std::string_view text) {
     const auto n = std::min<std::size_t>(text.size(), Cap);

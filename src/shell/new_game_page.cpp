@@ -11,9 +11,8 @@
 #include <QRadioButton>
 
 #include "shell/main_window.h"
-#include "shell/style.h"
-
 #include "shell/new_game.h"
+#include "shell/style.h"
 
 namespace pastura {
 
