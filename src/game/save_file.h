@@ -36,6 +36,9 @@ void SaveGame(int slot, const std::string& name);
 // game without a human player in play is a FileError naming `file`.
 std::optional<TSaveGameRecord> ParseSaveSlot(ByteView fileBytes, int slot,
                                              const std::string& file = kSaveFileName);
+// The same for the slot's own 7728 bytes.
+std::optional<TSaveGameRecord> ParseSlotRecord(ByteView slotBytes, int slot,
+                                               const std::string& file = kSaveFileName);
 // Replaces the game state with a loaded game and resets the flags a loaded
 // game starts with.
 void CommitLoadedGame(const TSaveGameRecord& record);

@@ -74,9 +74,11 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   connect(host_, &ScaledHost::activated, this, &TForm1::FormActivate);
 
   try {
-    EnsureSaveFile();
+    std::string problem;
+    EnsureSaveFile(&problem);
+    if (!problem.empty()) ReportError(problem);
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(MessageForPlayer(e));
   }
 }
 
