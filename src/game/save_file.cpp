@@ -40,7 +40,11 @@ void CreateSaveFile() {
 }
 
 std::array<std::string, kSaveSlots> ReadSlotNames() {
-  const Bytes file = ReadFileRecord(kSaveFileName, 0, kSaveFileSize);
+  return ParseSlotNames(ReadFileRecord(kSaveFileName, 0, kSaveFileSize));
+}
+
+std::array<std::string, kSaveSlots> ParseSlotNames(ByteView file, const std::string& fileName) {
+  RequireSize(fileName, file, kSaveFileSize);
   std::array<std::string, kSaveSlots> names;
   for (int n = 1; n <= kSaveSlots; ++n) {
     ShortString<31> name;

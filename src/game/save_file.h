@@ -19,6 +19,11 @@ void CreateSaveFile();
 // The five slot names, slot 1 first. The file must hold all five slots.
 std::array<std::string, kSaveSlots> ReadSlotNames();
 
+// The five names from a save file's bytes (at least 38640, else FileError
+// naming `fileName`).
+std::array<std::string, kSaveSlots> ParseSlotNames(ByteView file,
+                                                   const std::string& fileName = kSaveFileName);
+
 // Reads slot n (1..5). An empty slot shows "This game is empty", changes
 // nothing and returns false. Otherwise the game state is replaced by the slot
 // and true is returned; the page then clears its standings grids.

@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/file_checks.h"
 #include "game/file_error.h"
+#include "game/file_io.h"
 
 namespace pastura {
 
@@ -88,13 +90,10 @@ std::array<unsigned char, kWaveHeaderBytes> WaveHeader(const WaveFormat& f) {
   return h;
 }
 
+// A regular file of at most 50 MB, opened without blocking: a named pipe or
+// a device in its place is refused by name rather than waited on.
 std::vector<unsigned char> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path, "cannot be opened");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(path, "cannot be read");
-  return bytes;
+  return ReadWholeFile(path, 0, kMaxIntroMusicBytes);
 }
 
 // The wave being written: a temporary file beside the output, renamed over it
@@ -224,7 +223,8 @@ WaveFormat MpegDecoder::Play(const DecodeProgress& progress) {
         format.rate = rate;
         format.channels = channels;
       } else if (result == kErr) {
-        fail(api_->strerror(mh.get()));
+        // The library's own text means nothing to a player.
+        fail("the music is damaged and cannot be decoded");
       }
       if (done > 0) {
         if (format.rate == 0) fail("the stream sent samples before its format");

@@ -7,6 +7,8 @@
 #include <QVector3D>
 #include <cmath>
 
+#include "platform/picture_file.h"
+
 namespace pastura {
 
 namespace {
@@ -107,16 +109,19 @@ void main() {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(const QString& path) {
-  QImage image(path);
-  if (image.isNull()) return nullptr;
+std::shared_ptr<Texture> Texture::FromFile(const QString& path, std::string* error) {
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString());
+  if (loaded.image.isNull()) {
+    if (error) *error = loaded.error;
+    return nullptr;
+  }
   auto texture = std::make_shared<Texture>();
-  texture->image = image.convertToFormat(QImage::Format_RGBA8888);
+  texture->image = loaded.image.convertToFormat(QImage::Format_RGBA8888);
   return texture;
 }
 
-bool Mesh::Load(const QString& path) {
-  return LoadXMesh(path.toStdString(), data_);
+bool Mesh::Load(const QString& path, std::string* error) {
+  return LoadXMesh(path.toStdString(), data_, error);
 }
 
 void Mesh::Scale(float x, float y, float z) {

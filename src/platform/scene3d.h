@@ -36,7 +36,7 @@ struct Colour {
 struct Texture {
   QImage image;
   // Null when the file cannot be read.
-  static std::shared_ptr<Texture> FromFile(const QString& path);
+  static std::shared_ptr<Texture> FromFile(const QString& path, std::string* error = nullptr);
 };
 
 struct Material {
@@ -58,7 +58,7 @@ struct FlatWrap {
 class Mesh {
  public:
   // False when the file cannot be read; the mesh then stays empty.
-  bool Load(const QString& path);
+  bool Load(const QString& path, std::string* error = nullptr);
   void Scale(float x, float y, float z);
   void SetColour(Colour c);
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "game/scope_guard.h"
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
@@ -372,11 +373,15 @@ void TForm3::autorunbuttonClick() {
   autorunbutton->hide();
   // The cows stand at the start line; nothing is drawn while the runs go on.
   spriteX_.fill(kStartPosition);
+  // The screen goes back to the main menu however the runs end: when writing
+  // pastura.dat fails, the failure is reported over the menu.
+  ScopeGuard handBack([this] {
+    bforetimer_.stop();
+    waves_.StopAll();
+    ShowHost(false);
+    if (handBack_) handBack_(HandBack::MainMenu);
+  });
   if (autorunLoop_) autorunLoop_(autorunCount_);
-  bforetimer_.stop();
-  waves_.StopAll();
-  ShowHost(false);
-  if (handBack_) handBack_(HandBack::MainMenu);
 }
 
 void TForm3::DrawFrame() {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include "game/scope_guard.h"
 #include "platform/scene3d_view.h"
 #include "platform/wave_list.h"
 #include "race/intro3d_music.h"
@@ -143,11 +144,13 @@ void TForm6::start3dbuttonClick() {
 
 void TForm6::done3dbuttonClick() {
   StopFrameTimer();
+  ScopeGuard handBack([this] {
+    hide();
+    if (handBack_) handBack_();
+  });
   // Done may come before the race is over: the rest is run unseen, so that
   // the results have every place.
   if (!run_.over()) run_.FinishUnseen(listener_.get());
-  hide();
-  if (handBack_) handBack_();
 }
 
 void TForm6::StartFrameTimer() {

@@ -5,6 +5,7 @@
 
 #include "game/services.h"
 #include "platform/asset_catalog.h"
+#include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
 #include "shell/about_page.h"
 #include "shell/cow_stats_page.h"
@@ -22,12 +23,12 @@ constexpr const char* kBack01 = "data/back01.jpg";
 constexpr const char* kBack02 = "data/back02.jpg";
 
 QPixmap LoadBackground(const char* file) {
-  QImage picture;
-  if (!picture.load(QString::fromLatin1(file))) {
-    ReportError(std::string(file) + ": the picture cannot be read");
+  const LoadedPicture picture = ReadPictureFile(file);
+  if (picture.image.isNull()) {
+    ReportError(picture.error);
     return {};
   }
-  return QPixmap::fromImage(picture);
+  return QPixmap::fromImage(picture.image);
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "events/event_hooks.h"
 #include "events/event_window.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
 #include "meeting/ingame_menu_page.h"
@@ -11,6 +13,7 @@
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "shell/dialogs.h"
+#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/other_windows.h"
@@ -31,6 +34,21 @@ bool Use3dRace(TForm1& main) {
   auto* menu = dynamic_cast<InGameMenuPage*>(main.page(TForm1::ingamemenu));
   return menu && menu->use3dbox->isChecked();
 }
+
+// Gives the screen to another window, which `open` shows. When opening it
+// throws, `back` hides what was opened and the main window takes the screen
+// back before the failure goes on to be reported: the player is never left
+// with nothing on the screen.
+template <typename Open, typename Back>
+void HandOver(TForm1& main, Open open, Back back) {
+  main.ReleaseScreen();
+  ScopeGuard guard([&] {
+    back();
+    main.TakeScreen();
+  });
+  open();
+  guard.Dismiss();
+}
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
@@ -38,6 +56,8 @@ Program::Program(const CommandLine& commandLine) {
   form2_ = std::make_unique<TForm2>();
   form4_ = std::make_unique<TForm4>();
   SetDialogPresenter(std::make_unique<WindowDialogPresenter>(*form2_, *form4_));
+  // A mesh or picture the game goes on without is shown in the error box.
+  SetProblemReport([](const std::string& message) { ReportError(message); });
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
 #ifdef PASTURA_HAS_RACE2D
@@ -54,22 +74,38 @@ Program::Program(const CommandLine& commandLine) {
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
-    main->ReleaseScreen();
     if (Use3dRace(*main)) {
-      sceneMode = kSceneRace;
-      form6_->Open();
+      HandOver(
+          *main,
+          [this] {
+            sceneMode = kSceneRace;
+            form6_->Open();
+          },
+          [this] { form6_->hide(); });
       return;
     }
-    SoundDevice::Instance().Open();
-    race->PrepareForRace();
-    race->Open();
+    HandOver(
+        *main,
+        [race] {
+          SoundDevice::Instance().Open();
+          race->PrepareForRace();
+          race->Open();
+        },
+        [this] { form3Owner_->hide(); });
   });
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
-  form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
-    main->ReleaseScreen();
-    SoundDevice::Instance().Open();
-    race->PrepareForAutoruns(count);
-    race->Open();
+  form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
+    HandOver(
+        *main,
+        [race, count] {
+          SoundDevice::Instance().Open();
+          race->PrepareForAutoruns(count);
+          race->Open();
+        },
+        [this, main] {
+          form3Owner_->hide();
+          main->FormActivate();
+        });
   });
 #else
   auto* race = new QWidget;
@@ -99,14 +135,22 @@ Program::Program(const CommandLine& commandLine) {
     main->FormActivate();
   });
   form1_->mainMenu().setOpenSceneWindow([this, main = form1_](int mode) {
-    main->ReleaseScreen();
-    sceneMode = mode;
-    form6_->Open();
+    HandOver(
+        *main,
+        [this, mode] {
+          sceneMode = mode;
+          form6_->Open();
+        },
+        [this, main] {
+          form6_->hide();
+          main->ShowPage(TForm1::mainmenu);
+        });
   });
 }
 
 Program::~Program() {
   SetDialogPresenter(nullptr);
+  SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
   form6_.reset();
   form5_.reset();
