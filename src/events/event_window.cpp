@@ -219,9 +219,11 @@ void TForm5::PresentNews(const NewsItem& item) {
 // An answer that fails closes the window before the failure is reported, so
 // that the heat goes on behind it rather than leaving a window with no way on.
 void TForm5::Answer(int choice) {
-  ScopeGuard close([this] { done(1); });
-  ShowAnswer(AnswerOffer(choice));
-  close.Dismiss();
+  ReportingFailures([&] {
+    ScopeGuard close([this] { done(1); });
+    ShowAnswer(AnswerOffer(choice));
+    close.Dismiss();
+  });
 }
 
 void TForm5::ShowAnswer(const EventAnswer& answer) {
@@ -285,22 +287,26 @@ void TForm5::event2but3Click() {
 }
 
 void TForm5::enterbuttonClick() {
-  ScopeGuard close([this] { done(1); });
-  if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
-    ShowAnswer(*answer);
-  } else {
-    enteredit->clear();
-    enteredit->setFocus();
-  }
-  close.Dismiss();
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
+      ShowAnswer(*answer);
+    } else {
+      enteredit->clear();
+      enteredit->setFocus();
+    }
+    close.Dismiss();
+  });
 }
 
 void TForm5::stealbuttonClick() {
-  ScopeGuard close([this] { done(1); });
-  const int row = stealstringgrid->currentRow();
-  const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-  if (answer) ShowAnswer(*answer);
-  close.Dismiss();
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    const int row = stealstringgrid->currentRow();
+    const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    if (answer) ShowAnswer(*answer);
+    close.Dismiss();
+  });
 }
 
 void TForm5::resultokbuttonClick() {

@@ -3,8 +3,11 @@
 // box. Without a report installed the text goes to standard error.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
+
+#include "game/file_error.h"
 
 namespace pastura {
 
@@ -13,5 +16,19 @@ using ProblemReport = std::function<void(const std::string& message)>;
 void ReportProblem(const std::string& message);
 // Installs a report; returns the old one.
 ProblemReport SetProblemReport(ProblemReport report);
+
+// Runs `work` as a window's handler runs it: an exception ends the work and is
+// reported here, once every scope guard on the way has handed the screen
+// back. It never unwinds through the toolkit's own frames.
+template <typename Work>
+void ReportingFailures(Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    ReportProblem(MessageForPlayer(e));
+  } catch (...) {
+    ReportProblem("An unexpected error ended the operation.");
+  }
+}
 
 }  // namespace pastura

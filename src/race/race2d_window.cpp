@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
@@ -375,13 +376,15 @@ void TForm3::autorunbuttonClick() {
   spriteX_.fill(kStartPosition);
   // The screen goes back to the main menu however the runs end: when writing
   // pastura.dat fails, the failure is reported over the menu.
-  ScopeGuard handBack([this] {
-    bforetimer_.stop();
-    waves_.StopAll();
-    ShowHost(false);
-    if (handBack_) handBack_(HandBack::MainMenu);
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      bforetimer_.stop();
+      waves_.StopAll();
+      ShowHost(false);
+      if (handBack_) handBack_(HandBack::MainMenu);
+    });
+    if (autorunLoop_) autorunLoop_(autorunCount_);
   });
-  if (autorunLoop_) autorunLoop_(autorunCount_);
 }
 
 void TForm3::DrawFrame() {

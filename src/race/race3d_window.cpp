@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "platform/scene3d_view.h"
 #include "platform/wave_list.h"
@@ -144,13 +145,15 @@ void TForm6::start3dbuttonClick() {
 
 void TForm6::done3dbuttonClick() {
   StopFrameTimer();
-  ScopeGuard handBack([this] {
-    hide();
-    if (handBack_) handBack_();
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      hide();
+      if (handBack_) handBack_();
+    });
+    // Done may come before the race is over: the rest is run unseen, so that
+    // the results have every place.
+    if (!run_.over()) run_.FinishUnseen(listener_.get());
   });
-  // Done may come before the race is over: the rest is run unseen, so that
-  // the results have every place.
-  if (!run_.over()) run_.FinishUnseen(listener_.get());
 }
 
 void TForm6::StartFrameTimer() {

@@ -126,7 +126,8 @@ TEST_F(Dialogs, EnterOnADestructiveQuestionAnswersNo) {
         if (!dialog) return false;
         asked = dialog->questionlabel->text();
         noFocused = dialog->focusWidget() == dialog->nobutton;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        // The key goes where the keyboard would send it: the focused button.
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return !dialog->isVisible();
       });
       answer = true;

@@ -108,6 +108,8 @@ struct FileKind {
   // Expected messages after "<path>: " (nullopt: loads, or any message that
   // names the file; "" loads).
   std::optional<std::string> empty, oneShort, oneLong, random, huge;
+  // A missing registry is a first start, not an error.
+  std::string missing = "file not found";
 };
 
 class HostileFiles : public ::testing::Test {
@@ -117,6 +119,7 @@ class HostileFiles : public ::testing::Test {
   std::string wave =
       (fs::temp_directory_path() / ("pastura-wave-" + std::to_string(::getpid()) + ".wav"))
           .string();
+  HostileFiles() { world.UseSeed(3); }
   ~HostileFiles() override { fs::remove(wave); }
 
   std::vector<FileKind> Kinds() {
@@ -131,7 +134,7 @@ class HostileFiles : public ::testing::Test {
         {"registry", "pastura.dat", registry,
          [](const std::string&) { return Caught(LoadRegistry); },
          "is 0 bytes, expected at least 6200", "is 6199 bytes, expected at least 6200", "", "",
-         limit + "1048576 bytes it may have"},
+         limit + "1048576 bytes it may have", ""},
         {"save file", "pastura.sav", save,
          [](const std::string&) {
            return Caught([] {
@@ -195,7 +198,7 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
     longer.push_back('\n');
     for (auto& b : noise) b = static_cast<unsigned char>(random());
     std::vector<Case> cases = {
-        {"missing", [](const std::string&) {}, "file not found"},
+        {"missing", [](const std::string&) {}, kind.missing},
         {"empty", put({}), kind.empty},
         {"one byte short", put(shorter), kind.oneShort},
         {"one byte long", put(longer), kind.oneLong},
@@ -220,7 +223,9 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
          },
          "is a device, not a file"},
         {"dangling link", [](const std::string& p) { fs::create_symlink("gone/nowhere", p); },
-         "is a link to a file that does not exist (gone/nowhere)"},
+         // The message names where the link leads, from the link's own folder.
+         "is a link to a file that does not exist (" +
+             fs::path(kind.path).parent_path().append("gone/nowhere").string() + ")"},
         {"unreadable",
          [put, &kind](const std::string& p) {
            put(kind.sound)(p);
