@@ -289,8 +289,8 @@ void TForm5::event2but3Click() {
 void TForm5::enterbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
-    if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
-      ShowAnswer(*answer);
+    if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
+      ShowAnswer(*reply);
     } else {
       enteredit->clear();
       enteredit->setFocus();
@@ -303,8 +303,8 @@ void TForm5::stealbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
     const int row = stealstringgrid->currentRow();
-    const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-    if (answer) ShowAnswer(*answer);
+    const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    if (reply) ShowAnswer(*reply);
     close.Dismiss();
   });
 }

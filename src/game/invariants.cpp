@@ -60,7 +60,10 @@ std::string CheckInvariants(bool raceFinished) {
     if (p.cowCount > kStableListSize) return who + " cow list overflows";
     for (int j = 1; j <= p.cowCount; ++j) {
       const int cow = p.cows[j];
-      if (!Table<TCowRecord, kCows>::valid(cow) || game.market[cow].owner != pl) {
+      if (!Table<TCowRecord, kCows>::valid(cow)) return who + " lists no cow";
+      // A player out of play keeps the stable an earlier game left in the
+      // record; only the players in play own what they list.
+      if (pl <= game.playerCount && game.market[cow].owner != pl) {
         return who + " lists a cow it does not own";
       }
     }

@@ -14,7 +14,7 @@ std::string CheckRegistry();
 // The high-score names within their 17 characters.
 std::string CheckHighScores();
 
-// A game in play: owners and stables agree, every cow's value is 5000 x its
+// A game in play: owners and the stables of the players in play agree, every cow's value is 5000 x its
 // skill, stables hold at most ten cows, money has not hit the int32 bounds,
 // and after a race `lanePlace` is a permutation of 1..10.
 std::string CheckInvariants(bool raceFinished);

@@ -115,13 +115,16 @@ std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, in
   }
   // Scaled to the sprite's size at load: a huge picture costs no more than
   // the built-in one once it is loaded.
-  const LoadedPicture loaded = ReadPictureFile(path.toStdString(), kCowSpriteSize);
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString());
   if (loaded.image.isNull()) {
     ReportProblem(loaded.error + "; the lane keeps its picture");
     return std::nullopt;
   }
-  QImage image = loaded.image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.valid(1, 1) ? image.pixel(1, 1) : qRgb(0, 0, 0);
+  // The transparent colour is the picture's own pixel (1,1), taken before the
+  // scaling (nearest pixel, so it stays exact).
+  const QRgb key = loaded.image.valid(1, 1) ? loaded.image.pixel(1, 1) : qRgb(0, 0, 0);
+  QImage image = loaded.image.scaled(kCowSpriteSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
   for (const Pixel& p : LaneNumberPixels(lane)) {
     if (image.valid(p.x, p.y)) image.setPixel(p.x, p.y, kLaneNumberColour);
   }
