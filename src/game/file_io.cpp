@@ -288,6 +288,21 @@ void WriteFileAtomically(const std::string& path, ByteView bytes) {
   }
 }
 
+int CreateTemporaryFor(const std::string& path, std::string& temporary) {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + kTempMarker + RandomSuffix();
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    error = errno;
+    if (error != EEXIST) break;
+  }
+  temporary.clear();
+  throw FileError(
+      path, "cannot create a temporary file in " + FolderOf(path) + ": " + SystemReason(error));
+}
+
 std::vector<std::string> RemoveLeftoverTemporaries(const std::vector<std::string>& files) {
   std::vector<std::string> removed;
   for (const std::string& file : files) {

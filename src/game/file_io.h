@@ -50,6 +50,11 @@ void RequireSize(const std::string& path, ByteView bytes, std::size_t minimumSiz
 // file it leads to is replaced and the link stays.
 void WriteFileAtomically(const std::string& path, ByteView bytes);
 
+// Creates "<path>.tmp-<random>" for writing, new (never an existing file, pipe
+// or link), and returns its descriptor and name; FileError naming `path` when
+// it cannot.
+int CreateTemporaryFor(const std::string& path, std::string& temporary);
+
 // The file a path leads to after following symbolic links (the path itself
 // when it is no link). The target need not exist.
 std::string ResolveLinks(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/mpeg_decoder.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -100,9 +101,15 @@ std::vector<unsigned char> ReadWhole(const std::string& path) {
 // once complete; removed again if anything fails before that.
 class PartFile {
  public:
-  explicit PartFile(std::string output) : output_(std::move(output)), part_(output_ + ".part") {
-    file_ = std::fopen(part_.c_str(), "wb");
-    if (!file_) throw FileError(output_, "cannot be written");
+  explicit PartFile(std::string output) : output_(std::move(output)) {
+    // A new "<output>.tmp-<random>": never a pipe or a link left in its place.
+    const int fd = CreateTemporaryFor(output_, part_);
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+      ::close(fd);
+      std::filesystem::remove(part_);
+      throw FileError(output_, "cannot be written");
+    }
   }
   ~PartFile() {
     if (file_) std::fclose(file_);
@@ -126,6 +133,15 @@ class PartFile {
     std::error_code error;
     std::filesystem::rename(part_, output_, error);
     if (error) throw FileError(output_, "cannot be written: " + error.message());
+    // The folder too, so that the finished wave survives a power cut.
+    if (const int dir = ::open(std::filesystem::path(output_).parent_path().empty()
+                                   ? "."
+                                   : std::filesystem::path(output_).parent_path().c_str(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
     committed_ = true;
   }
 

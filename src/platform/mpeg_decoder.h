@@ -7,7 +7,7 @@
 //   decoder.SetOutput("data/intro.wav");
 //   decoder.Play(progress);            // throws on any failure
 //
-// The wave is written to "<output>.part" and renamed into place only when the
+// The wave is written to "<output>.tmp-<random>" and renamed into place only when the
 // whole stream was decoded, so a failed or interrupted run never leaves a
 // half-written output behind (its existence marks the first run as done).
 #pragma once

@@ -27,7 +27,7 @@ std::optional<std::string> InitialiseGameAtStartUp() {
   Reseed();
   FillConditionTexts();
   // A save killed half-way leaves its temporary behind; nothing else uses it.
-  RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName});
+  RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName, kIntroWaveFile});
   std::optional<std::string> problem = StartUpRegistry();
   currentSoundName.clear();
   return problem;
