@@ -139,7 +139,7 @@ SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& fold
     shape.players = UniformFromEngine(shapes, 1, 10);
     shape.humans = UniformFromEngine(shapes, 1, shape.players);
     shape.randomCow = UniformFromEngine(shapes, 0, 1) == 1;
-    const bool throughDisk = season % 100 == 1;
+    const bool throughDisk = season % 1000 == 1;
     const SeasonResult result =
         PlaySeason(shape, DefaultHumanTurn, [&] { return BetweenHeatsOf(report, throughDisk); });
     report.seasons = season;

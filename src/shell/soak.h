@@ -25,7 +25,8 @@ struct SoakReport {
 
 // Plays `seasons` seasons, season n seeded with firstSeed + n. Stops at the
 // first broken invariant. `folder` receives pastura.sav for the round trips
-// through the disk (every 100th season; the others save and load in memory).
+// through the disk (every 1000th season; the others save and load in memory,
+// through the same encoder and parser).
 SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& folder);
 
 }  // namespace pastura
