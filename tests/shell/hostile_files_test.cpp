@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 
+#include "game/file_checks.h"
 #include "game/file_error.h"
 #include "game/name_file.h"
 #include "game/registry_file.h"
@@ -259,6 +260,20 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
       fs::remove_all(kind.path, ignored);
     }
   }
+}
+
+// The deepest nesting the check lets through is parsed (on the parser's own
+// thread) and its triangle found.
+TEST_F(HostileFiles, TheDeepestMeshAllowedIsParsed) {
+  std::string text = "xof 0303txt 0032\n";
+  for (int i = 1; i < kMaxMeshNesting; ++i) text += "Frame f" + std::to_string(i) + " {\n";
+  text += "Mesh { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 1; 3;0,1,2;; }\n";
+  for (int i = 1; i < kMaxMeshNesting; ++i) text += "}\n";
+  testing::WriteBytes("data/deep.x", Text(text));
+  MeshData mesh;
+  std::string error;
+  EXPECT_TRUE(LoadXMesh("data/deep.x", mesh, &error)) << error;
+  EXPECT_EQ(mesh.triangleCount(), 1u);
 }
 
 }  // namespace
