@@ -1,6 +1,6 @@
 // Writes sound files per loader into the given folders, as the game itself
 // would write them: the seeds the fuzz targets start from.
-//   make_seeds REGISTRY_DIR SAVE_DIR NAME_DIR PICTURE_DIR MESH_DIR
+//   make_seeds REGISTRY_DIR SAVE_DIR NAME_DIR PICTURE_DIR MESH_DIR MP3_DIR
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -73,8 +73,8 @@ Bytes Text(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: %s REGISTRY_DIR SAVE_DIR NAME_DIR PICTURE_DIR MESH_DIR\n",
+  if (argc != 7) {
+    std::fprintf(stderr, "usage: %s REGISTRY_DIR SAVE_DIR NAME_DIR PICTURE_DIR MESH_DIR MP3_DIR\n",
                  argv[0]);
     return 2;
   }
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   const fs::path nameDir = fs::absolute(argv[3]);
   const fs::path pictureDir = fs::absolute(argv[4]);
   const fs::path meshDir = fs::absolute(argv[5]);
+  const fs::path mp3Dir = fs::absolute(argv[6]);
   SetRandomSource(std::make_unique<SeededRandom>(3));
   bool ok = true;
 
@@ -134,6 +135,17 @@ int main(int argc, char** argv) {
                    Text("xof 0302txt 0064\n// frames\nFrame Body {\n FrameTransformMatrix {\n"
                         "  1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;\n }\n"
                         " Frame Head { Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } }\n}\n"));
-  (void)nameDir;
+  // MPEG-1 Layer III frames of silence: 128 kbit/s at 44100 Hz joint stereo,
+  // and 32 kbit/s at 22050 Hz (MPEG-2) mono.
+  auto frames = [](std::initializer_list<std::uint8_t> header, std::size_t length, int count) {
+    Bytes bytes;
+    for (int f = 0; f < count; ++f) {
+      bytes.insert(bytes.end(), header.begin(), header.end());
+      bytes.insert(bytes.end(), length - header.size(), 0);
+    }
+    return bytes;
+  };
+  ok = ok && Write(mp3Dir / "stereo.mp3", frames({0xFF, 0xFB, 0x90, 0x64}, 417, 4));
+  ok = ok && Write(mp3Dir / "mono.mp3", frames({0xFF, 0xF3, 0x40, 0xC4}, 104, 6));
   return ok ? 0 : 1;
 }

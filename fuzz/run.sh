@@ -15,7 +15,7 @@ bin=$build/fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-targets="registry save_slot name_file picture_header mesh_check"
+targets="registry save_slot name_file picture_header mesh_check mp3_decoder"
 for target in $targets; do
   mkdir -p "$work/$target"
   if [ -d "$here/corpus/fuzz_$target" ]; then
@@ -24,7 +24,7 @@ for target in $targets; do
 done
 mkdir -p "$work/artifacts"
 "$bin/make_seeds" "$work/registry" "$work/save_slot" "$work/name_file" "$work/picture_header" \
-  "$work/mesh_check"
+  "$work/mesh_check" "$work/mp3_decoder"
 # A few short inputs too, for the paths that refuse them.
 for target in $targets; do
   printf '' >"$work/$target/empty"
@@ -36,7 +36,7 @@ for target in $targets; do
   case $target in
     save_slot) maxlen=40000 ;;
     picture_header) maxlen=4096 ;;
-    mesh_check) maxlen=20000 ;;
+    mesh_check | mp3_decoder) maxlen=20000 ;;
     *) maxlen=6400 ;;
   esac
   echo "== fuzz_$target for ${seconds}s"

@@ -107,7 +107,8 @@ class PartFile {
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
       ::close(fd);
-      std::filesystem::remove(part_);
+      std::error_code ignored;
+      std::filesystem::remove(part_, ignored);
       throw FileError(output_, "cannot be written");
     }
   }
