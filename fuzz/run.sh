@@ -33,14 +33,17 @@ done
 
 status=0
 for target in $targets; do
+  time=$seconds
   case $target in
     save_slot) maxlen=40000 ;;
-    picture_header) maxlen=4096 ;;
-    mesh_check | mp3_decoder) maxlen=20000 ;;
+    # The two pre-checks are small and saturate in seconds: a third of the time.
+    picture_header) maxlen=4096 time=$(((seconds + 2) / 3)) ;;
+    mesh_check) maxlen=20000 time=$(((seconds + 2) / 3)) ;;
+    mp3_decoder) maxlen=20000 ;;
     *) maxlen=6400 ;;
   esac
-  echo "== fuzz_$target for ${seconds}s"
-  if ! "$bin/fuzz_$target" -max_total_time="$seconds" -max_len="$maxlen" \
+  echo "== fuzz_$target for ${time}s"
+  if ! "$bin/fuzz_$target" -max_total_time="$time" -max_len="$maxlen" \
       -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/$target" \
       2>"$work/$target.log"; then
     tail -n 40 "$work/$target.log" >&2

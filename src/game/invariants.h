@@ -14,9 +14,9 @@ std::string CheckRegistry();
 // The high-score names within their 17 characters.
 std::string CheckHighScores();
 
-// A game in play: owners and the stables of the players in play agree, every cow's value is 5000 x its
-// skill, stables hold at most ten cows, money has not hit the int32 bounds,
-// and after a race `lanePlace` is a permutation of 1..10.
+// A game in play: owners and the stables of the players in play agree, every cow's value is 5000 x
+// its skill, stables hold at most ten cows, money has not hit the int32 bounds, and after a race
+// `lanePlace` is a permutation of 1..10.
 std::string CheckInvariants(bool raceFinished);
 
 // A game as a saved slot brings it: CheckInvariants, and besides 1..10
