@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "shell/error_report.h"
 #include "shell/main_window.h"
@@ -22,6 +23,8 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const QString& text, QRect
   box->setGeometry(at);
   box->setFont(GameFont(10));
   box->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  // Only the box and its text take a click: no wider than they are.
+  box->resize(std::min(box->sizeHint().width(), at.width()), at.height());
   return box;
 }
 

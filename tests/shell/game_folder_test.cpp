@@ -7,8 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "scratch_dir.h"
@@ -46,6 +52,55 @@ TEST(GameFolder, ASecondStartIsRefusedAndChangesNoFile) {
   EXPECT_FALSE(ClaimGameFolder(second));
   EXPECT_FALSE(second.IsLocked());
   EXPECT_EQ(world.dialogs->messages, std::vector<std::string>{kAlreadyRunningText});
+  EXPECT_EQ(FilesOfFolder(), before) << "not one byte of the folder changes";
+}
+
+constexpr const char* kFolderVariable = "PASTURA_SECOND_START_FOLDER";
+constexpr const char* kReportVariable = "PASTURA_SECOND_START_REPORT";
+
+// Run only as the child of the test below: a second game starting in the
+// folder of a running one, as main() starts.
+TEST(GameFolder, DISABLED_SecondStart) {
+  const char* folder = std::getenv(kFolderVariable);
+  const char* report = std::getenv(kReportVariable);
+  ASSERT_TRUE(folder && report);
+  std::filesystem::current_path(folder);
+  testing::World world;
+  GameFolderLock lock;
+  const bool claimed = ClaimGameFolder(lock);
+  {
+    std::ofstream out(report);
+    for (const std::string& m : world.dialogs->messages) out << m << '\n';
+  }
+  std::_Exit(claimed ? 0 : 3);
+}
+
+TEST(GameFolder, ASecondProcessInTheFolderIsRefusedAndChangesNoFile) {
+  testing::ScratchDir dir;
+  testing::WriteBytes("pastura.dat", std::vector<unsigned char>(6200, 7));
+  testing::WriteBytes("pastura.sav", std::vector<unsigned char>(38640, 9));
+  GameFolderLock running;
+  ASSERT_TRUE(running.TryLock());
+  const Snapshot before = FilesOfFolder();
+
+  QTemporaryDir reports;
+  const QString report = reports.filePath(QStringLiteral("second.txt"));
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kFolderVariable), QString::fromStdString(dir.path().string()));
+  env.insert(QString::fromLatin1(kReportVariable), report);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=GameFolder.DISABLED_SecondStart"),
+               QStringLiteral("--gtest_also_run_disabled_tests")});
+  ASSERT_TRUE(child.waitForFinished(300000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 3) << "the second start is refused";
+  std::ifstream in(report.toStdString());
+  std::string said;
+  std::getline(in, said);
+  EXPECT_EQ(said, kAlreadyRunningText);
   EXPECT_EQ(FilesOfFolder(), before) << "not one byte of the folder changes";
 }
 
