@@ -64,11 +64,11 @@ void InGameMenuPage::Enter() {
   // Back from a heat (or a side page after one): the game as it stands now is
   // kept in pastura.auto. A failed write is reported and the game goes on.
   Guarded([] { WriteAutosaveIfDue(); });
-  const MenuPageData data = EnterMenuPage();
-  Label10->setText(QString::fromStdString(data.heatLabel));
+  const MenuPageData shown = EnterMenuPage();
+  Label10->setText(QString::fromStdString(shown.heatLabel));
   // Rows beyond the players in play are emptied, so a smaller game never
   // shows the players of an earlier one.
-  ShowGridText(pgrid, data.standings);
+  ShowGridText(pgrid, shown.standings);
   pgrid->clearSelection();
 }
 
