@@ -59,6 +59,7 @@ class SdlIntroMusic : public IntroMusic {
     scale_ = deviceBytesPerSecond > 0 ? 176400.0 / static_cast<double>(deviceBytesPerSecond) : 1.0;
     Mix_UnregisterAllEffects(channel_);
     Mix_RegisterEffect(channel_, &SdlIntroMusic::Count, nullptr, this);
+    device_.ApplyMusicLevel(channel_);
     if (Mix_PlayChannel(channel_, chunk_, 0) < 0) {
       Stop();
       return false;

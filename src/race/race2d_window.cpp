@@ -251,6 +251,7 @@ void TForm3::startbuttonClick() {
   bforetimer_.stop();
   ambientRunning_ = false;
   startSteps_ = DrawStartSequence();
+  if (!wholeStartSequence_) startSteps_ = StartSignalOnly(startSteps_);
   nextStartStep_ = 0;
   PlayStartSteps();
 }

@@ -1,5 +1,6 @@
 #include "race/race3d_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -198,6 +199,15 @@ void TForm6::OnLaneFinished(int lane, int place) {
   const auto row = RaceFinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
     racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+}
+
+void TForm6::closeEvent(QCloseEvent* event) {
+  if (closeGuard_ && !closeGuard_()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
 }
 
 }  // namespace pastura

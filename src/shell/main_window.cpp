@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "game/services.h"
+#include "meeting/game_session.h"
 #include "platform/asset_catalog.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
@@ -13,6 +14,8 @@
 #include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
 #include "shell/name_editor_page.h"
+#include "shell/settings.h"
+#include "shell/settings_page.h"
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
 
@@ -60,6 +63,7 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   SetPage(editloadsavenames, new NameEditorPage(*this));
   SetPage(about, new AboutPage(*this));
   SetPage(stufftoknow, new StuffToKnowPage(*this));
+  SetPage(settings, new SettingsPage(*this));
   connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::NotebookPageChanged);
   Notebook->setCurrentIndex(mainmenu);
   mainMenu().optionspanel->hide();
@@ -70,9 +74,13 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   wavePlayer_ = player.get();
   SetWavePlayer(std::move(player));
 
+  // "-window" starts in a window whatever the settings say.
+  const bool fullScreen = !commandLine_.windowed && CurrentSettings().fullScreen;
   host_ = new ScaledHost(this, kContentSize,
-                         commandLine_.windowed ? DisplayMode::Windowed : DisplayMode::FullScreen);
+                         fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
   connect(host_, &ScaledHost::activated, this, &TForm1::FormActivate);
+  // In a game, closing the window (window manager, Alt+F4) asks first.
+  host_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
 
   try {
     std::string problem;
@@ -157,6 +165,10 @@ void TForm1::ReleaseScreen() {
 
 void TForm1::Quit() {
   host_->close();
+}
+
+void TForm1::SetFullScreen(bool fullScreen) {
+  host_->SetMode(fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
 }
 
 }  // namespace pastura

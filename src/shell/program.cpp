@@ -8,6 +8,8 @@
 #include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
+#include "meeting/game_session.h"
+#include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
@@ -19,16 +21,15 @@
 #include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/start_up.h"
 
 namespace pastura {
 
 namespace {
-// The in-game menu's "Use 3d race engine" box (hidden, unchecked) picks the
-// 3D window for the heat.
-bool Use3dRace(TForm1& main) {
-  auto* menu = dynamic_cast<InGameMenuPage*>(main.page(TForm1::ingamemenu));
-  return menu && menu->use3dbox->isChecked();
+// "Use 3d race engine" on the settings page picks the 3D window for the heat.
+bool Use3dRace() {
+  return CurrentSettings().use3dRace;
 }
 
 // Gives the screen to another window, which `open` shows. When opening it
@@ -48,6 +49,12 @@ void HandOver(TForm1& main, Open open, Back back) {
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
+  // The player's settings, before any window is made; "-window" asks for a
+  // window this time without changing what is stored.
+  CurrentSettings() = ReadGameSettings();
+  if (commandLine.windowed) CurrentSettings().fullScreen = false;
+  SoundDevice::Instance().SetLevels(CurrentSettings().EffectsLevel(),
+                                    CurrentSettings().MusicLevel());
   form1_ = new TForm1(commandLine);
   form2_ = std::make_unique<TForm2>();
   form4_ = std::make_unique<TForm4>();
@@ -64,12 +71,24 @@ Program::Program(const CommandLine& commandLine) {
     // window system does not report the activation.
     if (to == TForm3::HandBack::MainMenu) main->FormActivate();
   });
-  form3Owner_ = HostRaceWindow(*race, commandLine);
+  ScaledHost* raceHost = HostRaceWindow(*race, commandLine);
+  form3Owner_ = raceHost;
   form3_ = race;
+  // Closing the race window in a game asks first; once closed, the program ends.
+  raceHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
+  QObject::connect(raceHost, &ScaledHost::closed, raceHost, [main] { main->Quit(); });
+  if (!CurrentSettings().fullScreen) raceHost->SetMode(DisplayMode::Windowed);
+  // A changed setting takes effect at once.
+  SetSettingsApplier([main, raceHost](const GameSettings& s) {
+    SoundDevice::Instance().SetLevels(s.EffectsLevel(), s.MusicLevel());
+    const DisplayMode mode = s.fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed;
+    main->SetFullScreen(s.fullScreen);
+    raceHost->SetMode(mode);
+  });
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
-    if (Use3dRace(*main)) {
+    if (Use3dRace()) {
       HandOver(
           *main,
           [this] {
@@ -83,6 +102,7 @@ Program::Program(const CommandLine& commandLine) {
         *main,
         [race] {
           SoundDevice::Instance().Open();
+          race->setStartSequence(CurrentSettings().startSequence);
           race->PrepareForRace();
           race->Open();
         },
@@ -103,9 +123,16 @@ Program::Program(const CommandLine& commandLine) {
         });
   });
 
+  // Hot seat: the next human is named before the turn begins, unless the
+  // player turned it off.
+  SetTurnAnnouncer([](const std::string& text) {
+    if (CurrentSettings().passMessage) ShowMessage(text);
+  });
   form5_ = std::make_unique<TForm5>();
   SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
   form6_ = std::make_unique<TForm6>();
+  form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
+                        [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
     main->TakeScreen();
@@ -135,6 +162,8 @@ Program::Program(const CommandLine& commandLine) {
 }
 
 Program::~Program() {
+  SetSettingsApplier({});
+  SetTurnAnnouncer({});
   SetDialogPresenter(nullptr);
   SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
