@@ -2,6 +2,8 @@
 // as whole, case-sensitive texts, and where they count depends on the switch.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ struct CommandLine {
   bool ignoreIntro = false;   // "-ignore" anywhere
   bool noFlicker = false;     // "-noflicker" as the first or second parameter
   std::string programFolder;  // folder of the program file, without a trailing '/'
+  // "-seed N" anywhere (N a whole number 0..4294967295): every draw comes from
+  // a generator seeded with N, and the re-seed points draw no clock, so the
+  // same clicks give the same game.
+  std::optional<std::uint32_t> seed;
 };
 
 // `params` are the parameters after the program name.

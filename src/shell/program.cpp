@@ -7,9 +7,12 @@
 #include "game/services.h"
 #include "meeting/game_pages.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
+#include "race/race3d_run.h"
+#include "race/race_replay.h"
 #include "shell/dialogs.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
@@ -43,6 +46,13 @@ Program::Program(const CommandLine& commandLine) {
 #ifdef PASTURA_HAS_RACE2D
   TForm1* main = form1_;
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
+    if (ReplayRunning()) {
+      // Back from a replay: the game as it was, still on the results page.
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
     // Back from autoruns the prompt is gone: put the menu up even when the
@@ -55,6 +65,7 @@ Program::Program(const CommandLine& commandLine) {
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
     main->ReleaseScreen();
+    BeginRaceRecording(Use3dRace(*main));
     if (Use3dRace(*main)) {
       sceneMode = kSceneRace;
       form6_->Open();
@@ -64,6 +75,29 @@ Program::Program(const CommandLine& commandLine) {
     race->PrepareForRace();
     race->Open();
   });
+  // "Replay race" on the results page: the race window the heat was shown in
+  // runs it again from its recording; the game is put back when it hands back.
+  if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::cownewsprompter))) {
+    results->setReplayRace([this, main, race] {
+      const bool in3d = LastRace().in3d;
+      BeginRaceReplay();
+      main->ReleaseScreen();
+      try {
+        if (in3d) {
+          sceneMode = kSceneRace;
+          form6_->Open();
+        } else {
+          SoundDevice::Instance().Open();
+          race->PrepareForRace();
+          race->Open();
+        }
+      } catch (...) {
+        EndRaceReplay();
+        main->TakeScreen();
+        throw;
+      }
+    });
+  }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
   form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
     main->ReleaseScreen();
@@ -86,6 +120,12 @@ Program::Program(const CommandLine& commandLine) {
   form6_ = std::make_unique<TForm6>();
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
+    if (ReplayRunning()) {
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     if (main->Notebook->currentIndex() == TForm1::cowconditions)
       main->ShowPage(TForm1::cownewsprompter);
