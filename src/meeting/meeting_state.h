@@ -26,7 +26,7 @@ struct MeetingState {
   bool openedFromStandings = false;
 };
 
-extern MeetingState meeting;
+extern thread_local MeetingState meeting;
 
 void ResetMeetingState();
 
