@@ -50,6 +50,7 @@ void SetProgramCommandLine(CommandLine commandLine) {
 }
 
 std::string DataPath() {
+  if (!Installed().dataFolder.empty()) return Installed().dataFolder;
   const std::string& folder = Installed().programFolder;
   if (folder.empty()) return "data/";
   if (folder == "/") return "/data/";

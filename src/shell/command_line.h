@@ -18,6 +18,9 @@ struct CommandLine {
   // a generator seeded with N, and the re-seed points draw no clock, so the
   // same clicks give the same game.
   std::optional<std::uint32_t> seed;
+  // The 3D files' folder with its trailing '/', when not data/ beside the
+  // program (an installed game reads them from share/pastura3/data/).
+  std::string dataFolder;
 };
 
 // `params` are the parameters after the program name.
@@ -27,7 +30,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string
 const CommandLine& ProgramCommandLine();
 void SetProgramCommandLine(CommandLine commandLine);
 
-// The folder of the 3D files: the program's own folder followed by "data/".
+// The folder of the 3D files: `dataFolder` when set, else the program's own
+// folder followed by "data/".
 std::string DataPath();
 
 }  // namespace pastura

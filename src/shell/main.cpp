@@ -1,4 +1,6 @@
 // Pastura 3: betting on cow races.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,14 +8,28 @@
 #include "game/random.h"
 #include "shell/command_line.h"
 #include "shell/error_report.h"
+#include "shell/install_layout.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
   pastura::PasturaApplication app(argc, argv);
   // Qt has taken its own options out of argv by now.
   const std::vector<std::string> params(argv + 1, argv + argc);
-  pastura::SetProgramCommandLine(pastura::ParseCommandLine(
-      params, pastura::PasturaApplication::applicationDirPath().toStdString()));
+  pastura::CommandLine commandLine = pastura::ParseCommandLine(
+      params, pastura::PasturaApplication::applicationDirPath().toStdString());
+  // An installed game works in the player's data folder, whatever folder it
+  // was started from.
+  if (const auto layout = pastura::FindInstallLayout(
+          commandLine.programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
+    try {
+      pastura::EnterUserFolder(*layout);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "pastura3: %s\n", e.what());
+      return 1;
+    }
+    commandLine.dataFolder = (layout->shareData / "").string();
+  }
+  pastura::SetProgramCommandLine(std::move(commandLine));
   if (const auto seed = pastura::ProgramCommandLine().seed) {
     pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,53 @@ void Count(MoneyTally& t, std::int32_t start, std::int32_t end) {
 std::int64_t Tenths(double odds) {
   return std::llround(odds * 10.0);
 }
+
+// The simulator's generator: xoshiro256** seeded through SplitMix64, mapped
+// onto ranges without bias by Lemire's multiply-and-reject. A quarter of a
+// season's time went into the twister and its divisions; the rules only ask
+// for uniform draws, and a season stays reproducible from its seed.
+class FastRandom : public RandomSource {
+ public:
+  explicit FastRandom(std::uint64_t seed) {
+    for (std::uint64_t& word : s_) {
+      seed += 0x9E3779B97F4A7C15ull;
+      std::uint64_t z = seed;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      word = z ^ (z >> 31);
+    }
+  }
+  int Uniform(int lo, int hi) override {
+    if (lo > hi) throw std::invalid_argument("Uniform: empty range");
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(hi) - lo + 1);
+    std::uint64_t m = std::uint64_t{Next32()} * span;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < span) {
+      const std::uint32_t threshold = (0u - span) % span;
+      while (low < threshold) {
+        m = std::uint64_t{Next32()} * span;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<int>(lo + static_cast<std::int64_t>(m >> 32));
+  }
+  void Reseed() override {}
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint32_t Next32() {
+    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return static_cast<std::uint32_t>(result >> 32);
+  }
+  std::array<std::uint64_t, 4> s_{};
+};
 
 // Nothing to show, nobody to ask: the dialogs of a headless season.
 class Silent : public DialogPresenter {
@@ -227,7 +275,7 @@ void AccountHeat(SeasonStats& stats) {
 void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStats& stats) {
   ResetGameState();
   ResetMeetingState();
-  SetRandomSource(std::make_unique<SeededRandom>(seasonSeed));
+  SetRandomSource(std::make_unique<FastRandom>(seasonSeed));
   SetDialogPresenter(std::make_unique<Silent>());
   SetWavePlayer(nullptr);
   SetHeatCycleHooks(std::make_unique<SimHooks>());
