@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format
   # libraries
   qt6-base-dev libqt6opengl6-dev libgl-dev libassimp-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-0

@@ -212,23 +212,23 @@ void TForm5::Answer(int choice) {
   ShowAnswer(AnswerOffer(choice));
 }
 
-void TForm5::ShowAnswer(const EventAnswer& answer) {
-  for (const auto& wave : answer.waves) PlayWave(wave);
-  const QString label = QString::fromStdString(answer.label);
-  switch (answer.step) {
+void TForm5::ShowAnswer(const EventAnswer& reply) {
+  for (const auto& wave : reply.waves) PlayWave(wave);
+  const QString label = QString::fromStdString(reply.label);
+  switch (reply.step) {
     case AnswerStep::Result:
       enterpanel->hide();
       stealpanel->hide();
-      ShowPicture(resultpic, answer.picture);
-      ShowLines(resultmemo, answer.lines);
+      ShowPicture(resultpic, reply.picture);
+      ShowLines(resultmemo, reply.lines);
       resultlabel->setText(label);
       Notebook->setCurrentIndex(eventresult);
       resultokbutton->setFocus();
       return;
     case AnswerStep::EnterAmount:
-      ShowPicture(event3pic, answer.picture);
+      ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      enterlabel->setText(QString::fromStdString(answer.prompt));
+      enterlabel->setText(QString::fromStdString(reply.prompt));
       enteredit->clear();
       stealpanel->hide();
       enterpanel->show();
@@ -237,13 +237,13 @@ void TForm5::ShowAnswer(const EventAnswer& answer) {
       return;
     case AnswerStep::ChooseCow:
     case AnswerStep::ChoosePlayer:
-      ShowPicture(event3pic, answer.picture);
+      ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      steallabel->setText(QString::fromStdString(answer.prompt));
+      steallabel->setText(QString::fromStdString(reply.prompt));
       stealstringgrid->clearContents();
-      stealstringgrid->setRowCount(static_cast<int>(answer.rows.rows.size()));
+      stealstringgrid->setRowCount(static_cast<int>(reply.rows.rows.size()));
       for (int r = 0; r < stealstringgrid->rowCount(); ++r) {
-        const auto& cells = answer.rows.rows[static_cast<std::size_t>(r)];
+        const auto& cells = reply.rows.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < 2 && c < static_cast<int>(cells.size()); ++c)
           stealstringgrid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
       }
@@ -273,8 +273,8 @@ void TForm5::event2but3Click() {
 }
 
 void TForm5::enterbuttonClick() {
-  if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
-    ShowAnswer(*answer);
+  if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
+    ShowAnswer(*reply);
   } else {
     enteredit->clear();
     enteredit->setFocus();
@@ -283,8 +283,8 @@ void TForm5::enterbuttonClick() {
 
 void TForm5::stealbuttonClick() {
   const int row = stealstringgrid->currentRow();
-  const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-  if (answer) ShowAnswer(*answer);
+  const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+  if (reply) ShowAnswer(*reply);
 }
 
 void TForm5::resultokbuttonClick() {

@@ -59,11 +59,11 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
 }
 
 void InGameMenuPage::Enter() {
-  const MenuPageData data = EnterMenuPage();
-  Label10->setText(QString::fromStdString(data.heatLabel));
+  const MenuPageData shown = EnterMenuPage();
+  Label10->setText(QString::fromStdString(shown.heatLabel));
   // Rows beyond the players in play are emptied, so a smaller game never
   // shows the players of an earlier one.
-  ShowGridText(pgrid, data.standings);
+  ShowGridText(pgrid, shown.standings);
   pgrid->clearSelection();
 }
 

@@ -48,9 +48,9 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
 
 void ResultsPage::Enter() {
   Panel11->hide();
-  const ResultsPageData data = EnterResultsPage();
+  const ResultsPageData shown = EnterResultsPage();
   // Rows of players beyond those in play keep what they hold.
-  if (data.whoWonFilled) ShowGridText(whowon, data.whoWon, false);
+  if (shown.whoWonFilled) ShowGridText(whowon, shown.whoWon, false);
   whowonpanel->show();
   UpdateButtons();
   ColorButton9->setFocus();

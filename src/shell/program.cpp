@@ -11,19 +11,15 @@
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
+#include "race/race2d_host.h"
+#include "race/race2d_window.h"
 #include "race/race3d_run.h"
+#include "race/race3d_window.h"
 #include "race/race_replay.h"
 #include "shell/dialogs.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
-#include "shell/other_windows.h"
 #include "shell/start_up.h"
-
-#if __has_include("race/race2d_window.h")
-#include "race/race2d_host.h"
-#include "race/race2d_window.h"
-#define PASTURA_HAS_RACE2D 1
-#endif
 
 namespace pastura {
 
@@ -43,7 +39,6 @@ Program::Program(const CommandLine& commandLine) {
   SetDialogPresenter(std::make_unique<WindowDialogPresenter>(*form2_, *form4_));
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
-#ifdef PASTURA_HAS_RACE2D
   TForm1* main = form1_;
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
     if (ReplayRunning()) {
@@ -105,15 +100,6 @@ Program::Program(const CommandLine& commandLine) {
     race->PrepareForAutoruns(count);
     race->Open();
   });
-#else
-  auto* race = new QWidget;
-  race->setObjectName(QStringLiteral("TForm3"));
-  race->setWindowTitle(QStringLiteral("Pastura 3"));
-  race->setFixedSize(640, 480);
-  form3_ = race;
-  form3Owner_ = race;
-  InstallGamePages(*form1_, {});
-#endif
 
   form5_ = std::make_unique<TForm5>();
   SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
