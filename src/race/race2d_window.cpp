@@ -238,7 +238,7 @@ void TForm3::FillPanelAndGrids() {
 }
 
 void TForm3::bforetimerTimer() {
-  const std::string_view wave = DrawAmbientWave();
+  const std::string_view wave = DrawAmbientWave(ambientRandom_);
   if (!wave.empty()) waves_.Play(wave);
 }
 

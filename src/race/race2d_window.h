@@ -145,6 +145,7 @@ class TForm3 : public QWidget {
   SpritePositions spriteX_{};
   std::array<Table<std::int32_t, kLanes>, 3> photoPositions_{};
   CrowdState crowd_;
+  ClockRandom ambientRandom_;
   bool customPictures_ = false;
 
   QTimer ntimer_;

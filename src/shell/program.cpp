@@ -11,12 +11,15 @@
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_host.h"
 #include "race/race2d_window.h"
+#include "race/race3d_run.h"
 #include "race/race3d_window.h"
+#include "race/race_replay.h"
 #include "shell/dialogs.h"
 #include "shell/error_report.h"
 #include "shell/main_menu_page.h"
@@ -65,6 +68,13 @@ Program::Program(const CommandLine& commandLine) {
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
   TForm1* main = form1_;
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
+    if (ReplayRunning()) {
+      // Back from a replay: the game as it was, still on the results page.
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
     // Back from autoruns the prompt is gone: put the menu up even when the
@@ -88,6 +98,7 @@ Program::Program(const CommandLine& commandLine) {
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
+    BeginRaceRecording(Use3dRace());
     if (Use3dRace()) {
       HandOver(
           *main,
@@ -108,6 +119,32 @@ Program::Program(const CommandLine& commandLine) {
         },
         [this] { form3Owner_->hide(); });
   });
+  // "Replay race" on the results page: the race window the heat was shown in
+  // runs it again from its recording; the game is put back when it hands back.
+  if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::cownewsprompter))) {
+    results->setReplayRace([this, main, race] {
+      const bool in3d = LastRace().in3d;
+      BeginRaceReplay();
+      HandOver(
+          *main,
+          [this, race, in3d] {
+            if (in3d) {
+              sceneMode = kSceneRace;
+              form6_->Open();
+              return;
+            }
+            SoundDevice::Instance().Open();
+            race->setStartSequence(CurrentSettings().startSequence);
+            race->PrepareForRace();
+            race->Open();
+          },
+          [this] {
+            EndRaceReplay();
+            form6_->hide();
+            form3Owner_->hide();
+          });
+    });
+  }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
   form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
     HandOver(
@@ -135,6 +172,12 @@ Program::Program(const CommandLine& commandLine) {
                         [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
+    if (ReplayRunning()) {
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     if (main->Notebook->currentIndex() == TForm1::cowconditions)
       main->ShowPage(TForm1::cownewsprompter);

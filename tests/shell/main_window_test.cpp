@@ -112,6 +112,7 @@ TEST_F(MainWindow, FirstRunUnpacksThenTheMenuLeadsToEveryPageAndBack) {
   ASSERT_EQ(form.Notebook->currentIndex(), TForm1::about);
   auto& about = PageAt<AboutPage>(*program, TForm1::about);
   EXPECT_EQ(about.versionlabel->text(), QStringLiteral("build: 25102001"));
+  EXPECT_EQ(about.seedlabel->text(), QStringLiteral("seed: from the clock"));
   ASSERT_TRUE(Click(about.aboutbackbutton));
   EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
   EXPECT_TRUE(menu.mainmenupanel->isVisible());
