@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -68,10 +69,18 @@ void PrepareLineup() {
   }
 }
 
-// Spins the event loop until `done` holds.
+// Runs the event loop, as the game's own, until `done` holds; it is looked
+// at ten times a second, which costs next to nothing.
 template <typename Pred>
 void RunUntil(Pred done) {
-  while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  if (done()) return;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(100);
+  loop.exec();
 }
 
 struct Figures {
