@@ -30,8 +30,8 @@ QRegion ChangedRegion(const RacePictures& pictures, const SpritePositions& befor
   for (int lane = 1; lane <= kLanes; ++lane) {
     const auto i = static_cast<std::size_t>(lane - 1);
     if (before[i] == after[i]) continue;
-    // One rectangle over both places: a cow moves a few pixels a frame.
-    changed += SpriteRect(pictures, lane, before[i]).united(SpriteRect(pictures, lane, after[i]));
+    changed += SpriteRect(pictures, lane, before[i]);
+    changed += SpriteRect(pictures, lane, after[i]);
   }
   return changed;
 }
