@@ -76,6 +76,52 @@ TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
   EXPECT_LT(sky, 160 * 120 * 3 / 4);
 }
 
+// A cow in front of the camera is drawn, one behind it is left out; the
+// vertex buffer follows the mesh builder when it recolours the cow, and the
+// picture read back is the right way up.
+TEST(Scene3dRender, SkipsWhatTheCameraCannotSeeAndUploadsChangedMeshes) {
+  Scene scene;
+  scene.SetBackground({0, 0, 0});
+  scene.AddAmbientLight({1, 1, 1});
+  auto cow = std::make_shared<Mesh>();
+  ASSERT_TRUE(cow->Load(kData + "cow.x"));
+  cow->Scale(0.5f, 0.5f, 0.5f);
+  cow->SetColour({1, 0, 0});
+  Frame* ahead = scene.CreateFrame();
+  ahead->SetPosition({0, 2, 30});  // the cow stands on y = 0: it fills the upper half
+  ahead->AddVisual(cow);
+  Frame* behind = scene.CreateFrame();
+  behind->SetPosition({0, 0, -30});
+  behind->AddVisual(cow);
+
+  OffscreenSceneRenderer renderer;
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_EQ(renderer.renderer().drawCalls(), 1);
+  EXPECT_EQ(renderer.renderer().culled(), 1);
+  const auto count = [&renderer](QRgb colour, bool upper) {
+    int n = 0;
+    const QImage& p = renderer.picture();
+    const int from = upper ? 0 : kSceneHeight / 2 + 60;
+    for (int y = from; y < from + kSceneHeight / 2 - 60; y += 2)
+      for (int x = 0; x < kSceneWidth; x += 2)
+        n += (p.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+  };
+  EXPECT_GT(count(qRgb(255, 0, 0), true), 500);
+  EXPECT_EQ(count(qRgb(255, 0, 0), false), 0);
+
+  cow->SetColour({0, 1, 0});
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_GT(count(qRgb(0, 255, 0), true), 500);
+  EXPECT_EQ(count(qRgb(255, 0, 0), true), 0);
+
+  // Turned round, the camera sees the other cow and leaves the first.
+  scene.camera().SetOrientation({0, 0, -1}, {0, 1, 0});
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_EQ(renderer.renderer().drawCalls(), 1);
+  EXPECT_EQ(renderer.renderer().culled(), 1);
+}
+
 class Race3dWindow : public ::testing::Test {
  protected:
   void SetUp() override {
