@@ -45,7 +45,10 @@ std::int32_t RoundMoneyExact(double amount, std::int64_t num, std::int64_t den) 
   if (!std::isfinite(amount) || den <= 0) return RoundMoney(amount * static_cast<double>(num));
   // Shortest round-trip form, always as d.ddddde±x.
   char text[64];
-  const auto res = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
+  const auto res =
+      std::to_chars(text, text + sizeof text - 1, amount, std::chars_format::scientific);
+  // to_chars writes no terminator; the exponent is read with atoi below.
+  *res.ptr = '\0';
   Wide digits = 0;
   int count = 0;
   bool negative = false;
