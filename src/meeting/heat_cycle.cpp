@@ -20,7 +20,7 @@ void HeatCycleHooks::RunNews() {
 
 namespace {
 std::unique_ptr<HeatCycleHooks>& Hooks() {
-  static std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
+  thread_local std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
   return hooks;
 }
 }  // namespace

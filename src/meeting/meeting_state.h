@@ -29,7 +29,7 @@ struct MeetingState {
   bool gameInProgress = false;
 };
 
-extern MeetingState meeting;
+extern thread_local MeetingState meeting;
 
 void ResetMeetingState();
 

@@ -21,6 +21,12 @@ QRect FitRect(QSize screen, QSize content) {
   return QRect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
 }
 
+int RefreshPeriodMs(const QWidget* widget) {
+  const QScreen* display = widget ? widget->screen() : QGuiApplication::primaryScreen();
+  const qreal hz = display ? display->refreshRate() : 0;
+  return static_cast<int>(std::lround(1000.0 / (hz >= 24 && hz <= 240 ? hz : 60.0)));
+}
+
 ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QWidget* parent)
     : QWidget(parent, Qt::Window), content_(content), contentSize_(contentSize), mode_(mode) {
   setWindowTitle(content->windowTitle());

@@ -33,6 +33,10 @@ enum class DisplayMode { FullScreen, Windowed };
 // uniformly to the largest size that fits, centred.
 QRect FitRect(QSize screen, QSize content);
 
+// Milliseconds between two refreshes of the display `widget` is on (60 Hz
+// where the display does not say): drawing more often shows nothing more.
+int RefreshPeriodMs(const QWidget* widget);
+
 class ScaledHost : public QWidget {
   Q_OBJECT
 

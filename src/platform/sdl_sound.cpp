@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/file_io.h"
+
 namespace pastura {
 
 namespace {
@@ -16,11 +18,19 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMinMixerChannels = 8;
+// The intro wave decoded from the largest intro music allowed, with room.
+constexpr std::size_t kMaxWaveFileBytes = 1024u * 1024 * 1024;
 
+// A regular file only, opened without blocking (a pipe in place of a wave
+// would wait for a writer for ever); nothing when it cannot be read.
 QByteArray ReadAll(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  try {
+    const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+  } catch (const FileError&) {
+    return {};
+  }
 }
 
 int BytesPerSecond(int freq, Uint16 format, int channels) {

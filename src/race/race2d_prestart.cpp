@@ -66,11 +66,11 @@ std::vector<StartStep> StartSignalOnly(const std::vector<StartStep>& sequence) {
   return steps;
 }
 
-std::string_view DrawAmbientWave() {
+std::string_view DrawAmbientWave(RandomSource& source) {
   static constexpr std::string_view kWaves[] = {"",     "hotdogs", "hotdogs", "hotdogs", "muh1",
                                                 "muh2", "muh3",    "muh4",    "muh5",    "kicking",
                                                 "",     "",        ""};
-  return kWaves[Uniform(0, 12)];
+  return kWaves[source.Uniform(0, 12)];
 }
 
 }  // namespace pastura

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/random.h"
+
 namespace pastura {
 
 struct StartStep {
@@ -34,7 +36,9 @@ std::vector<StartStep> DrawStartSequence();
 std::vector<StartStep> StartSignalOnly(const std::vector<StartStep>& sequence);
 
 // Every five seconds before the start: one draw of 0..12 picks "hotdogs",
-// "muh1".."muh5", "kicking" or nothing (empty).
-std::string_view DrawAmbientWave();
+// "muh1".."muh5", "kicking" or nothing (empty). The window draws these from a
+// source of its own: how long a player waits before Start must not change the
+// draws of the game (a seeded game, a replayed race).
+std::string_view DrawAmbientWave(RandomSource& source = Random());
 
 }  // namespace pastura

@@ -10,6 +10,7 @@
 // `bforetimerTimer` and `advanceStartSequence` as the timers would.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -124,6 +125,7 @@ class TForm3 : public QWidget {
   void ShowPhoto(int place);
   void SetSprites(const Table<std::int32_t, kLanes>& positions);
   void DrawFrame();
+  void PaintChanged();
   void ShowHost(bool visible);
 
   // From the race model.
@@ -145,11 +147,14 @@ class TForm3 : public QWidget {
   SpritePositions spriteX_{};
   std::array<Table<std::int32_t, kLanes>, 3> photoPositions_{};
   CrowdState crowd_;
+  ClockRandom ambientRandom_;
   bool customPictures_ = false;
 
   QTimer ntimer_;
   QTimer bforetimer_;
   QTimer startClock_;
+  QTimer paintClock_;        // the next display refresh with something to paint
+  QElapsedTimer lastPaint_;  // since the last frame was painted
   bool ticking_ = false;
   bool ambientRunning_ = false;
   std::vector<StartStep> startSteps_;

@@ -14,6 +14,7 @@
 // `DXTimerTimer` once per frame.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -113,7 +114,7 @@ class TForm6 : public QWidget {
   IntroMusic& introMusic();
   void StartFrameTimer();
   void StopFrameTimer();
-  void OnFrameSwapped();
+  void OnFrameShown();
   void OnLaneFinished(int lane, int place);
 
   HandBackFn handBack_;
@@ -125,6 +126,7 @@ class TForm6 : public QWidget {
   RaceSceneFrames frames_;
   Race3dRun run_;
   QTimer DXTimer;
+  QElapsedTimer frameClock_;  // since the current frame began
   bool timerRunning_ = false;
   std::unique_ptr<Listener> listener_;
 

@@ -6,6 +6,7 @@
 #include "game/services.h"
 #include "meeting/game_session.h"
 #include "platform/asset_catalog.h"
+#include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
 #include "shell/about_page.h"
 #include "shell/cow_stats_page.h"
@@ -25,12 +26,12 @@ constexpr const char* kBack01 = "data/back01.jpg";
 constexpr const char* kBack02 = "data/back02.jpg";
 
 QPixmap LoadBackground(const char* file) {
-  QImage picture;
-  if (!picture.load(QString::fromLatin1(file))) {
-    ReportError(std::string(file) + ": the picture cannot be read");
+  const LoadedPicture picture = ReadPictureFile(file);
+  if (picture.image.isNull()) {
+    ReportError(picture.error);
     return {};
   }
-  return QPixmap::fromImage(picture);
+  return QPixmap::fromImage(picture.image);
 }
 }  // namespace
 
@@ -82,9 +83,11 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   host_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
 
   try {
-    EnsureSaveFile();
+    std::string problem;
+    EnsureSaveFile(&problem);
+    if (!problem.empty()) ReportError(problem);
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(MessageForPlayer(e));
   }
 }
 

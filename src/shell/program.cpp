@@ -4,18 +4,24 @@
 
 #include "events/event_hooks.h"
 #include "events/event_window.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_host.h"
 #include "race/race2d_window.h"
+#include "race/race3d_run.h"
 #include "race/race3d_window.h"
+#include "race/race_replay.h"
 #include "shell/dialogs.h"
+#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -27,6 +33,21 @@ namespace {
 // "Use 3d race engine" on the settings page picks the 3D window for the heat.
 bool Use3dRace() {
   return CurrentSettings().use3dRace;
+}
+
+// Gives the screen to another window, which `open` shows. When opening it
+// throws, `back` hides what was opened and the main window takes the screen
+// back before the failure goes on to be reported: the player is never left
+// with nothing on the screen.
+template <typename Open, typename Back>
+void HandOver(TForm1& main, Open open, Back back) {
+  main.ReleaseScreen();
+  ScopeGuard guard([&] {
+    back();
+    main.TakeScreen();
+  });
+  open();
+  guard.Dismiss();
 }
 }  // namespace
 
@@ -41,10 +62,19 @@ Program::Program(const CommandLine& commandLine) {
   form2_ = std::make_unique<TForm2>();
   form4_ = std::make_unique<TForm4>();
   SetDialogPresenter(std::make_unique<WindowDialogPresenter>(*form2_, *form4_));
+  // A mesh or picture the game goes on without is shown in the error box.
+  SetProblemReport([](const std::string& message) { ReportError(message); });
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
   TForm1* main = form1_;
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
+    if (ReplayRunning()) {
+      // Back from a replay: the game as it was, still on the results page.
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
     // Back from autoruns the prompt is gone: put the menu up even when the
@@ -68,23 +98,66 @@ Program::Program(const CommandLine& commandLine) {
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
-    main->ReleaseScreen();
+    BeginRaceRecording(Use3dRace());
     if (Use3dRace()) {
-      sceneMode = kSceneRace;
-      form6_->Open();
+      HandOver(
+          *main,
+          [this] {
+            sceneMode = kSceneRace;
+            form6_->Open();
+          },
+          [this] { form6_->hide(); });
       return;
     }
-    SoundDevice::Instance().Open();
-    race->setStartSequence(CurrentSettings().startSequence);
-    race->PrepareForRace();
-    race->Open();
+    HandOver(
+        *main,
+        [race] {
+          SoundDevice::Instance().Open();
+          race->setStartSequence(CurrentSettings().startSequence);
+          race->PrepareForRace();
+          race->Open();
+        },
+        [this] { form3Owner_->hide(); });
   });
+  // "Replay race" on the results page: the race window the heat was shown in
+  // runs it again from its recording; the game is put back when it hands back.
+  if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::cownewsprompter))) {
+    results->setReplayRace([this, main, race] {
+      const bool in3d = LastRace().in3d;
+      BeginRaceReplay();
+      HandOver(
+          *main,
+          [this, race, in3d] {
+            if (in3d) {
+              sceneMode = kSceneRace;
+              form6_->Open();
+              return;
+            }
+            SoundDevice::Instance().Open();
+            race->setStartSequence(CurrentSettings().startSequence);
+            race->PrepareForRace();
+            race->Open();
+          },
+          [this] {
+            EndRaceReplay();
+            form6_->hide();
+            form3Owner_->hide();
+          });
+    });
+  }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
-  form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
-    main->ReleaseScreen();
-    SoundDevice::Instance().Open();
-    race->PrepareForAutoruns(count);
-    race->Open();
+  form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
+    HandOver(
+        *main,
+        [race, count] {
+          SoundDevice::Instance().Open();
+          race->PrepareForAutoruns(count);
+          race->Open();
+        },
+        [this, main] {
+          form3Owner_->hide();
+          main->FormActivate();
+        });
   });
 
   // Hot seat: the next human is named before the turn begins, unless the
@@ -99,6 +172,12 @@ Program::Program(const CommandLine& commandLine) {
                         [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
+    if (ReplayRunning()) {
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     if (main->Notebook->currentIndex() == TForm1::cowconditions)
       main->ShowPage(TForm1::cownewsprompter);
@@ -112,9 +191,16 @@ Program::Program(const CommandLine& commandLine) {
     main->FormActivate();
   });
   form1_->mainMenu().setOpenSceneWindow([this, main = form1_](int mode) {
-    main->ReleaseScreen();
-    sceneMode = mode;
-    form6_->Open();
+    HandOver(
+        *main,
+        [this, mode] {
+          sceneMode = mode;
+          form6_->Open();
+        },
+        [this, main] {
+          form6_->hide();
+          main->ShowPage(TForm1::mainmenu);
+        });
   });
 }
 
@@ -122,6 +208,7 @@ Program::~Program() {
   SetSettingsApplier({});
   SetTurnAnnouncer({});
   SetDialogPresenter(nullptr);
+  SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
   form6_.reset();
   form5_.reset();

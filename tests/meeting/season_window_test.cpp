@@ -276,5 +276,70 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
   EXPECT_TRUE(game.registry == registry) << "the cow statistics of the season are kept too";
 }
 
+// "Replay race" runs the heat again in the race window it was shown in: the
+// same finishing order, lane by lane, and the game untouched afterwards.
+TEST_F(Season, ReplayRaceShowsTheSameRaceAndChangesNothing) {
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(Click(form().mainMenu().startnewgamebutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+  Type(setup.playername[0], QStringLiteral("Replayer"));
+  for (std::size_t slot = 2; slot < 10; ++slot) {
+    ASSERT_TRUE(Click(setup.playerkind[slot]->button(2)));
+  }
+  setup.heatsbox->setCurrentIndex(setup.heatsbox->findText(QStringLiteral("5")));
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_EQ(page(), TForm1::ingamemenu) << ::testing::PrintToString(dialogs->messages);
+  auto& menu = PageAt<InGameMenuPage>(TForm1::ingamemenu);
+  auto& bet = PageAt<BetPage>(TForm1::betpage);
+  auto& conditions = PageAt<ConditionsPage>(TForm1::cowconditions);
+  auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
+  ASSERT_TRUE(Click(menu.menustartbutton));
+  Book(bet, bet.winbutton, "2", "", "500");
+  ASSERT_TRUE(Click(bet.betdonebutton));
+  ASSERT_TRUE(Click(conditions.ColorButton1));
+  RunTheRace();
+  auto finish = [this] {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= kLanes; ++row) {
+      rows.push_back(Cell(race->racefinish, row, 0) + "|" + Cell(race->racefinish, row, 1));
+    }
+    return rows;
+  };
+  const std::vector<std::string> shown = finish();
+  std::array<int, kLanes> spritesAtEnd{};
+  for (int lane = 1; lane <= kLanes; ++lane) spritesAtEnd[lane - 1] = race->spriteX(lane);
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_EQ(page(), TForm1::cownewsprompter);
+  ASSERT_TRUE(results.replayracebutton->isVisible());
+
+  const auto places = game.lanePlace;
+  const auto registry = game.registry;
+  const std::int32_t money = game.players[1].money;
+  const std::string whowon = Cell(results.whowon, 1, 1);
+  const std::size_t pagesBefore = pages.size();
+  ASSERT_TRUE(Click(results.replayracebutton));
+  EXPECT_FALSE(form().host()->isVisible()) << "one window at a time";
+  ASSERT_TRUE(race->isVisible());
+  EXPECT_EQ(Cell(race->betgrid, 1, 0), game.players[1].name.str()) << "the bets of the heat";
+  RunTheRace();
+  EXPECT_EQ(finish(), shown);
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    EXPECT_EQ(race->spriteX(lane), spritesAtEnd[lane - 1]) << "lane " << lane;
+  }
+  ASSERT_TRUE(Click(race->donebutton));
+  EXPECT_TRUE(form().host()->isVisible());
+  EXPECT_EQ(page(), TForm1::cownewsprompter);
+  EXPECT_EQ(pages.size(), pagesBefore) << "the results are not entered (settled) again";
+  EXPECT_TRUE(results.whowonpanel->isVisible());
+  EXPECT_EQ(Cell(results.whowon, 1, 1), whowon);
+  EXPECT_EQ(game.lanePlace, places);
+  EXPECT_EQ(game.registry, registry);
+  EXPECT_EQ(game.players[1].money, money);
+
+  ASSERT_TRUE(Click(results.ColorButton9));
+  EXPECT_EQ(page(), TForm1::ingamemenu);
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+}
+
 }  // namespace
 }  // namespace pastura
