@@ -11,6 +11,7 @@
 #include "game/save_file.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "meeting/game_session.h"
 
 namespace pastura {
 
@@ -27,7 +28,7 @@ std::optional<std::string> InitialiseGameAtStartUp() {
   Reseed();
   FillConditionTexts();
   // A save killed half-way leaves its temporary behind; nothing else uses it.
-  RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName, kIntroWaveFile});
+  RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName, kAutosaveFileName, kIntroWaveFile});
   std::optional<std::string> problem = StartUpRegistry();
   currentSoundName.clear();
   return problem;
