@@ -1,14 +1,13 @@
-// One frame of the 3D race drawn with OpenGL into an offscreen 640 x 480
-// target: a tick of the race, the cows placed, the camera put, the scene
-// moved and rendered, finished with glFinish. Needs an X server with Mesa
+// One frame of the 3D race as the window makes it: a tick of the race, the
+// cows placed, the camera put, the scene moved, rendered with OpenGL at
+// 640 x 480 and read back, then painted into the window's 640 x 480, or
+// scaled into a full screen of 1920 x 1080. Needs an X server with Mesa
 // (run under xvfb-run; the software renderer is what the budget is for).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions>
+#include <QImage>
+#include <QPainter>
 #include <memory>
 
 #include "game/random.h"
@@ -19,50 +18,46 @@ namespace pastura {
 namespace {
 
 void BM_Race3dFrame(benchmark::State& state) {
-  QOffscreenSurface surface;
-  QSurfaceFormat format;
-  format.setDepthBufferSize(24);
-  surface.setFormat(format);
-  surface.create();
-  QOpenGLContext context;
-  context.setFormat(format);
-  if (!context.create() || !context.makeCurrent(&surface)) {
+  const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Scene scene;
+  const RaceSceneFrames frames = BuildRaceScene(scene, PASTURA_SOURCE_DIR "/data/");
+  OffscreenSceneRenderer renderer;
+  // What the window paints: the picture, scaled to the screen when it fills one.
+  QImage screen(size, QImage::Format_RGB32);
+  SetRandomSource(std::make_unique<SeededRandom>(5));
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    game.lineup[lane] = lane;
+    game.registry[lane].skill = 3;
+  }
+  if (!renderer.Render(scene)) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  {
-    QOpenGLFramebufferObject fbo(640, 480, QOpenGLFramebufferObject::Depth);
-    fbo.bind();
-    Scene scene;
-    const RaceSceneFrames frames = BuildRaceScene(scene, PASTURA_SOURCE_DIR "/data/");
-    SceneRenderer renderer;
-    SetRandomSource(std::make_unique<SeededRandom>(5));
-    for (int lane = 1; lane <= kLanes; ++lane) {
-      game.lineup[lane] = lane;
-      game.registry[lane].skill = 3;
+  Race3dRun run;
+  for (auto _ : state) {
+    if (!run.started() || run.over()) {
+      state.PauseTiming();
+      run.Reset();
+      run.Start();
+      state.ResumeTiming();
     }
-    Race3dRun run;
-    for (auto _ : state) {
-      if (!run.started() || run.over()) {
-        state.PauseTiming();
-        run.Reset();
-        run.Start();
-        state.ResumeTiming();
-      }
-      run.Frame(nullptr);
-      for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames, lane, run.position(lane));
-      PutRaceCamera(scene, frames);
-      scene.Move(0.05f);
-      renderer.Render(scene, 640, 480);
-      context.functions()->glFinish();
-    }
-    renderer.Release();
-    fbo.release();
+    run.Frame(nullptr);
+    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames, lane, run.position(lane));
+    PutRaceCamera(scene, frames);
+    scene.Move(0.05f);
+    renderer.Render(scene);
+    QPainter painter(&screen);
+    PaintFittedPicture(painter, renderer.picture(), screen.rect());
   }
-  context.doneCurrent();
+  state.counters["draw_calls"] = renderer.renderer().drawCalls();
 }
-// Wall time: Mesa draws on worker threads of its own.
-BENCHMARK(BM_Race3dFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall time: Mesa draws on worker threads of its own. Reading the picture
+// back waits for them.
+BENCHMARK(BM_Race3dFrame)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace pastura

@@ -12,7 +12,11 @@
 #include <algorithm>
 
 #include "events/event_state.h"
+#include "game/file_io.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
+#include "platform/picture_file.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
 
@@ -63,7 +67,11 @@ QPlainTextEdit* MakeMemo(QWidget* page, const QString& name, const QRect& geomet
 }
 
 void ShowPicture(QLabel* picture, const std::string& file) {
-  QPixmap pixmap(QString::fromStdString(file));
+  const LoadedPicture loaded = ReadPictureFile(file);
+  // A picture that is there but cannot be used is reported; the event goes on
+  // without it.
+  if (loaded.image.isNull() && PathTaken(file)) ReportProblem(loaded.error);
+  const QPixmap pixmap = QPixmap::fromImage(loaded.image);
   picture->setPixmap(pixmap.isNull() ? QPixmap()
                                      : pixmap.scaled(picture->size(), Qt::KeepAspectRatio));
 }
@@ -208,8 +216,14 @@ void TForm5::PresentNews(const NewsItem& item) {
   exec();
 }
 
+// An answer that fails closes the window before the failure is reported, so
+// that the heat goes on behind it rather than leaving a window with no way on.
 void TForm5::Answer(int choice) {
-  ShowAnswer(AnswerOffer(choice));
+  ReportingFailures([&] {
+    ScopeGuard close([this] { done(1); });
+    ShowAnswer(AnswerOffer(choice));
+    close.Dismiss();
+  });
 }
 
 void TForm5::ShowAnswer(const EventAnswer& reply) {
@@ -273,18 +287,26 @@ void TForm5::event2but3Click() {
 }
 
 void TForm5::enterbuttonClick() {
-  if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
-    ShowAnswer(*reply);
-  } else {
-    enteredit->clear();
-    enteredit->setFocus();
-  }
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
+      ShowAnswer(*reply);
+    } else {
+      enteredit->clear();
+      enteredit->setFocus();
+    }
+    close.Dismiss();
+  });
 }
 
 void TForm5::stealbuttonClick() {
-  const int row = stealstringgrid->currentRow();
-  const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-  if (reply) ShowAnswer(*reply);
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    const int row = stealstringgrid->currentRow();
+    const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    if (reply) ShowAnswer(*reply);
+    close.Dismiss();
+  });
 }
 
 void TForm5::resultokbuttonClick() {

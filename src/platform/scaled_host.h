@@ -19,8 +19,11 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
+class QGraphicsProxyWidget;
 class QGraphicsView;
+class QVBoxLayout;
 
 namespace pastura {
 
@@ -29,6 +32,10 @@ enum class DisplayMode { FullScreen, Windowed };
 // Where content of size `content` goes on a screen of size `screen`: scaled
 // uniformly to the largest size that fits, centred.
 QRect FitRect(QSize screen, QSize content);
+
+// Milliseconds between two refreshes of the display `widget` is on (60 Hz
+// where the display does not say): drawing more often shows nothing more.
+int RefreshPeriodMs(const QWidget* widget);
 
 class ScaledHost : public QWidget {
   Q_OBJECT
@@ -44,6 +51,13 @@ class ScaledHost : public QWidget {
 
   // Shows the window full screen or as a centred fixed window and activates it.
   void Present();
+  // Switches between full screen and window at once; a shown window is
+  // presented again in the new mode.
+  void SetMode(DisplayMode mode);
+
+  // Asked before the window closes (window manager, Alt+F4, close()); false
+  // keeps it open. Without a guard every close goes through.
+  void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
  signals:
   void activated();
@@ -56,11 +70,16 @@ class ScaledHost : public QWidget {
 
  private:
   void Rescale();
+  void EmbedWindowed();
+  void EmbedFullScreen();
 
   QWidget* content_;
   QSize contentSize_;
   DisplayMode mode_;
   QGraphicsView* view_ = nullptr;
+  QGraphicsProxyWidget* proxy_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;
+  std::function<bool()> closeGuard_;
 };
 
 }  // namespace pastura

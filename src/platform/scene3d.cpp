@@ -1,11 +1,23 @@
 #include "platform/scene3d.h"
 
+#include <QOffscreenSurface>
+#include <QOpenGLBuffer>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QPainter>
+#include <QRegion>
 #include <QVector3D>
+#include <QVector4D>
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "platform/picture_file.h"
+#include "platform/scaled_host.h"
 
 namespace pastura {
 
@@ -29,7 +41,10 @@ QMatrix4x4 Basis(Vec3 z, Vec3 y, Vec3 at) {
                     0, 0, 0, 1);
 }
 
+// Gouraud shading: light, shine and fog are worked out at the vertices and
+// blended across the triangle, so a pixel costs one texture fetch and a mix.
 const char* const kVertexShader = R"(
+const int kMaxLights = 4;
 attribute vec3 position;
 attribute vec3 normal;
 attribute vec2 uv;
@@ -38,19 +53,42 @@ uniform mat4 model;
 uniform mat4 view;
 uniform mat4 projection;
 uniform mat3 normalMatrix;
-varying vec3 worldNormal;
-varying vec3 worldPosition;
+uniform int lightCount;
+uniform vec3 lightDirection[kMaxLights];
+uniform vec3 lightColour[kMaxLights];
+uniform vec3 ambient;
+uniform vec3 eyePosition;
+uniform float specularPower;
+uniform bool fogOn;
+uniform float fogStart;
+uniform float fogEnd;
+varying vec3 lit;
+varying vec3 shine;
 varying vec2 texCoord;
-varying vec3 vertexColour;
-varying float depth;
+varying float fogFactor;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   vec4 eye = view * world;
-  worldPosition = world.xyz;
-  worldNormal = normalMatrix * normal;
+  vec3 n = normalize(normalMatrix * normal);
+  vec3 toEye = normalize(eyePosition - world.xyz);
+  // Faces are drawn from both sides: light the side the eye sees.
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec3 light = ambient;
+  vec3 s = vec3(0.0);
+  for (int i = 0; i < kMaxLights; ++i) {
+    if (i >= lightCount) break;
+    vec3 toLight = -normalize(lightDirection[i]);
+    float d = max(dot(n, toLight), 0.0);
+    light += lightColour[i] * d;
+    if (specularPower > 0.0 && d > 0.0) {
+      vec3 h = normalize(toLight + toEye);
+      s += lightColour[i] * pow(max(dot(n, h), 0.0), specularPower) * 0.25;
+    }
+  }
+  lit = colour * min(light, vec3(1.0));
+  shine = s;
   texCoord = uv;
-  vertexColour = colour;
-  depth = eye.z;
+  fogFactor = fogOn ? clamp((fogEnd - eye.z) / max(fogEnd - fogStart, 0.0001), 0.0, 1.0) : 1.0;
   gl_Position = projection * eye;
 }
 )";
@@ -59,79 +97,101 @@ const char* const kFragmentShader = R"(
 #ifdef GL_ES
 precision mediump float;
 #endif
-const int kMaxLights = 4;
-uniform int lightCount;
-uniform vec3 lightDirection[kMaxLights];
-uniform vec3 lightColour[kMaxLights];
-uniform vec3 ambient;
-uniform vec3 eyePosition;
-uniform float specularPower;
-uniform bool textured;
 uniform sampler2D picture;
-uniform bool fogOn;
 uniform vec3 fogColour;
-uniform float fogStart;
-uniform float fogEnd;
-varying vec3 worldNormal;
-varying vec3 worldPosition;
+varying vec3 lit;
+varying vec3 shine;
 varying vec2 texCoord;
-varying vec3 vertexColour;
-varying float depth;
+varying float fogFactor;
 void main() {
-  vec3 n = normalize(worldNormal);
-  vec3 toEye = normalize(eyePosition - worldPosition);
-  // Faces are drawn from both sides: light the side the eye sees.
-  if (dot(n, toEye) < 0.0) n = -n;
-  vec3 light = ambient;
-  vec3 shine = vec3(0.0);
-  for (int i = 0; i < kMaxLights; ++i) {
-    if (i >= lightCount) break;
-    vec3 toLight = -normalize(lightDirection[i]);
-    float d = max(dot(n, toLight), 0.0);
-    light += lightColour[i] * d;
-    if (specularPower > 0.0 && d > 0.0) {
-      vec3 h = normalize(toLight + toEye);
-      shine += lightColour[i] * pow(max(dot(n, h), 0.0), specularPower) * 0.25;
-    }
-  }
-  vec3 base = vertexColour;
-  if (textured) base *= texture2D(picture, texCoord).rgb;
-  vec3 c = min(base * min(light, vec3(1.0)) + shine, vec3(1.0));
-  if (fogOn) {
-    float f = clamp((fogEnd - depth) / max(fogEnd - fogStart, 0.0001), 0.0, 1.0);
-    c = mix(fogColour, c, f);
-  }
-  gl_FragColor = vec4(c, 1.0);
+  vec3 c = min(lit * texture2D(picture, texCoord).rgb + shine, vec3(1.0));
+  gl_FragColor = vec4(mix(fogColour, c, fogFactor), 1.0);
 }
 )";
 
+// Position, normal, texture coordinates and colour of a vertex, side by side
+// in one buffer.
+constexpr int kVertexFloats = 3 + 3 + 2 + 3;
+
+// GL_BGRA, which not every GL header names.
+constexpr GLenum kBgra = 0x80E1;
+
+// The six planes of the camera's view in scene coordinates, each as (normal,
+// distance) with the normal pointing inwards and of unit length.
+std::array<QVector4D, 6> ViewPlanes(const QMatrix4x4& viewProjection) {
+  const QVector4D r0 = viewProjection.row(0), r1 = viewProjection.row(1),
+                  r2 = viewProjection.row(2), r3 = viewProjection.row(3);
+  std::array<QVector4D, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  for (QVector4D& p : planes) {
+    const float length = p.toVector3D().length();
+    if (length > 0) p /= length;
+  }
+  return planes;
+}
+
+bool OutsideView(const std::array<QVector4D, 6>& planes, const QVector3D& centre, float radius) {
+  for (const QVector4D& p : planes) {
+    if (QVector3D::dotProduct(p.toVector3D(), centre) + p.w() < -radius) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(const QString& path) {
-  QImage image(path);
-  if (image.isNull()) return nullptr;
+std::shared_ptr<Texture> Texture::FromFile(const QString& path, std::string* error) {
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString());
+  if (loaded.image.isNull()) {
+    if (error) *error = loaded.error;
+    return nullptr;
+  }
   auto texture = std::make_shared<Texture>();
-  texture->image = image.convertToFormat(QImage::Format_RGBA8888);
+  texture->image = loaded.image.convertToFormat(QImage::Format_RGBA8888);
   return texture;
 }
 
-bool Mesh::Load(const QString& path) {
-  return LoadXMesh(path.toStdString(), data_);
+bool Mesh::Load(const QString& path, std::string* error) {
+  const bool loaded = LoadXMesh(path.toStdString(), data_, error);
+  Changed(true);
+  return loaded;
+}
+
+void Mesh::Changed(bool moved) {
+  ++revision_;
+  if (!moved) return;
+  bounds_ = {};
+  if (data_.positions.empty()) return;
+  QVector3D low(data_.positions[0][0], data_.positions[0][1], data_.positions[0][2]), high = low;
+  for (const auto& p : data_.positions) {
+    const QVector3D q(p[0], p[1], p[2]);
+    low = QVector3D(std::min(low.x(), q.x()), std::min(low.y(), q.y()), std::min(low.z(), q.z()));
+    high =
+        QVector3D(std::max(high.x(), q.x()), std::max(high.y(), q.y()), std::max(high.z(), q.z()));
+  }
+  const QVector3D centre = (low + high) / 2;
+  float radius = 0;
+  for (const auto& p : data_.positions)
+    radius = std::max(radius, (QVector3D(p[0], p[1], p[2]) - centre).length());
+  bounds_ = {V(centre), radius};
 }
 
 void Mesh::Scale(float x, float y, float z) {
   for (auto& p : data_.positions) p = {p[0] * x, p[1] * y, p[2] * z};
   // Normals follow the inverse scale so that they stay square to the faces.
-  if (x == 0 || y == 0 || z == 0) return;
+  if (x == 0 || y == 0 || z == 0) {
+    Changed(true);
+    return;
+  }
   for (auto& n : data_.normals) {
     QVector3D q(n[0] / x, n[1] / y, n[2] / z);
     q.normalize();
     n = {q.x(), q.y(), q.z()};
   }
+  Changed(true);
 }
 
 void Mesh::SetColour(Colour c) {
   for (auto& colour : data_.colours) colour = {c.r, c.g, c.b};
+  Changed(false);
 }
 
 void Mesh::ApplyWrap(const FlatWrap& wrap) {
@@ -144,6 +204,7 @@ void Mesh::ApplyWrap(const FlatWrap& wrap) {
     data_.uvs[i] = {QVector3D::dotProduct(d, side) * wrap.scaleU + wrap.offsetU,
                     QVector3D::dotProduct(d, up) * wrap.scaleV + wrap.offsetV};
   }
+  Changed(false);
 }
 
 void Frame::SetOrientation(Vec3 direction, Vec3 up) {
@@ -224,6 +285,12 @@ QMatrix4x4 Scene::View() const {
   return camera_->WorldMatrix().inverted();
 }
 
+struct SceneRenderer::Uniforms {
+  int model, view, projection, normalMatrix, lightCount, ambient, eyePosition, specularPower;
+  int fogOn, fogStart, fogEnd, fogColour, picture;
+  std::array<int, 4> lightDirection, lightColour;
+};
+
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
@@ -244,26 +311,82 @@ bool SceneRenderer::Prepare() {
     failed_ = true;
     return false;
   }
+  auto u = std::make_unique<Uniforms>();
+  QOpenGLShaderProgram& p = *program;
+  u->model = p.uniformLocation("model");
+  u->view = p.uniformLocation("view");
+  u->projection = p.uniformLocation("projection");
+  u->normalMatrix = p.uniformLocation("normalMatrix");
+  u->lightCount = p.uniformLocation("lightCount");
+  u->ambient = p.uniformLocation("ambient");
+  u->eyePosition = p.uniformLocation("eyePosition");
+  u->specularPower = p.uniformLocation("specularPower");
+  u->fogOn = p.uniformLocation("fogOn");
+  u->fogStart = p.uniformLocation("fogStart");
+  u->fogEnd = p.uniformLocation("fogEnd");
+  u->fogColour = p.uniformLocation("fogColour");
+  u->picture = p.uniformLocation("picture");
+  for (std::size_t i = 0; i < 4; ++i) {
+    u->lightDirection[i] = p.uniformLocation(QStringLiteral("lightDirection[%1]").arg(i));
+    u->lightColour[i] = p.uniformLocation(QStringLiteral("lightColour[%1]").arg(i));
+  }
+  QImage white(1, 1, QImage::Format_RGBA8888);
+  white.fill(Qt::white);
+  white_ = std::make_unique<QOpenGLTexture>(white, QOpenGLTexture::DontGenerateMipMaps);
   program_ = std::move(program);
+  uniforms_ = std::move(u);
   return true;
 }
 
 QOpenGLTexture* SceneRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return white_.get();
   auto it = textures_.find(texture);
   if (it == textures_.end()) {
     auto gl = std::make_unique<QOpenGLTexture>(texture->image.mirrored());
     gl->setWrapMode(QOpenGLTexture::Repeat);
-    gl->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+    // Mipmaps keep far grass and brick from shimmering and keep the software
+    // renderer's texture reads close together.
+    gl->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
     it = textures_.emplace(texture, CachedTexture{std::move(gl), 0}).first;
   }
   it->second.lastUse = frameCount_;
   return it->second.texture.get();
 }
 
+QOpenGLBuffer* SceneRenderer::BufferFor(const std::shared_ptr<Mesh>& mesh) {
+  auto it = meshes_.find(mesh);
+  if (it == meshes_.end()) {
+    auto buffer = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
+    buffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
+    if (!buffer->create()) return nullptr;
+    it = meshes_.emplace(mesh, CachedMesh{std::move(buffer), mesh->revision() + 1, 0}).first;
+  }
+  CachedMesh& cached = it->second;
+  cached.lastUse = frameCount_;
+  if (cached.revision != mesh->revision()) {
+    const MeshData& d = mesh->data();
+    std::vector<float> vertices;
+    vertices.reserve(d.positions.size() * kVertexFloats);
+    for (std::size_t i = 0; i < d.positions.size(); ++i) {
+      vertices.insert(vertices.end(), d.positions[i].begin(), d.positions[i].end());
+      vertices.insert(vertices.end(), d.normals[i].begin(), d.normals[i].end());
+      vertices.insert(vertices.end(), d.uvs[i].begin(), d.uvs[i].end());
+      vertices.insert(vertices.end(), d.colours[i].begin(), d.colours[i].end());
+    }
+    cached.buffer->bind();
+    cached.buffer->allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(float)));
+    cached.buffer->release();
+    cached.revision = mesh->revision();
+  }
+  return cached.buffer.get();
+}
+
 bool SceneRenderer::Render(const Scene& scene, int width, int height) {
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (!context || !Prepare()) return false;
   ++frameCount_;
+  drawCalls_ = 0;
+  culled_ = 0;
   QOpenGLFunctions* gl = context->functions();
   gl->glViewport(0, 0, width, height);
   const Colour bg = scene.background();
@@ -273,67 +396,187 @@ bool SceneRenderer::Render(const Scene& scene, int width, int height) {
   gl->glDepthFunc(GL_LEQUAL);
   gl->glDepthMask(GL_TRUE);
   gl->glDisable(GL_CULL_FACE);
-  gl->glEnable(GL_BLEND);
-  gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Every surface is opaque: no blending to pay for.
+  gl->glDisable(GL_BLEND);
   gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  QOpenGLShaderProgram& p = *program_;
-  p.bind();
-  p.setUniformValue("view", scene.View());
-  p.setUniformValue("projection", scene.Projection(width, height));
-  p.setUniformValue("eyePosition", Q(scene.camera().WorldPosition()));
-  const Colour a = scene.ambient();
-  p.setUniformValue("ambient", QVector3D(a.r, a.g, a.b));
-  const auto& lights = scene.directionalLights();
-  const int count = std::min<int>(static_cast<int>(lights.size()), 4);
-  p.setUniformValue("lightCount", count);
-  for (int i = 0; i < count; ++i) {
-    const DirectionalLight& light = lights[static_cast<std::size_t>(i)];
-    const QVector3D dir = light.frame->WorldMatrix().mapVector(QVector3D(0, 0, 1));
-    p.setUniformValue(QStringLiteral("lightDirection[%1]").arg(i).toUtf8().constData(), dir);
-    p.setUniformValue(QStringLiteral("lightColour[%1]").arg(i).toUtf8().constData(),
-                      QVector3D(light.colour.r, light.colour.g, light.colour.b));
-  }
-  const Fog& fog = scene.fog();
-  p.setUniformValue("fogOn", fog.enabled);
-  p.setUniformValue("fogColour", QVector3D(fog.colour.r, fog.colour.g, fog.colour.b));
-  p.setUniformValue("fogStart", fog.start);
-  p.setUniformValue("fogEnd", fog.end);
-  p.setUniformValue("picture", 0);
+  const QMatrix4x4 view = scene.View();
+  const QMatrix4x4 projection = scene.Projection(width, height);
+  const std::array<QVector4D, 6> planes = ViewPlanes(projection * view);
 
-  for (int i = 0; i < 4; ++i) p.enableAttributeArray(i);
+  // What the camera can see, nearest first within a texture and material so
+  // that the depth test spares the pixels behind.
+  items_.clear();
   for (const auto& frame : scene.frames()) {
     if (frame->visuals().empty()) continue;
     const QMatrix4x4 model = frame->WorldMatrix();
-    p.setUniformValue("model", model);
-    p.setUniformValue("normalMatrix", model.normalMatrix());
     for (const auto& mesh : frame->visuals()) {
-      const MeshData& d = mesh->data();
-      if (d.empty()) continue;
-      const bool textured = mesh->texture() != nullptr;
-      p.setUniformValue("textured", textured);
-      if (textured) TextureFor(mesh->texture())->bind(0);
-      p.setUniformValue("specularPower", mesh->material() ? mesh->material()->specularPower : 0.0f);
-      p.setAttributeArray(0, d.positions.data()->data(), 3);
-      p.setAttributeArray(1, d.normals.data()->data(), 3);
-      p.setAttributeArray(2, d.uvs.data()->data(), 2);
-      p.setAttributeArray(3, d.colours.data()->data(), 3);
-      gl->glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(d.positions.size()));
+      if (mesh->data().empty()) continue;
+      const BoundingSphere& bounds = mesh->bounds();
+      const QVector3D centre = model.map(Q(bounds.centre));
+      if (OutsideView(planes, centre, bounds.radius)) {
+        ++culled_;
+        continue;
+      }
+      QOpenGLBuffer* buffer = BufferFor(mesh);
+      if (!buffer) continue;
+      items_.push_back({model, mesh.get(), TextureFor(mesh->texture()), buffer,
+                        (view.map(centre)).z() - bounds.radius});
     }
   }
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    const float sa = a.mesh->material() ? a.mesh->material()->specularPower : 0.0f;
+    const float sb = b.mesh->material() ? b.mesh->material()->specularPower : 0.0f;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (sa != sb) return sa < sb;
+    return a.depth < b.depth;
+  });
+
+  QOpenGLShaderProgram& p = *program_;
+  const Uniforms& u = *uniforms_;
+  p.bind();
+  p.setUniformValue(u.view, view);
+  p.setUniformValue(u.projection, projection);
+  p.setUniformValue(u.eyePosition, Q(scene.camera().WorldPosition()));
+  const Colour a = scene.ambient();
+  p.setUniformValue(u.ambient, QVector3D(a.r, a.g, a.b));
+  const auto& lights = scene.directionalLights();
+  const int count = std::min<int>(static_cast<int>(lights.size()), 4);
+  p.setUniformValue(u.lightCount, count);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    const DirectionalLight& light = lights[i];
+    const QVector3D dir = light.frame->WorldMatrix().mapVector(QVector3D(0, 0, 1));
+    p.setUniformValue(u.lightDirection[i], dir);
+    p.setUniformValue(u.lightColour[i], QVector3D(light.colour.r, light.colour.g, light.colour.b));
+  }
+  const Fog& fog = scene.fog();
+  p.setUniformValue(u.fogOn, fog.enabled);
+  p.setUniformValue(u.fogColour, QVector3D(fog.colour.r, fog.colour.g, fog.colour.b));
+  p.setUniformValue(u.fogStart, fog.start);
+  p.setUniformValue(u.fogEnd, fog.end);
+  p.setUniformValue(u.picture, 0);
+
+  for (int i = 0; i < 4; ++i) p.enableAttributeArray(i);
+  const QOpenGLTexture* boundTexture = nullptr;
+  float boundSpecular = -1;
+  constexpr int stride = kVertexFloats * static_cast<int>(sizeof(float));
+  for (const Item& item : items_) {
+    if (item.texture != boundTexture) {
+      item.texture->bind(0);
+      boundTexture = item.texture;
+    }
+    const float specular = item.mesh->material() ? item.mesh->material()->specularPower : 0.0f;
+    if (specular != boundSpecular) {
+      p.setUniformValue(u.specularPower, specular);
+      boundSpecular = specular;
+    }
+    p.setUniformValue(u.model, item.model);
+    p.setUniformValue(u.normalMatrix, item.model.normalMatrix());
+    item.buffer->bind();
+    p.setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
+    p.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, stride);
+    p.setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, stride);
+    p.setAttributeBuffer(3, GL_FLOAT, 8 * sizeof(float), 3, stride);
+    gl->glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(item.mesh->data().positions.size()));
+    ++drawCalls_;
+  }
+  QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
   for (int i = 0; i < 4; ++i) p.disableAttributeArray(i);
   p.release();
-  // Textures of scenes that are gone go with them.
+  // Textures and meshes of scenes that are gone go with them.
   for (auto it = textures_.begin(); it != textures_.end();) {
     it = it->second.lastUse == frameCount_ ? std::next(it) : textures_.erase(it);
+  }
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    it = it->second.lastUse == frameCount_ ? std::next(it) : meshes_.erase(it);
   }
   return true;
 }
 
 void SceneRenderer::Release() {
   textures_.clear();
+  meshes_.clear();
+  items_.clear();
+  white_.reset();
+  uniforms_.reset();
   program_.reset();
   failed_ = false;
+}
+
+OffscreenSceneRenderer::OffscreenSceneRenderer()
+    : picture_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
+  picture_.fill(Qt::black);
+}
+
+OffscreenSceneRenderer::~OffscreenSceneRenderer() {
+  Release();
+}
+
+bool OffscreenSceneRenderer::MakeCurrent() {
+  if (failed_) return false;
+  if (!context_) {
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(format);
+    surface->create();
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(format);
+    if (!surface->isValid() || !context->create() || !context->makeCurrent(surface.get())) {
+      failed_ = true;
+      return false;
+    }
+    surface_ = std::move(surface);
+    context_ = std::move(context);
+  }
+  if (!context_->makeCurrent(surface_.get())) return false;
+  if (!fbo_) {
+    fbo_ = std::make_unique<QOpenGLFramebufferObject>(kSceneWidth, kSceneHeight,
+                                                      QOpenGLFramebufferObject::Depth);
+  }
+  return fbo_->isValid() && fbo_->bind();
+}
+
+bool OffscreenSceneRenderer::Render(const Scene& scene) {
+  if (!MakeCurrent()) return false;
+  const bool drawn = renderer_.Render(scene, kSceneWidth, kSceneHeight);
+  if (drawn) {
+    QOpenGLFunctions* gl = context_->functions();
+    // Rows come bottom first; RGB32 is B, G, R, X in memory, which desktop
+    // GL hands over as it is.
+    const bool bgra = !context_->isOpenGLES();
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, kSceneWidth, kSceneHeight, bgra ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture_.bits());
+    if (!bgra) picture_.rgbSwap();
+    picture_.mirror();
+  }
+  fbo_->release();
+  context_->doneCurrent();
+  return drawn;
+}
+
+void OffscreenSceneRenderer::Release() {
+  if (!context_ || !surface_) return;
+  if (context_->makeCurrent(surface_.get())) {
+    renderer_.Release();
+    fbo_.reset();
+    context_->doneCurrent();
+  }
+  fbo_.reset();
+}
+
+void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area) {
+  const QRect fit = FitRect(area.size(), picture.size()).translated(area.topLeft());
+  if (fit != area) {
+    const QRegion bars = QRegion(area).subtracted(fit);
+    for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
+  }
+  if (fit.size() == picture.size()) {
+    painter.drawImage(fit.topLeft(), picture);
+  } else {
+    painter.drawImage(fit, picture);
+  }
 }
 
 }  // namespace pastura

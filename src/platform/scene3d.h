@@ -5,6 +5,15 @@
 // graphics context; `SceneRenderer` draws it into the current OpenGL context
 // with shaders that run on GL 2.1 and ES 2 (Mesa's llvmpipe included).
 //
+// Drawing is built for software renderers: each mesh lives in a vertex buffer
+// uploaded once (again only when the mesh builder changes it), textures are
+// mipmapped, lighting and fog are worked out per vertex (Gouraud shading) so
+// that a pixel costs one texture fetch, meshes the camera cannot see are
+// skipped, and the rest are drawn one call each, sorted by texture and
+// material. `OffscreenSceneRenderer` renders at the scenes' own 640 x 480,
+// and the picture is scaled to any window or screen, so a full screen costs
+// what 640 x 480 costs.
+//
 // Coordinates are left-handed as in the X mesh files: x right, y up, z away
 // from the viewer. A frame's orientation is its z axis ("direction") and its
 // y axis ("up"); a camera looks along its z axis, a directional light shines
@@ -13,6 +22,8 @@
 
 #include <QImage>
 #include <QMatrix4x4>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <map>
 #include <memory>
@@ -20,6 +31,11 @@
 
 #include "platform/mesh_loader.h"
 
+class QOffscreenSurface;
+class QOpenGLBuffer;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QPainter;
 class QOpenGLShaderProgram;
 class QOpenGLTexture;
 
@@ -32,11 +48,21 @@ struct Colour {
   float r = 0, g = 0, b = 0;
 };
 
+// The resolution the 3D scenes are drawn at, whatever the window's size.
+inline constexpr int kSceneWidth = 640;
+inline constexpr int kSceneHeight = 480;
+
+// A sphere that holds every vertex of a mesh, in the mesh's coordinates.
+struct BoundingSphere {
+  Vec3 centre;
+  float radius = -1;  // below zero: nothing to hold
+};
+
 // A picture to wrap over meshes, read from a BMP file.
 struct Texture {
   QImage image;
   // Null when the file cannot be read.
-  static std::shared_ptr<Texture> FromFile(const QString& path);
+  static std::shared_ptr<Texture> FromFile(const QString& path, std::string* error = nullptr);
 };
 
 struct Material {
@@ -58,7 +84,7 @@ struct FlatWrap {
 class Mesh {
  public:
   // False when the file cannot be read; the mesh then stays empty.
-  bool Load(const QString& path);
+  bool Load(const QString& path, std::string* error = nullptr);
   void Scale(float x, float y, float z);
   void SetColour(Colour c);
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
@@ -66,11 +92,19 @@ class Mesh {
   void ApplyWrap(const FlatWrap& wrap);
 
   const MeshData& data() const { return data_; }
+  // Counts the changes to the vertex data, so that a renderer knows when to
+  // upload it again.
+  unsigned revision() const { return revision_; }
+  const BoundingSphere& bounds() const { return bounds_; }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   const std::shared_ptr<Material>& material() const { return material_; }
 
  private:
+  void Changed(bool moved);
+
   MeshData data_;
+  unsigned revision_ = 0;
+  BoundingSphere bounds_;
   std::shared_ptr<Texture> texture_;
   std::shared_ptr<Material> material_;
 };
@@ -181,23 +215,88 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears to the background colour and draws every frame's meshes. False
-  // when the shaders do not build on this context.
+  // Clears to the background colour and draws every frame's meshes the
+  // camera can see into the bound framebuffer. False when the shaders do not
+  // build on this context.
   bool Render(const Scene& scene, int width, int height);
   void Release();
+
+  // What the last Render drew: draw calls made, and meshes left out because
+  // they stood outside the camera's view.
+  int drawCalls() const { return drawCalls_; }
+  int culled() const { return culled_; }
 
  private:
   struct CachedTexture {
     std::unique_ptr<QOpenGLTexture> texture;
     unsigned lastUse = 0;
   };
+  struct CachedMesh {
+    std::unique_ptr<QOpenGLBuffer> buffer;
+    unsigned revision = 0;
+    unsigned lastUse = 0;
+  };
+  struct Item {
+    QMatrix4x4 model;
+    const Mesh* mesh;
+    QOpenGLTexture* texture;
+    QOpenGLBuffer* buffer;
+    float depth;
+  };
+  struct Uniforms;
+
   bool Prepare();
   QOpenGLTexture* TextureFor(const std::shared_ptr<Texture>& texture);
+  QOpenGLBuffer* BufferFor(const std::shared_ptr<Mesh>& mesh);
 
   std::unique_ptr<QOpenGLShaderProgram> program_;
+  std::unique_ptr<Uniforms> uniforms_;
+  std::unique_ptr<QOpenGLTexture> white_;  // for meshes without a texture
   bool failed_ = false;
   unsigned frameCount_ = 0;
+  int drawCalls_ = 0;
+  int culled_ = 0;
   std::map<std::shared_ptr<Texture>, CachedTexture> textures_;
+  std::map<std::shared_ptr<Mesh>, CachedMesh> meshes_;
+  std::vector<Item> items_;
 };
+
+// Renders scenes at kSceneWidth x kSceneHeight in an OpenGL context and
+// framebuffer of its own and hands each frame over as a picture, which a
+// plain widget then shows at any size. The window stays a raster window: a
+// software renderer never composes or scales a full screen of GL pixels, and
+// the picture scales like any other widget content.
+class OffscreenSceneRenderer {
+ public:
+  OffscreenSceneRenderer();
+  ~OffscreenSceneRenderer();
+  OffscreenSceneRenderer(const OffscreenSceneRenderer&) = delete;
+  OffscreenSceneRenderer& operator=(const OffscreenSceneRenderer&) = delete;
+
+  // Draws `scene` into picture(). False when no OpenGL context can be had
+  // (the "offscreen" platform) or the shaders do not build; the picture then
+  // keeps what it held.
+  bool Render(const Scene& scene);
+  // The last frame, kSceneWidth x kSceneHeight, RGB32; black before the first.
+  const QImage& picture() const { return picture_; }
+  // Frees the GL objects; the next Render makes them again.
+  void Release();
+
+  const SceneRenderer& renderer() const { return renderer_; }
+
+ private:
+  bool MakeCurrent();
+
+  std::unique_ptr<QOffscreenSurface> surface_;
+  std::unique_ptr<QOpenGLContext> context_;
+  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+  SceneRenderer renderer_;
+  QImage picture_;
+  bool failed_ = false;
+};
+
+// Paints `picture` into `area` scaled uniformly to the largest size that
+// fits, centred, with black around it; 1:1 when the sizes agree.
+void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area);
 
 }  // namespace pastura

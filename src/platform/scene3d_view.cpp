@@ -1,36 +1,35 @@
 #include "platform/scene3d_view.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QPainter>
 
 namespace pastura {
 
-SceneView::SceneView(QWidget* parent) : QOpenGLWidget(parent) {
-  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-  format.setDepthBufferSize(24);
-  setFormat(format);
+SceneView::SceneView(QWidget* parent)
+    : QWidget(parent), black_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
+  black_.fill(Qt::black);
+  // Every pixel is painted each frame.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-SceneView::~SceneView() {
-  if (context()) {
-    makeCurrent();
-    renderer_.Release();
-    doneCurrent();
-  }
-}
+SceneView::~SceneView() = default;
 
 void SceneView::setScene(const Scene* scene) {
   scene_ = scene;
   update();
 }
 
-void SceneView::paintGL() {
-  const qreal ratio = devicePixelRatioF();
-  const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
-  if (scene_ && renderer_.Render(*scene_, w, h)) return;
-  QOpenGLFunctions* gl = context()->functions();
-  gl->glClearColor(0, 0, 0, 1);
-  gl->glClear(GL_COLOR_BUFFER_BIT);
+void SceneView::paintEvent(QPaintEvent*) {
+  const bool drawn = scene_ && renderer_.Render(*scene_);
+  QPainter painter(this);
+  PaintFittedPicture(painter, drawn ? renderer_.picture() : black_, rect());
+  emit frameShown();
+}
+
+void SceneView::hideEvent(QHideEvent* event) {
+  // The scene's meshes and textures are let go while nothing is shown; the
+  // next scene uploads its own.
+  renderer_.Release();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace pastura

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 
@@ -39,18 +41,39 @@ void PaintRaceFrame(QPainter& painter, const RacePictures& pictures,
 void RenderRaceFrame(QImage& target, const RacePictures& pictures,
                      const SpritePositions& positions);
 
+// Where the sprite of `lane` stands at x: its picture's rectangle.
+QRect SpriteRect(const RacePictures& pictures, int lane, int x);
+
+// What changed between two frames: the old and the new rectangle of every
+// sprite that moved. Empty when nothing moved.
+QRegion ChangedRegion(const RacePictures& pictures, const SpritePositions& before,
+                      const SpritePositions& after);
+
 // The full-window drawing surface (`DXDraw`): paints the frame of the
-// pictures and positions it is given; `update()` draws one frame.
+// pictures and positions it is given. A frame repaints only what changed
+// since the last one; when the window is shown scaled, the track is scaled
+// once and kept, so that a frame costs the few sprites that moved.
 class RaceView : public QWidget {
  public:
   RaceView(const RacePictures& pictures, const SpritePositions& positions, QWidget* parent);
+
+  // Repaints the rectangles the sprites left and entered since the last call.
+  void UpdateChanged();
+  // Repaints the whole frame (the pictures changed).
+  void UpdateAll();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QPixmap& ScaledTrack(qreal scale);
+
   const RacePictures& pictures_;
   const SpritePositions& positions_;
+  SpritePositions shown_{};  // the positions the last update asked for
+  QPixmap scaledTrack_;
+  qint64 scaledTrackKey_ = 0;
+  qreal scaledTrackScale_ = 0;
 };
 
 }  // namespace pastura

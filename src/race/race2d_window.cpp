@@ -8,6 +8,9 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
+#include "platform/scaled_host.h"
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
@@ -99,6 +102,9 @@ TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
   startClock_.setSingleShot(true);
   startClock_.setTimerType(Qt::PreciseTimer);
   connect(&startClock_, &QTimer::timeout, this, &TForm3::advanceStartSequence);
+  paintClock_.setSingleShot(true);
+  paintClock_.setTimerType(Qt::PreciseTimer);
+  connect(&paintClock_, &QTimer::timeout, this, &TForm3::PaintChanged);
 }
 
 TForm3::~TForm3() = default;
@@ -178,7 +184,8 @@ void TForm3::FormActivate() {
   LoadLanePictures();
   if (!game.autorunMode) FillPanelAndGrids();
   spriteX_.fill(kStartPosition);
-  DrawFrame();
+  // The pictures may have changed: the whole frame.
+  DXDraw->UpdateAll();
   if (game.autorunMode) {
     autorunbutton->show();
     startbutton->hide();
@@ -249,6 +256,7 @@ void TForm3::startbuttonClick() {
   bforetimer_.stop();
   ambientRunning_ = false;
   startSteps_ = DrawStartSequence();
+  if (!wholeStartSequence_) startSteps_ = StartSignalOnly(startSteps_);
   nextStartStep_ = 0;
   PlayStartSteps();
 }
@@ -372,15 +380,34 @@ void TForm3::autorunbuttonClick() {
   autorunbutton->hide();
   // The cows stand at the start line; nothing is drawn while the runs go on.
   spriteX_.fill(kStartPosition);
-  if (autorunLoop_) autorunLoop_(autorunCount_);
-  bforetimer_.stop();
-  waves_.StopAll();
-  ShowHost(false);
-  if (handBack_) handBack_(HandBack::MainMenu);
+  // The screen goes back to the main menu however the runs end: when writing
+  // pastura.dat fails, the failure is reported over the menu.
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      bforetimer_.stop();
+      waves_.StopAll();
+      ShowHost(false);
+      if (handBack_) handBack_(HandBack::MainMenu);
+    });
+    if (autorunLoop_) autorunLoop_(autorunCount_);
+  });
 }
 
 void TForm3::DrawFrame() {
-  DXDraw->update();
+  if (manualClock_) {
+    DXDraw->UpdateChanged();
+    return;
+  }
+  // Painting follows the display's refresh, not the race's ticks: what moved
+  // over the ticks in between is painted once, at most once a refresh.
+  if (paintClock_.isActive()) return;
+  const qint64 since = lastPaint_.isValid() ? lastPaint_.elapsed() : RefreshPeriodMs(this);
+  paintClock_.start(static_cast<int>(std::max<qint64>(0, RefreshPeriodMs(this) - since)));
+}
+
+void TForm3::PaintChanged() {
+  lastPaint_.start();
+  DXDraw->UpdateChanged();
 }
 
 QImage TForm3::grabFrame() const {

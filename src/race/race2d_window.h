@@ -10,6 +10,7 @@
 // `bforetimerTimer` and `advanceStartSequence` as the timers would.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -63,6 +64,8 @@ class TForm3 : public QWidget {
   // Where custom pictures are looked for; "data" under the working directory.
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
   void setManualClock(bool manual) { manualClock_ = manual; }
+  // Off: Start goes straight to the start signal (the player's setting).
+  void setStartSequence(bool whole) { wholeStartSequence_ = whole; }
 
   // Before a heat: photo buttons and Done hidden, Start shown.
   void PrepareForRace();
@@ -122,6 +125,7 @@ class TForm3 : public QWidget {
   void ShowPhoto(int place);
   void SetSprites(const Table<std::int32_t, kLanes>& positions);
   void DrawFrame();
+  void PaintChanged();
   void ShowHost(bool visible);
 
   // From the race model.
@@ -135,6 +139,7 @@ class TForm3 : public QWidget {
   ShowFn show_;
   QString dataDir_ = "data";
   bool manualClock_ = false;
+  bool wholeStartSequence_ = true;
   int autorunCount_ = 0;
 
   RacePictures builtIn_;
@@ -148,6 +153,8 @@ class TForm3 : public QWidget {
   QTimer ntimer_;
   QTimer bforetimer_;
   QTimer startClock_;
+  QTimer paintClock_;        // the next display refresh with something to paint
+  QElapsedTimer lastPaint_;  // since the last frame was painted
   bool ticking_ = false;
   bool ambientRunning_ = false;
   std::vector<StartStep> startSteps_;

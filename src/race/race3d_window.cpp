@@ -1,11 +1,16 @@
 #include "race/race3d_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
+#include "platform/scaled_host.h"
 #include "platform/scene3d_view.h"
 #include "platform/wave_list.h"
 #include "race/intro3d_music.h"
@@ -71,6 +76,7 @@ TForm6::TForm6(QWidget* parent)
   setPalette(black);
   BuildControls();
   DXTimer.setSingleShot(true);
+  DXTimer.setTimerType(Qt::PreciseTimer);
   connect(&DXTimer, &QTimer::timeout, this, &TForm6::DXTimerTimer);
 }
 
@@ -85,7 +91,7 @@ void TForm6::BuildControls() {
   DXDraw3d = new SceneView(this);
   DXDraw3d->setObjectName("DXDraw3d");
   DXDraw3d->setGeometry(0, 0, kWidth, kHeight);
-  connect(DXDraw3d, &QOpenGLWidget::frameSwapped, this, &TForm6::OnFrameSwapped);
+  connect(DXDraw3d, &SceneView::frameShown, this, &TForm6::OnFrameShown);
   overlay_ = new SceneOverlay(DXDraw3d);
   overlay_->setGeometry(0, 0, kWidth, kHeight);
   racefinish = MakeFinishGrid(this);
@@ -143,11 +149,15 @@ void TForm6::start3dbuttonClick() {
 
 void TForm6::done3dbuttonClick() {
   StopFrameTimer();
-  // Done may come before the race is over: the rest is run unseen, so that
-  // the results have every place.
-  if (!run_.over()) run_.FinishUnseen(listener_.get());
-  hide();
-  if (handBack_) handBack_();
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      hide();
+      if (handBack_) handBack_();
+    });
+    // Done may come before the race is over: the rest is run unseen, so that
+    // the results have every place.
+    if (!run_.over()) run_.FinishUnseen(listener_.get());
+  });
 }
 
 void TForm6::StartFrameTimer() {
@@ -160,13 +170,17 @@ void TForm6::StopFrameTimer() {
   DXTimer.stop();
 }
 
-void TForm6::OnFrameSwapped() {
-  // The next frame follows the one just shown.
-  if (timerRunning_ && !manualClock_) DXTimer.start(0);
+void TForm6::OnFrameShown() {
+  // The next frame follows the one just shown, one display refresh after the
+  // last one began: faster would only draw pictures nobody sees.
+  if (!timerRunning_ || manualClock_) return;
+  const qint64 spent = frameClock_.isValid() ? frameClock_.elapsed() : 0;
+  DXTimer.start(static_cast<int>(std::max<qint64>(0, RefreshPeriodMs(this) - spent)));
 }
 
 void TForm6::DXTimerTimer() {
   DXTimer.stop();
+  frameClock_.start();
   if (!scene_) return;
   if (sceneMode == kSceneIntro || sceneMode == kSceneCredits) {
     IntroTimer();
@@ -192,6 +206,15 @@ void TForm6::OnLaneFinished(int lane, int place) {
   const auto row = RaceFinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
     racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+}
+
+void TForm6::closeEvent(QCloseEvent* event) {
+  if (closeGuard_ && !closeGuard_()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
 }
 
 }  // namespace pastura

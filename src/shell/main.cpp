@@ -7,7 +7,9 @@
 
 #include "game/random.h"
 #include "shell/command_line.h"
+#include "shell/dialogs.h"
 #include "shell/error_report.h"
+#include "shell/game_folder.h"
 #include "shell/install_layout.h"
 #include "shell/program.h"
 
@@ -30,6 +32,18 @@ int main(int argc, char** argv) {
     commandLine.dataFolder = (layout->shareData / "").string();
   }
   pastura::SetProgramCommandLine(std::move(commandLine));
+  // One game per folder: a second start says so and ends before it touches
+  // any of the game's files.
+  pastura::GameFolderLock lock;
+  {
+    pastura::TForm2 information;
+    pastura::TForm4 yesNo;
+    auto old = pastura::SetDialogPresenter(
+        std::make_unique<pastura::WindowDialogPresenter>(information, yesNo));
+    const bool claimed = pastura::ClaimGameFolder(lock);
+    pastura::SetDialogPresenter(std::move(old));
+    if (!claimed) return 1;
+  }
   if (const auto seed = pastura::ProgramCommandLine().seed) {
     pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
   }

@@ -4,8 +4,12 @@
 
 #include "events/event_hooks.h"
 #include "events/event_window.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
+#include "meeting/game_session.h"
+#include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
@@ -17,26 +21,49 @@
 #include "race/race3d_window.h"
 #include "race/race_replay.h"
 #include "shell/dialogs.h"
+#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/start_up.h"
 
 namespace pastura {
 
 namespace {
-// The in-game menu's "Use 3d race engine" box (hidden, unchecked) picks the
-// 3D window for the heat.
-bool Use3dRace(TForm1& main) {
-  auto* menu = dynamic_cast<InGameMenuPage*>(main.page(TForm1::ingamemenu));
-  return menu && menu->use3dbox->isChecked();
+// "Use 3d race engine" on the settings page picks the 3D window for the heat.
+bool Use3dRace() {
+  return CurrentSettings().use3dRace;
+}
+
+// Gives the screen to another window, which `open` shows. When opening it
+// throws, `back` hides what was opened and the main window takes the screen
+// back before the failure goes on to be reported: the player is never left
+// with nothing on the screen.
+template <typename Open, typename Back>
+void HandOver(TForm1& main, Open open, Back back) {
+  main.ReleaseScreen();
+  ScopeGuard guard([&] {
+    back();
+    main.TakeScreen();
+  });
+  open();
+  guard.Dismiss();
 }
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
+  // The player's settings, before any window is made; "-window" asks for a
+  // window this time without changing what is stored.
+  CurrentSettings() = ReadGameSettings();
+  if (commandLine.windowed) CurrentSettings().fullScreen = false;
+  SoundDevice::Instance().SetLevels(CurrentSettings().EffectsLevel(),
+                                    CurrentSettings().MusicLevel());
   form1_ = new TForm1(commandLine);
   form2_ = std::make_unique<TForm2>();
   form4_ = std::make_unique<TForm4>();
   SetDialogPresenter(std::make_unique<WindowDialogPresenter>(*form2_, *form4_));
+  // A mesh or picture the game goes on without is shown in the error box.
+  SetProblemReport([](const std::string& message) { ReportError(message); });
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
   TForm1* main = form1_;
@@ -54,21 +81,43 @@ Program::Program(const CommandLine& commandLine) {
     // window system does not report the activation.
     if (to == TForm3::HandBack::MainMenu) main->FormActivate();
   });
-  form3Owner_ = HostRaceWindow(*race, commandLine);
+  ScaledHost* raceHost = HostRaceWindow(*race, commandLine);
+  form3Owner_ = raceHost;
   form3_ = race;
+  // Closing the race window in a game asks first; once closed, the program ends.
+  raceHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
+  QObject::connect(raceHost, &ScaledHost::closed, raceHost, [main] { main->Quit(); });
+  if (!CurrentSettings().fullScreen) raceHost->SetMode(DisplayMode::Windowed);
+  // A changed setting takes effect at once.
+  SetSettingsApplier([main, raceHost](const GameSettings& s) {
+    SoundDevice::Instance().SetLevels(s.EffectsLevel(), s.MusicLevel());
+    const DisplayMode mode = s.fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed;
+    main->SetFullScreen(s.fullScreen);
+    raceHost->SetMode(mode);
+  });
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
-    main->ReleaseScreen();
-    BeginRaceRecording(Use3dRace(*main));
-    if (Use3dRace(*main)) {
-      sceneMode = kSceneRace;
-      form6_->Open();
+    BeginRaceRecording(Use3dRace());
+    if (Use3dRace()) {
+      HandOver(
+          *main,
+          [this] {
+            sceneMode = kSceneRace;
+            form6_->Open();
+          },
+          [this] { form6_->hide(); });
       return;
     }
-    SoundDevice::Instance().Open();
-    race->PrepareForRace();
-    race->Open();
+    HandOver(
+        *main,
+        [race] {
+          SoundDevice::Instance().Open();
+          race->setStartSequence(CurrentSettings().startSequence);
+          race->PrepareForRace();
+          race->Open();
+        },
+        [this] { form3Owner_->hide(); });
   });
   // "Replay race" on the results page: the race window the heat was shown in
   // runs it again from its recording; the game is put back when it hands back.
@@ -76,34 +125,51 @@ Program::Program(const CommandLine& commandLine) {
     results->setReplayRace([this, main, race] {
       const bool in3d = LastRace().in3d;
       BeginRaceReplay();
-      main->ReleaseScreen();
-      try {
-        if (in3d) {
-          sceneMode = kSceneRace;
-          form6_->Open();
-        } else {
-          SoundDevice::Instance().Open();
-          race->PrepareForRace();
-          race->Open();
-        }
-      } catch (...) {
-        EndRaceReplay();
-        main->TakeScreen();
-        throw;
-      }
+      HandOver(
+          *main,
+          [this, race, in3d] {
+            if (in3d) {
+              sceneMode = kSceneRace;
+              form6_->Open();
+              return;
+            }
+            SoundDevice::Instance().Open();
+            race->setStartSequence(CurrentSettings().startSequence);
+            race->PrepareForRace();
+            race->Open();
+          },
+          [this] {
+            EndRaceReplay();
+            form6_->hide();
+            form3Owner_->hide();
+          });
     });
   }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
-  form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
-    main->ReleaseScreen();
-    SoundDevice::Instance().Open();
-    race->PrepareForAutoruns(count);
-    race->Open();
+  form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
+    HandOver(
+        *main,
+        [race, count] {
+          SoundDevice::Instance().Open();
+          race->PrepareForAutoruns(count);
+          race->Open();
+        },
+        [this, main] {
+          form3Owner_->hide();
+          main->FormActivate();
+        });
   });
 
+  // Hot seat: the next human is named before the turn begins, unless the
+  // player turned it off.
+  SetTurnAnnouncer([](const std::string& text) {
+    if (CurrentSettings().passMessage) ShowMessage(text);
+  });
   form5_ = std::make_unique<TForm5>();
   SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
   form6_ = std::make_unique<TForm6>();
+  form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
+                        [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
     if (ReplayRunning()) {
@@ -125,14 +191,24 @@ Program::Program(const CommandLine& commandLine) {
     main->FormActivate();
   });
   form1_->mainMenu().setOpenSceneWindow([this, main = form1_](int mode) {
-    main->ReleaseScreen();
-    sceneMode = mode;
-    form6_->Open();
+    HandOver(
+        *main,
+        [this, mode] {
+          sceneMode = mode;
+          form6_->Open();
+        },
+        [this, main] {
+          form6_->hide();
+          main->ShowPage(TForm1::mainmenu);
+        });
   });
 }
 
 Program::~Program() {
+  SetSettingsApplier({});
+  SetTurnAnnouncer({});
   SetDialogPresenter(nullptr);
+  SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
   form6_.reset();
   form5_.reset();

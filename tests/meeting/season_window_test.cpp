@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "game/file_io.h"
 #include "game/numeric.h"
 #include "game_window_fixture.h"
 #include "meeting/bet_page.h"
@@ -253,6 +254,26 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
   EXPECT_EQ(pages, expected);
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
   RecordProperty("double_up_heats", doubleUps);
+
+  // The entry outlasts the program: back to the menu, "Quit", start again.
+  const auto registry = game.registry;
+  EXPECT_FALSE(FileExists("pastura.auto")) << "a finished game leaves no autosave";
+  ASSERT_TRUE(Click(scores.highscoremenubutton));
+  ASSERT_TRUE(Click(form().mainMenu().quitbutton));
+  EXPECT_TRUE(dialogs->questions.empty()) << "no game in progress: nothing to ask";
+  EXPECT_FALSE(form().host()->isVisible());
+  Restart();
+  EXPECT_FALSE(form().mainMenu().continuegamebutton->isVisible());
+  ASSERT_TRUE(Click(form().mainMenu().viewhighscoresbutton));
+  auto& again = PageAt<HighScorePage>(TForm1::highscore);
+  int found = 0;
+  for (int row = 1; row <= 20; ++row) {
+    if (Cell(again.highscoregrid, row, 1) != "XQJ WINS*") continue;
+    ++found;
+    EXPECT_EQ(Cell(again.highscoregrid, row, 2), std::to_string(finalMoney));
+  }
+  EXPECT_EQ(found, 1) << "the high-score row is read back from pastura.dat";
+  EXPECT_TRUE(game.registry == registry) << "the cow statistics of the season are kept too";
 }
 
 // "Replay race" runs the heat again in the race window it was shown in: the

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "game/problem_report.h"
 #include "race/race2d_grids.h"
+#include "race/race2d_pictures.h"
 #include "shell/command_line.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
@@ -259,6 +262,8 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   SaveImage(Filled(33, 19, 0xFFFFFF00, QRect(5, 5, 20, 8), kBlue), "Bessie.bmp");
   ASSERT_TRUE(Filled(33, 19, 0xFF00FF00).save(root.filePath("outside.bmp"), "BMP"));
   SaveImage(Filled(1, 1, kRed), "cow8.bmp");
+  // Ten times the sprite's size: scaled down at load.
+  SaveImage(Filled(330, 190, 0xFFFFFFFF, QRect(50, 50, 200, 80), kRed), "cow4.bmp");
   QFile garbage(QDir(dataDir).filePath("cow9.bmp"));
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
   garbage.write("BM not a picture");
@@ -271,12 +276,18 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   };
   for (const LaneCow& c :
        {LaneCow{2, 3, "Daisy"}, LaneCow{4, 3, "Bessie"}, LaneCow{5, 3, "../outside"},
-        LaneCow{6, 8, "Tiny"}, LaneCow{7, 9, "Broken"}}) {
+        LaneCow{6, 8, "Tiny"}, LaneCow{7, 9, "Broken"}, LaneCow{8, 4, "Big"}}) {
     game.registry[game.lineup[c.lane]].look = c.look;
     game.registry[game.lineup[c.lane]].name.set(c.name);
   }
+  std::vector<std::string> problems;
+  auto oldReport = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
   OpenForRace();
+  SetProblemReport(std::move(oldReport));
   EXPECT_TRUE(form->customPictures());
+  // The damaged picture is reported by name; the lane keeps its picture.
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("cow9.bmp: "), std::string::npos) << problems[0];
 
   const QImage daisy = form->pictures().cow(2).toImage();
   EXPECT_EQ(qAlpha(daisy.pixel(1, 1)), 0);
@@ -287,10 +298,16 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   EXPECT_EQ(qAlpha(bessie.pixel(1, 1)), 0);
   // A name that reaches outside the data directory names no picture.
   EXPECT_EQ(form->pictures().cow(5).toImage().pixel(10, 10), kRed);
-  // Too small to have a pixel (1,1): black is the transparent colour.
+  // Too small to have a pixel (1,1): black is the transparent colour. Every
+  // custom picture takes the sprite's size.
   const QImage tiny = form->pictures().cow(6).toImage();
-  ASSERT_EQ(tiny.size(), QSize(1, 1));
+  ASSERT_EQ(tiny.size(), QSize(33, 19));
   EXPECT_EQ(tiny.pixel(0, 0), kRed);
+  EXPECT_EQ(tiny.pixel(32, 18), kRed);
+  const QImage big = form->pictures().cow(8).toImage();
+  ASSERT_EQ(big.size(), QSize(33, 19));
+  EXPECT_EQ(big.pixel(10, 10), kRed);
+  EXPECT_EQ(qAlpha(big.pixel(1, 1)), 0);
   // An unreadable file and a look without a file leave the built-in picture.
   for (int lane : {1, 7}) {
     EXPECT_EQ(form->pictures().cow(lane).toImage(), form->builtInPictures().cow(lane).toImage())
@@ -350,6 +367,69 @@ TEST_F(Race2dWindow, AutorunModeOffersOnlyStartAutoruns) {
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(handBacks, std::vector<TForm3::HandBack>{TForm3::HandBack::MainMenu});
   EXPECT_FALSE(form->isVisible());
+}
+
+// A frame repaints the old and the new place of each cow that moved, and
+// nothing of a cow that stood still.
+TEST(RaceFrame, ChangedRegionHoldsBothPlacesOfEveryMovedSprite) {
+  const RacePictures pictures = BuiltInRacePictures();
+  SpritePositions before{}, after{};
+  before.fill(4);
+  after.fill(4);
+  EXPECT_TRUE(ChangedRegion(pictures, before, after).isEmpty());
+
+  after[2] = 9;    // lane 3 moves 5 to the right
+  after[9] = 543;  // lane 10 jumps (a photo snapshot)
+  const QRegion changed = ChangedRegion(pictures, before, after);
+  const QSize cow = pictures.cow(3).size();
+  ASSERT_FALSE(cow.isEmpty());
+  EXPECT_TRUE(changed.contains(QRect(QPoint(4, LaneY(3)), cow)));
+  EXPECT_TRUE(changed.contains(QRect(QPoint(9, LaneY(3)), cow)));
+  EXPECT_TRUE(changed.contains(QRect(QPoint(4, LaneY(10)), pictures.cow(10).size())));
+  EXPECT_TRUE(changed.contains(QRect(QPoint(543, LaneY(10)), pictures.cow(10).size())));
+  // Lanes that stood still are left alone, and so is the track between.
+  for (const int lane : {1, 2, 4, 9})
+    EXPECT_FALSE(changed.intersects(QRect(QPoint(4, LaneY(lane)), pictures.cow(lane).size())))
+        << lane;
+  EXPECT_FALSE(changed.contains(QPoint(300, LaneY(10) + 2)));
+}
+
+// Shown scaled, the view draws the track from its scaled copy: the picture
+// must match the frame drawn at 640 x 480 and scaled, cows in their places.
+TEST(RaceFrame, ScaledViewMatchesTheScaledFrame) {
+  const RacePictures pictures = BuiltInRacePictures();
+  SpritePositions positions{};
+  for (int lane = 1; lane <= kLanes; ++lane)
+    positions[static_cast<std::size_t>(lane - 1)] = 4 + 50 * lane;
+  RaceView view(pictures, positions, nullptr);
+  QImage expected(kRaceWidth, kRaceHeight, QImage::Format_RGB32);
+  RenderRaceFrame(expected, pictures, positions);
+
+  for (const double scale : {1.0, 2.25}) {
+    const QSize size(qRound(kRaceWidth * scale), qRound(kRaceHeight * scale));
+    QImage shown(size + QSize(40, 20), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    {
+      QPainter painter(&shown);
+      painter.translate(40, 20);  // as a host centres it
+      painter.scale(scale, scale);
+      view.render(&painter);
+    }
+    const QImage reference = expected.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < size.height(); y += 7) {
+      for (int x = 0; x < size.width(); x += 7) {
+        const QColor a = shown.pixelColor(x + 40, y + 20), b = reference.pixelColor(x, y);
+        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                std::abs(a.blue() - b.blue()) >
+            60)
+          ++far;
+      }
+    }
+    // Edges of cows may blend differently; the picture as a whole agrees.
+    EXPECT_LT(far, (size.width() / 7) * (size.height() / 7) / 100) << scale;
+    EXPECT_EQ(shown.pixel(10, 5), QColor(Qt::magenta).rgb()) << "drew outside its place";
+  }
 }
 
 TEST(RaceWindowed, OnlyWindowWithoutNoflicker) {

@@ -6,16 +6,20 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 
+#include "game/problem_report.h"
 #include "race/race2d_grids.h"
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
@@ -70,6 +74,52 @@ TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
   }
   EXPECT_GT(colours.size(), 50);
   EXPECT_LT(sky, 160 * 120 * 3 / 4);
+}
+
+// A cow in front of the camera is drawn, one behind it is left out; the
+// vertex buffer follows the mesh builder when it recolours the cow, and the
+// picture read back is the right way up.
+TEST(Scene3dRender, SkipsWhatTheCameraCannotSeeAndUploadsChangedMeshes) {
+  Scene scene;
+  scene.SetBackground({0, 0, 0});
+  scene.AddAmbientLight({1, 1, 1});
+  auto cow = std::make_shared<Mesh>();
+  ASSERT_TRUE(cow->Load(kData + "cow.x"));
+  cow->Scale(0.5f, 0.5f, 0.5f);
+  cow->SetColour({1, 0, 0});
+  Frame* ahead = scene.CreateFrame();
+  ahead->SetPosition({0, 2, 30});  // the cow stands on y = 0: it fills the upper half
+  ahead->AddVisual(cow);
+  Frame* behind = scene.CreateFrame();
+  behind->SetPosition({0, 0, -30});
+  behind->AddVisual(cow);
+
+  OffscreenSceneRenderer renderer;
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_EQ(renderer.renderer().drawCalls(), 1);
+  EXPECT_EQ(renderer.renderer().culled(), 1);
+  const auto count = [&renderer](QRgb colour, bool upper) {
+    int n = 0;
+    const QImage& p = renderer.picture();
+    const int from = upper ? 0 : kSceneHeight / 2 + 60;
+    for (int y = from; y < from + kSceneHeight / 2 - 60; y += 2)
+      for (int x = 0; x < kSceneWidth; x += 2)
+        n += (p.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+  };
+  EXPECT_GT(count(qRgb(255, 0, 0), true), 500);
+  EXPECT_EQ(count(qRgb(255, 0, 0), false), 0);
+
+  cow->SetColour({0, 1, 0});
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_GT(count(qRgb(0, 255, 0), true), 500);
+  EXPECT_EQ(count(qRgb(255, 0, 0), true), 0);
+
+  // Turned round, the camera sees the other cow and leaves the first.
+  scene.camera().SetOrientation({0, 0, -1}, {0, 1, 0});
+  ASSERT_TRUE(renderer.Render(scene));
+  EXPECT_EQ(renderer.renderer().drawCalls(), 1);
+  EXPECT_EQ(renderer.renderer().culled(), 1);
 }
 
 class Race3dWindow : public ::testing::Test {
@@ -186,6 +236,42 @@ TEST_F(Race3dWindow, DoneBeforeTheEndHandsBackEveryPlace) {
     EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << frames;
   }
   EXPECT_EQ(handBacks, 2);
+}
+
+// A cow mesh nested 100,000 deep and a named pipe for the grass texture: both
+// are reported by name, nothing blocks, and the race is run without them.
+TEST_F(Race3dWindow, AMeshOrTextureThatCannotBeUsedIsReportedAndTheRaceGoesOn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString data = dir.path() + "/";
+  for (const char* file : {"mystat2.x", "stand1.x", "brick.bmp"})
+    ASSERT_TRUE(QFile::copy(kData + file, data + file));
+  {
+    QFile deep(data + "cow.x");
+    ASSERT_TRUE(deep.open(QIODevice::WriteOnly));
+    deep.write("xof 0303txt 0032\n");
+    for (int i = 0; i < 100000; ++i) deep.write("Frame f{");
+    for (int i = 0; i < 100000; ++i) deep.write("}");
+  }
+  ASSERT_EQ(::mkfifo((data + "grass.bmp").toLocal8Bit().constData(), 0644), 0);
+  std::vector<std::string> problems;
+  auto old = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
+  form.setDataDirectory(data);
+  form.Open();
+  SetProblemReport(std::move(old));
+
+  ASSERT_TRUE(form.isVisible());
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          (data + "cow.x: nests more than 64 levels deep").toStdString(),
+                          (data + "grass.bmp: is a named pipe, not a file").toStdString()}));
+  ASSERT_TRUE(testing::Click(form.start3dbutton));
+  for (int i = 0; i < 50; ++i) form.DXTimerTimer();
+  ASSERT_TRUE(testing::Click(form.done3dbutton));
+  EXPECT_EQ(handBacks, 1);
+  std::vector<int> places;
+  for (int lane = 1; lane <= kLanes; ++lane) places.push_back(game.lanePlace[lane]);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QVector3D>
 #include <algorithm>
@@ -165,6 +166,68 @@ TEST(Scene3d, MeshBuilderScalesColoursAndWrapsFlat) {
     ASSERT_NEAR(d.uvs[i][0], d.positions[i][0] * 0.17f, 1e-4f);
     ASSERT_NEAR(d.uvs[i][1], d.positions[i][1] * 0.17f, 1e-4f);
     ASSERT_EQ(d.colours[i], (std::array<float, 3>{1, 1, 1}));
+  }
+}
+
+// The bounding sphere follows the mesh builder: it holds every vertex after
+// a scale, and colouring leaves it but still counts as a change to upload.
+TEST(Scene3d, BoundsFollowScaleAndEveryChangeIsCounted) {
+  Mesh mesh;
+  EXPECT_LT(mesh.bounds().radius, 0);
+  ASSERT_TRUE(mesh.Load(QString::fromStdString(kData + "cow.x")));
+  const auto holdsAll = [&mesh] {
+    const BoundingSphere& b = mesh.bounds();
+    const QVector3D c(b.centre.x, b.centre.y, b.centre.z);
+    for (const auto& p : mesh.data().positions)
+      if ((QVector3D(p[0], p[1], p[2]) - c).length() > b.radius * 1.0001f) return false;
+    return true;
+  };
+  EXPECT_TRUE(holdsAll());
+  const float radius = mesh.bounds().radius;
+  unsigned revision = mesh.revision();
+  mesh.Scale(0.07f, 0.07f, 0.07f);
+  EXPECT_TRUE(holdsAll());
+  EXPECT_NEAR(mesh.bounds().radius, radius * 0.07f, radius * 0.001f);
+  EXPECT_GT(mesh.revision(), revision);
+  revision = mesh.revision();
+  mesh.SetColour({1, 0, 0});
+  EXPECT_GT(mesh.revision(), revision);
+  revision = mesh.revision();
+  mesh.ApplyWrap(FlatWrap{});
+  EXPECT_GT(mesh.revision(), revision);
+}
+
+// A 640 x 480 picture shown in areas of other sizes: scaled uniformly,
+// centred, black around it; pixel for pixel at its own size.
+TEST(Scene3d, FittedPictureIsCentredOnBlack) {
+  QImage picture(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const struct {
+    QSize area;
+    QRect fit;
+  } cases[] = {
+      {{640, 480}, {0, 0, 640, 480}},
+      {{1920, 1080}, {240, 0, 1440, 1080}},
+      {{1280, 1024}, {0, 32, 1280, 960}},
+      {{320, 480}, {0, 120, 320, 240}},
+  };
+  for (const auto& c : cases) {
+    QImage screen(c.area, QImage::Format_RGB32);
+    screen.fill(Qt::blue);  // what was there before
+    {
+      QPainter painter(&screen);
+      PaintFittedPicture(painter, picture, screen.rect());
+    }
+    const QRect& f = c.fit;
+    const QRgb red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
+    for (const QPoint inside : {f.topLeft(), f.bottomRight(), f.center()})
+      EXPECT_EQ(screen.pixel(inside), red) << c.area.width() << "x" << c.area.height();
+    for (const QPoint outside : {f.topLeft() - QPoint(1, 0), f.topLeft() - QPoint(0, 1),
+                                 f.bottomRight() + QPoint(1, 0), f.bottomRight() + QPoint(0, 1)}) {
+      if (screen.rect().contains(outside)) {
+        EXPECT_EQ(screen.pixel(outside), black) << c.area.width() << "x" << c.area.height();
+      }
+    }
   }
 }
 
