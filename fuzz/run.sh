@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every fuzz target for SECONDS each, starting from seeds written by the
-# game's own code. Exits non-zero as soon as a target finds a crash.
+# game's own code and the committed corpus (fuzz/corpus). Exits non-zero as
+# soon as a target finds a crash.
 #   fuzz/run.sh BUILD_DIR SECONDS
 set -eu
 if [ $# -ne 2 ]; then
@@ -9,26 +10,40 @@ if [ $# -ne 2 ]; then
 fi
 build=$(cd "$1" && pwd)
 seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/registry" "$work/save_slot" "$work/name_file" "$work/artifacts"
-"$bin/make_seeds" "$work/registry" "$work/save_slot" "$work/name_file"
+targets="registry save_slot name_file picture_header mesh_check mp3_decoder"
+for target in $targets; do
+  mkdir -p "$work/$target"
+  if [ -d "$here/corpus/fuzz_$target" ]; then
+    cp "$here/corpus/fuzz_$target/"* "$work/$target/" 2>/dev/null || true
+  fi
+done
+mkdir -p "$work/artifacts"
+"$bin/make_seeds" "$work/registry" "$work/save_slot" "$work/name_file" "$work/picture_header" \
+  "$work/mesh_check" "$work/mp3_decoder"
 # A few short inputs too, for the paths that refuse them.
-for dir in registry save_slot name_file; do
-  printf '' >"$work/$dir/empty"
-  head -c 100 /dev/zero >"$work/$dir/zeros"
+for target in $targets; do
+  printf '' >"$work/$target/empty"
+  head -c 100 /dev/zero >"$work/$target/zeros"
 done
 
 status=0
-for target in registry save_slot name_file; do
+for target in $targets; do
+  time=$seconds
   case $target in
-    save_slot) maxlen=8000 ;;
+    save_slot) maxlen=40000 ;;
+    # The two pre-checks are small and saturate in seconds: a third of the time.
+    picture_header) maxlen=4096 time=$(((seconds + 2) / 3)) ;;
+    mesh_check) maxlen=20000 time=$(((seconds + 2) / 3)) ;;
+    mp3_decoder) maxlen=20000 ;;
     *) maxlen=6400 ;;
   esac
-  echo "== fuzz_$target for ${seconds}s"
-  if ! "$bin/fuzz_$target" -max_total_time="$seconds" -max_len="$maxlen" \
+  echo "== fuzz_$target for ${time}s"
+  if ! "$bin/fuzz_$target" -max_total_time="$time" -max_len="$maxlen" \
       -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/$target" \
       2>"$work/$target.log"; then
     tail -n 40 "$work/$target.log" >&2

@@ -5,14 +5,17 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format
   # libraries
   qt6-base-dev libqt6opengl6-dev libgl-dev libassimp-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-0
+  nlohmann-json3-dev libcli11-dev qt6-svg-dev
   # fonts the windows and tests render with
   fonts-liberation2 fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
+  # install checks
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up, builds under AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test through ctest, then runs each file-loader fuzzer for a short
-# fixed time.
+# Sets everything up, checks the formatting, builds under AddressSanitizer and
+# UndefinedBehaviorSanitizer with warnings as errors, runs every test through
+# ctest, then runs each file-loader fuzzer for a short fixed time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
+# The code is held to its format before anything is built.
+(cd "$root" && find src tests bench fuzz tools/pictures -name '*.cpp' -o -name '*.h' |
+  sort | xargs clang-format --dry-run --Werror)
+
 jobs=$(nproc)
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPASTURA_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPASTURA_SANITIZE=ON \
+  -DPASTURA_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
@@ -23,6 +28,6 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # Fuzzers: clang with libFuzzer, core only.
 fuzz="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPASTURA_FUZZ=ON -DPASTURA_VIEWS=OFF -DBUILD_TESTING=OFF >/dev/null
+  -DPASTURA_FUZZ=ON -DPASTURA_VIEWS=OFF -DBUILD_TESTING=OFF -DPASTURA_WERROR=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs"
 "$root/fuzz/run.sh" "$fuzz" "${PASTURA_FUZZ_SECONDS:-30}"

@@ -4,9 +4,9 @@
 
 namespace pastura {
 
-std::uint8_t eventKind = 0;
-std::int32_t eventAmount = 0;
-std::vector<int> thiefRows;
+thread_local std::uint8_t eventKind = 0;
+thread_local std::int32_t eventAmount = 0;
+thread_local std::vector<int> thiefRows;
 
 std::string PlayerLabel() {
   const TPlayerRecord& p = game.players[game.currentPlayer];

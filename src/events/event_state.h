@@ -8,11 +8,11 @@
 
 namespace pastura {
 
-extern std::uint8_t eventKind;
-extern std::int32_t eventAmount;
+extern thread_local std::uint8_t eventKind;
+extern thread_local std::int32_t eventAmount;
 
 // The players the thief's list shows, row 0 first.
-extern std::vector<int> thiefRows;
+extern thread_local std::vector<int> thiefRows;
 
 // "Player: " name "   Money: " money of the current player.
 std::string PlayerLabel();

@@ -12,7 +12,11 @@
 #include <algorithm>
 
 #include "events/event_state.h"
+#include "game/file_io.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
+#include "platform/picture_file.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
 
@@ -63,7 +67,11 @@ QPlainTextEdit* MakeMemo(QWidget* page, const QString& name, const QRect& geomet
 }
 
 void ShowPicture(QLabel* picture, const std::string& file) {
-  QPixmap pixmap(QString::fromStdString(file));
+  const LoadedPicture loaded = ReadPictureFile(file);
+  // A picture that is there but cannot be used is reported; the event goes on
+  // without it.
+  if (loaded.image.isNull() && PathTaken(file)) ReportProblem(loaded.error);
+  const QPixmap pixmap = QPixmap::fromImage(loaded.image);
   picture->setPixmap(pixmap.isNull() ? QPixmap()
                                      : pixmap.scaled(picture->size(), Qt::KeepAspectRatio));
 }
@@ -208,27 +216,33 @@ void TForm5::PresentNews(const NewsItem& item) {
   exec();
 }
 
+// An answer that fails closes the window before the failure is reported, so
+// that the heat goes on behind it rather than leaving a window with no way on.
 void TForm5::Answer(int choice) {
-  ShowAnswer(AnswerOffer(choice));
+  ReportingFailures([&] {
+    ScopeGuard close([this] { done(1); });
+    ShowAnswer(AnswerOffer(choice));
+    close.Dismiss();
+  });
 }
 
-void TForm5::ShowAnswer(const EventAnswer& answer) {
-  for (const auto& wave : answer.waves) PlayWave(wave);
-  const QString label = QString::fromStdString(answer.label);
-  switch (answer.step) {
+void TForm5::ShowAnswer(const EventAnswer& reply) {
+  for (const auto& wave : reply.waves) PlayWave(wave);
+  const QString label = QString::fromStdString(reply.label);
+  switch (reply.step) {
     case AnswerStep::Result:
       enterpanel->hide();
       stealpanel->hide();
-      ShowPicture(resultpic, answer.picture);
-      ShowLines(resultmemo, answer.lines);
+      ShowPicture(resultpic, reply.picture);
+      ShowLines(resultmemo, reply.lines);
       resultlabel->setText(label);
       Notebook->setCurrentIndex(eventresult);
       resultokbutton->setFocus();
       return;
     case AnswerStep::EnterAmount:
-      ShowPicture(event3pic, answer.picture);
+      ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      enterlabel->setText(QString::fromStdString(answer.prompt));
+      enterlabel->setText(QString::fromStdString(reply.prompt));
       enteredit->clear();
       stealpanel->hide();
       enterpanel->show();
@@ -237,13 +251,13 @@ void TForm5::ShowAnswer(const EventAnswer& answer) {
       return;
     case AnswerStep::ChooseCow:
     case AnswerStep::ChoosePlayer:
-      ShowPicture(event3pic, answer.picture);
+      ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      steallabel->setText(QString::fromStdString(answer.prompt));
+      steallabel->setText(QString::fromStdString(reply.prompt));
       stealstringgrid->clearContents();
-      stealstringgrid->setRowCount(static_cast<int>(answer.rows.rows.size()));
+      stealstringgrid->setRowCount(static_cast<int>(reply.rows.rows.size()));
       for (int r = 0; r < stealstringgrid->rowCount(); ++r) {
-        const auto& cells = answer.rows.rows[static_cast<std::size_t>(r)];
+        const auto& cells = reply.rows.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < 2 && c < static_cast<int>(cells.size()); ++c)
           stealstringgrid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
       }
@@ -273,18 +287,26 @@ void TForm5::event2but3Click() {
 }
 
 void TForm5::enterbuttonClick() {
-  if (auto answer = AnswerInvestment(enteredit->text().toStdString())) {
-    ShowAnswer(*answer);
-  } else {
-    enteredit->clear();
-    enteredit->setFocus();
-  }
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
+      ShowAnswer(*reply);
+    } else {
+      enteredit->clear();
+      enteredit->setFocus();
+    }
+    close.Dismiss();
+  });
 }
 
 void TForm5::stealbuttonClick() {
-  const int row = stealstringgrid->currentRow();
-  const auto answer = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-  if (answer) ShowAnswer(*answer);
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    const int row = stealstringgrid->currentRow();
+    const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    if (reply) ShowAnswer(*reply);
+    close.Dismiss();
+  });
 }
 
 void TForm5::resultokbuttonClick() {

@@ -74,7 +74,7 @@ class TForm5 : public QDialog, public EventPresenter {
 
  private:
   void Answer(int choice);
-  void ShowAnswer(const EventAnswer& answer);
+  void ShowAnswer(const EventAnswer& reply);
   void LayOutButtons(const std::vector<QPushButton*>& buttons);
 };
 

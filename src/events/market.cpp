@@ -8,7 +8,7 @@
 
 namespace pastura {
 
-std::int32_t marketPlayer = 0;
+thread_local std::int32_t marketPlayer = 0;
 
 namespace {
 

@@ -13,7 +13,7 @@
 namespace pastura {
 
 // The player chosen on the buy/sell page, 1..playerCount (0 before a choice).
-extern std::int32_t marketPlayer;
+extern thread_local std::int32_t marketPlayer;
 
 constexpr std::int32_t kSaleFee = 1000;  // the bank keeps this much of every human sale
 

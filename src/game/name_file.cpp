@@ -10,7 +10,7 @@ void CommitNameFile(ByteView bytes, const std::string& file) {
 }
 
 void ReadNameFile(const std::string& path) {
-  CommitNameFile(ReadWholeFile(path, kNameFileSize), path);
+  CommitNameFile(ReadFileRecord(path, 0, kNameFileSize), path);
 }
 
 void WriteNameFile(const std::string& path) {

@@ -19,6 +19,14 @@ inline std::int32_t RoundMoney(double amount) {
   return static_cast<std::int32_t>(result);
 }
 
+// Rounds amount x num / den to money, half to even, from the exact decimal the
+// amount stands for: a stake typed as 2.3 is 23 tenths, not the binary
+// fraction nearest to it, so 2.3 x 5.0 is exactly 11.5 and goes to 12. The
+// decimal is the shortest one that reads back as the same double, which is
+// what was typed for any stake of up to 15 significant digits. den must be
+// positive.
+std::int32_t RoundMoneyExact(double amount, std::int64_t num, std::int64_t den);
+
 // Halving and quartering of money truncate toward zero.
 inline std::int32_t DivMoney(std::int32_t amount, std::int32_t by) {
   return amount / by;

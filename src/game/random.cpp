@@ -51,7 +51,7 @@ int ScriptedRandom::Uniform(int lo, int hi) {
 
 namespace {
 std::unique_ptr<RandomSource>& Current() {
-  static std::unique_ptr<RandomSource> source = std::make_unique<ClockRandom>();
+  thread_local std::unique_ptr<RandomSource> source = std::make_unique<ClockRandom>();
   return source;
 }
 }  // namespace

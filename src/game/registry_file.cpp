@@ -1,5 +1,8 @@
 #include "game/registry_file.h"
 
+#include <ctime>
+
+#include "game/damaged_file.h"
 #include "game/file_io.h"
 #include "game/high_scores.h"
 #include "game/random.h"
@@ -106,11 +109,13 @@ void CommitRegistryFile(ByteView bytes, const std::string& file) {
 }
 
 void LoadRegistry() {
-  if (!FileExists(kRegistryFileName)) {
+  // Only a name that leads nowhere is a first start: a folder, a device or a
+  // dangling link in its place is reported like any file that cannot be read.
+  if (!PathTaken(kRegistryFileName)) {
     MakeFreshRegistry();
     return;
   }
-  CommitRegistryFile(ReadWholeFile(kRegistryFileName, kRegistryFileSize));
+  CommitRegistryFile(ReadFileRecord(kRegistryFileName, 0, kRegistryFileSize));
 }
 
 std::optional<std::string> StartUpRegistry() {
@@ -118,8 +123,11 @@ std::optional<std::string> StartUpRegistry() {
     LoadRegistry();
     return std::nullopt;
   } catch (const FileError& error) {
+    // The fresh registry will be written at the next save: the damaged file
+    // goes aside first, so that the player's statistics are never lost.
+    const SetAside aside = SetDamagedFileAside(kRegistryFileName, error, std::time(nullptr));
     MakeFreshRegistry();
-    return std::string(error.what());
+    return aside.message + " The game goes on with a fresh registry.";
   }
 }
 

@@ -23,7 +23,8 @@ void LoadRegistry();
 
 // The start-up sequence: LoadRegistry, and when pastura.dat cannot be read, a
 // fresh registry instead. Returns the error's text in that case so that the
-// program can report it; the file is left alone for the user to look at.
+// program can report it; the file is moved aside as pastura.dat.damaged-<date-time>
+// (SetDamagedFileAside) so that no later write replaces it.
 std::optional<std::string> StartUpRegistry();
 
 // A fresh registry: re-seed, ResetCowStats, RestoreCowNames, default high

@@ -40,7 +40,11 @@ void CreateSaveFile() {
 }
 
 std::array<std::string, kSaveSlots> ReadSlotNames() {
-  const Bytes file = ReadWholeFile(kSaveFileName, kSaveFileSize);
+  return ParseSlotNames(ReadFileRecord(kSaveFileName, 0, kSaveFileSize));
+}
+
+std::array<std::string, kSaveSlots> ParseSlotNames(ByteView file, const std::string& fileName) {
+  RequireSize(fileName, file, kSaveFileSize);
   std::array<std::string, kSaveSlots> names;
   for (int n = 1; n <= kSaveSlots; ++n) {
     ShortString<31> name;
@@ -54,7 +58,14 @@ std::optional<TSaveGameRecord> ParseSaveSlot(ByteView fileBytes, int slot,
                                              const std::string& file) {
   CheckSlot(slot);
   RequireSize(file, fileBytes, SlotOffset(slot) + kSaveSlotSize);
-  TSaveGameRecord record = DecodeSaveRecord(fileBytes.subspan(SlotOffset(slot), kSaveSlotSize));
+  return ParseSlotRecord(fileBytes.subspan(SlotOffset(slot), kSaveSlotSize), slot, file);
+}
+
+std::optional<TSaveGameRecord> ParseSlotRecord(ByteView slotBytes, int slot,
+                                               const std::string& file) {
+  CheckSlot(slot);
+  RequireSize(file, slotBytes, kSaveSlotSize);
+  TSaveGameRecord record = DecodeSaveRecord(slotBytes.first(kSaveSlotSize));
   if (record.playerCount == 0) return std::nullopt;
   if (record.playerCount < 0 || record.playerCount > kPlayers) {
     throw FileError(
@@ -84,8 +95,9 @@ void CommitLoadedGame(const TSaveGameRecord& record) {
 
 bool LoadGame(int slot) {
   CheckSlot(slot);
-  const Bytes file = ReadWholeFile(kSaveFileName, SlotOffset(slot) + kSaveSlotSize);
-  const auto record = ParseSaveSlot(file, slot);
+  // Only the slot's own record is read.
+  const Bytes bytes = ReadFileRecord(kSaveFileName, SlotOffset(slot), kSaveSlotSize);
+  const auto record = ParseSlotRecord(bytes, slot);
   if (!record) {
     ShowMessage("This game is empty");
     return false;
@@ -109,7 +121,7 @@ TSaveGameRecord CurrentGameRecord(const std::string& name) {
 
 void SaveGame(int slot, const std::string& name) {
   CheckSlot(slot);
-  Bytes file = ReadWholeFile(kSaveFileName, kSaveFileSize);
+  Bytes file = ReadFileRecord(kSaveFileName, 0, kSaveFileSize);
   const Bytes record = EncodeSaveRecord(CurrentGameRecord(name));
   std::copy(record.begin(), record.end(), file.begin() + static_cast<long>(SlotOffset(slot)));
   WriteFileAtomically(kSaveFileName, file);

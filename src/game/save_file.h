@@ -19,6 +19,11 @@ void CreateSaveFile();
 // The five slot names, slot 1 first. The file must hold all five slots.
 std::array<std::string, kSaveSlots> ReadSlotNames();
 
+// The five names from a save file's bytes (at least 38640, else FileError
+// naming `fileName`).
+std::array<std::string, kSaveSlots> ParseSlotNames(ByteView file,
+                                                   const std::string& fileName = kSaveFileName);
+
 // Reads slot n (1..5). An empty slot shows "This game is empty", changes
 // nothing and returns false. Otherwise the game state is replaced by the slot
 // and true is returned; the page then clears its standings grids.
@@ -36,6 +41,9 @@ void SaveGame(int slot, const std::string& name);
 // game without a human player in play is a FileError naming `file`.
 std::optional<TSaveGameRecord> ParseSaveSlot(ByteView fileBytes, int slot,
                                              const std::string& file = kSaveFileName);
+// The same for the slot's own 7728 bytes.
+std::optional<TSaveGameRecord> ParseSlotRecord(ByteView slotBytes, int slot,
+                                               const std::string& file = kSaveFileName);
 // Replaces the game state with a loaded game and resets the flags a loaded
 // game starts with.
 void CommitLoadedGame(const TSaveGameRecord& record);

@@ -4,18 +4,18 @@
 
 namespace pastura {
 
-std::string messageText;
-std::string questionText;
-bool answer = false;
-std::string currentSoundName;
+thread_local std::string messageText;
+thread_local std::string questionText;
+thread_local bool answer = false;
+thread_local std::string currentSoundName;
 
 namespace {
 std::unique_ptr<DialogPresenter>& Presenter() {
-  static std::unique_ptr<DialogPresenter> presenter;
+  thread_local std::unique_ptr<DialogPresenter> presenter;
   return presenter;
 }
 std::unique_ptr<WavePlayer>& Player() {
-  static std::unique_ptr<WavePlayer> player;
+  thread_local std::unique_ptr<WavePlayer> player;
   return player;
 }
 }  // namespace

@@ -30,11 +30,11 @@ class WavePlayer {
 };
 
 // Shared dialog texts, as the dialogs read them.
-extern std::string messageText;
-extern std::string questionText;
-extern bool answer;
+extern thread_local std::string messageText;
+extern thread_local std::string questionText;
+extern thread_local bool answer;
 // Name of the wave last started through PlayWave.
-extern std::string currentSoundName;
+extern thread_local std::string currentSoundName;
 
 // Sets messageText and shows the information dialog.
 void ShowMessage(const std::string& text);

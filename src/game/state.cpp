@@ -4,7 +4,7 @@
 
 namespace pastura {
 
-GameState game;
+thread_local GameState game;
 
 void FillConditionTexts() {
   static constexpr const char* kTexts[kConditions] = {

@@ -118,8 +118,11 @@ struct GameState {
   RaceState race{};
 };
 
-// The single process-wide game state.
-extern GameState game;
+// The single game state of a thread of play. The program plays on one thread;
+// the balance simulator plays a season on each of its workers, so this and
+// every other global of the rules (meeting, event and market state, the random
+// source, the dialog presenter, the heat-cycle hooks) is one per thread.
+extern thread_local GameState game;
 
 // Puts the state back to what the program holds before the registry is loaded:
 // every table zeroed, flags cleared, condition texts filled. Tests call it

@@ -1,8 +1,8 @@
 #include "meeting/batch_season.h"
 
 #include <algorithm>
-#include <array>
 
+#include "game/invariants.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "meeting/betting.h"
@@ -40,45 +40,6 @@ std::string Which(const char* what, int number) {
 }
 }  // namespace
 
-std::string CheckInvariants(bool raceFinished) {
-  for (int cow = 1; cow <= kCows; ++cow) {
-    const TCowRecord& c = game.registry[cow];
-    if (c.skill < 1 || c.skill > 6) return Which("cow ", cow) + " skill out of range";
-    if (game.market[cow].value != c.skill * kValuePerSkill) {
-      return Which("cow ", cow) + " value is not 5000 x skill";
-    }
-    const int owner = game.market[cow].owner;
-    if (owner == 0) continue;
-    if (owner > kPlayers) return Which("cow ", cow) + " owner out of range";
-    const TPlayerRecord& p = game.players[owner];
-    const int listed = static_cast<int>(std::count(
-        p.cows.begin(), p.cows.begin() + std::min<int>(p.cowCount, kStableListSize), cow));
-    if (listed != 1) return Which("cow ", cow) + " not listed once by its owner";
-  }
-  for (int pl = 1; pl <= kPlayers; ++pl) {
-    const TPlayerRecord& p = game.players[pl];
-    const std::string who = Which("player ", pl);
-    if (pl <= game.playerCount && p.cowCount > kStableLimit) return who + " holds over ten cows";
-    if (p.cowCount > kStableListSize) return who + " cow list overflows";
-    for (int j = 1; j <= p.cowCount; ++j) {
-      const int cow = p.cows[j];
-      if (!Table<TCowRecord, kCows>::valid(cow) || game.market[cow].owner != pl) {
-        return who + " lists a cow it does not own";
-      }
-    }
-    if (p.money == INT32_MAX || p.money == INT32_MIN) return who + " money hit the int32 bound";
-  }
-  if (raceFinished) {
-    std::array<bool, kLanes + 1> seen{};
-    for (int lane = 1; lane <= kLanes; ++lane) {
-      const int place = game.lanePlace[lane];
-      if (place < 1 || place > kLanes || seen[place]) return "lanePlace is not a permutation";
-      seen[place] = true;
-    }
-  }
-  return {};
-}
-
 namespace {
 
 class SeasonRun {
@@ -111,7 +72,8 @@ NewGameForm FormFor(const SeasonShape& shape) {
 
 }  // namespace
 
-SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTurn) {
+SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTurn,
+                        const BetweenHeats& betweenHeats) {
   SeasonResult result;
   SeasonRun run(result);
   if (!Accept(FormFor(shape))) {
@@ -145,6 +107,14 @@ SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTu
     for (int p = 1; p <= game.playerCount; ++p) PlayerViewOf(p);
     TopTenGrid();
     LastHeatGrid();
+    if (betweenHeats) {
+      const std::string v = betweenHeats();
+      if (!v.empty()) {
+        result.violation = "between heats: " + v;
+        return result;
+      }
+      if (!run.Check("between heats")) return result;
+    }
   }
   EnterEndPage();
   LeaveEndPage();

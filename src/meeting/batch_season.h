@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/invariants.h"
+
 namespace pastura {
 
 struct SeasonShape {
@@ -21,11 +23,7 @@ struct SeasonShape {
 using HumanTurnScript = std::function<void()>;
 void DefaultHumanTurn();
 
-// Empty when the state is sound, else what is wrong: owners and stables
-// agree, every cow's value is 5000 x its skill, stables hold at most ten
-// cows, money has not hit the int32 bounds, and after a race `lanePlace` is
-// a permutation of 1..10.
-std::string CheckInvariants(bool raceFinished);
+// The invariants checked after every step: CheckInvariants (game/invariants.h).
 
 struct SeasonResult {
   int heatsPlayed = 0;
@@ -33,7 +31,12 @@ struct SeasonResult {
   std::string violation;  // "step: what" of the first broken invariant
 };
 
+// Called on the in-game menu between two heats (a save and a load, a visit
+// to the market); returns a violation, or empty when all is well.
+using BetweenHeats = std::function<std::string()>;
+
 SeasonResult PlaySeason(const SeasonShape& shape,
-                        const HumanTurnScript& humanTurn = DefaultHumanTurn);
+                        const HumanTurnScript& humanTurn = DefaultHumanTurn,
+                        const BetweenHeats& betweenHeats = {});
 
 }  // namespace pastura

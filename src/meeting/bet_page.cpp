@@ -9,6 +9,7 @@
 #include "meeting/betting.h"
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -47,6 +48,18 @@ BetPage::BetPage(TForm1& form) : form_(form) {
       MakeButton(head, QStringLiteral("winbutton"), QStringLiteral("Win"), QRect(250, 80, 86, 30));
   onetwobutton = MakeButton(head, QStringLiteral("onetwobutton"), QStringLiteral("1, 2"),
                             QRect(344, 80, 86, 30));
+  placebutton->setToolTip(QString::fromStdString(BetKindTip(BetKind::Place)));
+  winbutton->setToolTip(QString::fromStdString(BetKindTip(BetKind::Win)));
+  onetwobutton->setToolTip(QString::fromStdString(BetKindTip(BetKind::OneTwo)));
+  auto booked = [&](const char* name, int x) {
+    QLabel* label = MakeCaption(head, QString(), QRect(x, 110, 86, 16), 9);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  placebetlab = booked("placebetlab", 156);
+  winbetlab = booked("winbetlab", 250);
+  onetwobetlab = booked("onetwobetlab", 344);
   connect(placebutton, &QPushButton::clicked, this, &BetPage::placebuttonClick);
   connect(winbutton, &QPushButton::clicked, this, &BetPage::winbuttonClick);
   connect(onetwobutton, &QPushButton::clicked, this, &BetPage::onetwobuttonClick);
@@ -133,6 +146,9 @@ void BetPage::UpdateKindButtons() {
   placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
   winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
   onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
+  placebetlab->setText(QString::fromStdString(BookedBetText(BetKind::Place)));
+  winbetlab->setText(QString::fromStdString(BookedBetText(BetKind::Win)));
+  onetwobetlab->setText(QString::fromStdString(BookedBetText(BetKind::OneTwo)));
 }
 
 void BetPage::OpenBetPanel(BetKind kind) {

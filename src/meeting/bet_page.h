@@ -28,6 +28,10 @@ class BetPage : public NotebookPage {
   QPushButton* placebutton;
   QPushButton* winbutton;
   QPushButton* onetwobutton;
+  // Beside each kind button: the bet of that kind booked this turn, "(4) 1000".
+  QLabel* placebetlab;
+  QLabel* winbetlab;
+  QLabel* onetwobetlab;
   QPushButton* betbuytipbutton;
   QPushButton* betviewresultsbutton;
   QPushButton* betviewstatsbutton;

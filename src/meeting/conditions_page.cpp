@@ -33,9 +33,9 @@ ConditionsPage::ConditionsPage(TForm1& form, std::function<void()> openRace)
 }
 
 void ConditionsPage::Enter() {
-  const ConditionsPageData data = EnterConditionsPage();
-  ShowGridText(betg, data.betsMade);
-  ShowGridText(condition, data.conditions);
+  const ConditionsPageData shown = EnterConditionsPage();
+  ShowGridText(betg, shown.betsMade);
+  ShowGridText(condition, shown.conditions);
   ColorButton1->setFocus();
 }
 

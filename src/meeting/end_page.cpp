@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "meeting/game_session.h"
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/position_curve_view.h"
+#include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
 
@@ -35,6 +37,8 @@ EndPage::EndPage(TForm1& form) : form_(form) {
 
 void EndPage::Enter() {
   ShowGridText(fgrid, EnterEndPage());
+  // The last heat is kept too, until the high scores are entered.
+  Guarded([] { WriteAutosaveIfDue(); });
   fgrid->selectRow(1);
   DrawCurveOfRow(1);
   ColorButton10->setFocus();
@@ -56,6 +60,8 @@ void EndPage::fgridClick(int row) {
 
 void EndPage::ColorButton10Click() {
   LeaveEndPage();
+  // A failed write is reported; the entries are on the page all the same.
+  Guarded([] { RecordFinishedGame(); });
   form_.ShowPage(TForm1::highscore);
 }
 

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <numeric>
 
+#include "meeting/help_texts.h"
 #include "shell/style.h"
 
 namespace pastura {
@@ -59,9 +60,11 @@ void ShowGridText(QTableWidget* grid, const GridText& text, bool clearRest) {
   for (int r = 0; r < rows; ++r) {
     const auto& cells = text.rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < grid->columnCount(); ++c) {
-      grid->item(r, c)->setText(c < static_cast<int>(cells.size())
-                                    ? QString::fromStdString(cells[static_cast<std::size_t>(c)])
-                                    : QString());
+      const std::string cell =
+          c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+      grid->item(r, c)->setText(QString::fromStdString(cell));
+      // Every header says what its column means.
+      if (r == 0) grid->item(r, c)->setToolTip(QString::fromStdString(GridHeaderTip(cell)));
     }
   }
   if (clearRest) ClearGridRows(grid, rows);

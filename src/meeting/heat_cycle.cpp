@@ -20,7 +20,7 @@ void HeatCycleHooks::RunNews() {
 
 namespace {
 std::unique_ptr<HeatCycleHooks>& Hooks() {
-  static std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
+  thread_local std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
   return hooks;
 }
 }  // namespace
@@ -78,6 +78,24 @@ void BeginBettingPhase() {
   BeginTurn(p);
 }
 
+namespace {
+TurnAnnouncer& Announcer() {
+  static TurnAnnouncer announce;
+  return announce;
+}
+}  // namespace
+
+void SetTurnAnnouncer(TurnAnnouncer announce) {
+  Announcer() = std::move(announce);
+}
+
+std::string PassToText(int player) {
+  int humans = 0;
+  for (int p = 1; p <= PlayersInPlay(); ++p) humans += IsHuman(p) ? 1 : 0;
+  if (humans < 2 || !IsHuman(player)) return {};
+  return "Pass to " + game.players[player].name.str();
+}
+
 void BeginTurn(int player) {
   meeting.hadTurn[player] = true;
   ++meeting.turnsTaken;
@@ -90,6 +108,8 @@ void BeginTurn(int player) {
   game.oneTwoFirstCow[player] = 0;
   game.oneTwoSecondCow[player] = 0;
   if (IsHuman(player)) {
+    const std::string pass = PassToText(player);
+    if (!pass.empty() && Announcer()) Announcer()(pass);
     CycleHooks().OfferEvent();
     ResetSound();
     meeting.tipBought = false;

@@ -19,6 +19,7 @@
 // conditions on page 7; skills drift on page 12; news and market on leaving it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,9 +68,18 @@ bool DrawDoubleUpHeat();
 
 // No player has had a turn yet; the first turn goes to a human drawn at random.
 void BeginBettingPhase();
-// Player p's turn: p's old bets are cleared; a human first gets the event
-// offer, the sound reset and a fresh tip.
+// Player p's turn: p's old bets are cleared; a human first gets the
+// hand-over message (when one is installed), the event offer, the sound
+// reset and a fresh tip.
 void BeginTurn(int player);
+
+// The hot-seat message before a human's turn: "Pass to " + the name, when more
+// than one human plays (empty otherwise: there is nobody to pass to).
+std::string PassToText(int player);
+// What shows it; the program installs one that follows the player's setting.
+// Without one (tests of the rules, headless seasons) nothing is shown.
+using TurnAnnouncer = std::function<void(const std::string& text)>;
+void SetTurnAnnouncer(TurnAnnouncer announce);
 
 // "Done" on the bet page. Computer players drawn next bet at once; returns
 // BetPage when a human (now currentPlayer) is to bet, Conditions when every

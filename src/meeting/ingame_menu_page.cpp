@@ -1,6 +1,5 @@
 #include "meeting/ingame_menu_page.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,12 +7,16 @@
 
 #include "events/market_page.h"
 #include "meeting/bet_page.h"
+#include "meeting/game_session.h"
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/player_view_page.h"
+#include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/save_panel.h"
+#include "shell/settings_page.h"
+#include "shell/stuff_to_know_page.h"
 #include "shell/style.h"
 
 namespace pastura {
@@ -49,21 +52,23 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
   saveandexitbutton = button("saveandexitbutton", "Save and exit game", QRect(22, 418, 456, 30),
                              &InGameMenuPage::saveandexitbuttonClick);
 
-  use3dbox = new QCheckBox(QStringLiteral("Use 3d race engine"), panel);
-  use3dbox->setObjectName(QStringLiteral("use3dbox"));
-  use3dbox->setGeometry(22, 470, 300, 22);
-  use3dbox->setChecked(false);
-  use3dbox->hide();
+  settingsbutton = button("settingsbutton", "Settings", QRect(22, 456, 222, 30),
+                          &InGameMenuPage::settingsbuttonClick);
+  stufftoknowbutton = button("stufftoknowbutton", "Stuff to know", QRect(256, 456, 222, 30),
+                             &InGameMenuPage::stufftoknowbuttonClick);
 
   savepanel = new SavePanel(form_, panel, this);
 }
 
 void InGameMenuPage::Enter() {
-  const MenuPageData data = EnterMenuPage();
-  Label10->setText(QString::fromStdString(data.heatLabel));
+  // Back from a heat (or a side page after one): the game as it stands now is
+  // kept in pastura.auto. A failed write is reported and the game goes on.
+  Guarded([] { WriteAutosaveIfDue(); });
+  const MenuPageData shown = EnterMenuPage();
+  Label10->setText(QString::fromStdString(shown.heatLabel));
   // Rows beyond the players in play are emptied, so a smaller game never
   // shows the players of an earlier one.
-  ShowGridText(pgrid, data.standings);
+  ShowGridText(pgrid, shown.standings);
   pgrid->clearSelection();
 }
 
@@ -82,6 +87,19 @@ void InGameMenuPage::buysellstocksbuttonClick() {
 
 void InGameMenuPage::saveandexitbuttonClick() {
   savepanel->Open();
+}
+
+void InGameMenuPage::settingsbuttonClick() {
+  if (auto* page = qobject_cast<SettingsPage*>(form_.page(TForm1::settings))) {
+    page->OpenFrom(TForm1::ingamemenu);
+  }
+}
+
+// The rules during a game; "Back" comes back here.
+void InGameMenuPage::stufftoknowbuttonClick() {
+  if (auto* page = qobject_cast<StuffToKnowPage*>(form_.page(TForm1::stufftoknow))) {
+    page->OpenFrom(TForm1::ingamemenu);
+  }
 }
 
 void InGameMenuPage::ViewplayerstatsbuttonClick() {

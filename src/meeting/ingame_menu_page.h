@@ -4,7 +4,6 @@
 
 #include "shell/notebook_page.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -28,7 +27,8 @@ class InGameMenuPage : public NotebookPage {
   QPushButton* viewlastheatbutton;
   QPushButton* viewtoptenbutton;
   QPushButton* saveandexitbutton;
-  QCheckBox* use3dbox;  // "Use 3d race engine": hidden and unchecked
+  QPushButton* settingsbutton;     // "Settings"
+  QPushButton* stufftoknowbutton;  // "Stuff to know", back to this menu
   // "- Quit and save -" and its name prompt, in place of the menu panel.
   SavePanel* savepanel;
 
@@ -41,6 +41,8 @@ class InGameMenuPage : public NotebookPage {
   void viewlastheatbuttonClick();
   void viewtoptenbuttonClick();
   void saveandexitbuttonClick();
+  void settingsbuttonClick();
+  void stufftoknowbuttonClick();
   void pgridClick(int row);
 
  private:

@@ -2,7 +2,7 @@
 
 namespace pastura {
 
-MeetingState meeting;
+thread_local MeetingState meeting;
 
 void ResetMeetingState() {
   meeting = MeetingState{};

@@ -24,9 +24,12 @@ struct MeetingState {
   bool conditionsConverted = false;
   std::int32_t viewedPlayer = 0;
   bool openedFromStandings = false;
+  // A game has been set up, loaded or continued and has not ended or been
+  // given up: losing it now needs the player's yes.
+  bool gameInProgress = false;
 };
 
-extern MeetingState meeting;
+extern thread_local MeetingState meeting;
 
 void ResetMeetingState();
 

@@ -9,6 +9,7 @@
 
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
+#include "race/race_replay.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
 
@@ -20,8 +21,12 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
       ->setAlignment(Qt::AlignCenter);
   whowon = MakeGameGrid(whowonpanel, QStringLiteral("whowon"), 22, 50, {11, {256, 138}, 22, false});
   ColorButton9 = MakeButton(whowonpanel, QStringLiteral("ColorButton9"), QStringLiteral("OK"),
-                            QRect(160, 50 + 11 * 22 + 2 + 18, 120, 34));
+                            QRect(90, 50 + 11 * 22 + 2 + 18, 120, 34));
   connect(ColorButton9, &QPushButton::clicked, this, &ResultsPage::ColorButton9Click);
+  replayracebutton =
+      MakeButton(whowonpanel, QStringLiteral("replayracebutton"), QStringLiteral("Replay race"),
+                 QRect(230, 50 + 11 * 22 + 2 + 18, 120, 34));
+  connect(replayracebutton, &QPushButton::clicked, this, &ResultsPage::replayracebuttonClick);
   whowonpanel->hide();
 
   Panel11 = MakePanel(this, QStringLiteral("Panel11"), QRect(150, 120, 500, 320));
@@ -43,11 +48,20 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
 
 void ResultsPage::Enter() {
   Panel11->hide();
-  const ResultsPageData data = EnterResultsPage();
+  const ResultsPageData shown = EnterResultsPage();
   // Rows of players beyond those in play keep what they hold.
-  if (data.whoWonFilled) ShowGridText(whowon, data.whoWon, false);
+  if (shown.whoWonFilled) ShowGridText(whowon, shown.whoWon, false);
   whowonpanel->show();
+  UpdateButtons();
   ColorButton9->setFocus();
+}
+
+void ResultsPage::UpdateButtons() {
+  replayracebutton->setVisible(replayRace_ && CanReplayRace());
+}
+
+void ResultsPage::replayracebuttonClick() {
+  if (replayRace_ && CanReplayRace()) replayRace_();
 }
 
 void ResultsPage::ColorButton9Click() {

@@ -3,6 +3,7 @@
 // news on Panel11 before the in-game menu returns.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,20 +27,28 @@ class ResultsPage : public NotebookPage {
 
   QFrame* whowonpanel;
   QTableWidget* whowon;
-  QPushButton* ColorButton9;  // "OK" on the who-won panel
-  QFrame* Panel11;            // market news
+  QPushButton* ColorButton9;      // "OK" on the who-won panel
+  QPushButton* replayracebutton;  // "Replay race" on the who-won panel
+  QFrame* Panel11;                // market news
   QPlainTextEdit* marketnewsmemo;
   QPushButton* ColorButton5;  // "OK" on Panel11
 
   // Counts and settles the heat just run and shows the who-won panel.
   void Enter() override;
   void ColorButton9Click();
+  void replayracebuttonClick();
+
+  // What "Replay race" does: the program hands the screen to the race window
+  // the heat was shown in. Without it the button stays hidden.
+  void setReplayRace(std::function<void()> replay) { replayRace_ = std::move(replay); }
   void ColorButton5Click();
 
  private:
   void ShowMarketNews(const std::vector<std::string>& lines);
+  void UpdateButtons();
 
   TForm1& form_;
+  std::function<void()> replayRace_;
 };
 
 }  // namespace pastura

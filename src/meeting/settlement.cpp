@@ -45,20 +45,23 @@ void CountHeatResults() {
 
 namespace {
 
-// Odds are whole tenths. A stake times the nearest binary fraction can land a
-// hair beside a half (25 x 2.3 gives 57.4999..., 55 x 1.1 gives 60.5000...1)
-// and then round to the odd neighbour; counted in tenths, the product of a
-// whole stake is exact and so is its rounding.
-double Tenths(double odds) {
-  return std::round(odds * 10.0);
+// Odds are whole tenths and a stake is the decimal that was typed. A product of
+// binary fractions can land a hair beside a half (25 x 2.3 gives 57.4999...,
+// 2.3 x 5.0 gives 11.4999...) and then round to the wrong neighbour, so every
+// payout is rounded from the exact product of the stake's decimal and the
+// odds' tenths.
+std::int64_t Tenths(double odds) {
+  return std::llround(odds * 10.0);
 }
 
 void PayWinBets(int p) {
   TPlayerRecord& pl = game.players[p];
   for (int k = 1; k <= kLanes; ++k) {
     if (game.lanePlace[k] != 1 || game.winBetCow[p] != game.lineup[k]) continue;
-    game.winBetAmount[p] = game.winBetAmount[p] * Tenths(game.laneOdds[k]) / 10.0;
-    pl.money = AddMoney(pl.money, RoundMoney(game.winBetAmount[p]));
+    const std::int64_t tenths = Tenths(game.laneOdds[k]);
+    const std::int32_t payout = RoundMoneyExact(game.winBetAmount[p], tenths, 10);
+    game.winBetAmount[p] = game.winBetAmount[p] * static_cast<double>(tenths) / 10.0;
+    pl.money = AddMoney(pl.money, payout);
     ++pl.winBetsWon;
   }
 }
@@ -68,12 +71,14 @@ void PayPlaceBets(int p) {
   for (int k = 1; k <= kLanes; ++k) {
     const int place = game.lanePlace[k];
     if (place < 1 || place > 3 || game.placeBetCow[p] != game.lineup[k]) continue;
-    if (game.laneOdds[k] > 1.5) {
-      game.placeBetAmount[p] = game.placeBetAmount[p] * Tenths(game.laneOdds[k]) * 7.0 / 100.0;
-    } else {
-      game.placeBetAmount[p] = game.placeBetAmount[p] * 11.0 / 10.0;
-    }
-    pl.money = AddMoney(pl.money, RoundMoney(game.placeBetAmount[p]));
+    // Above 1.5 a place pays 0.7 of the odds, otherwise 1.1.
+    const bool longer = game.laneOdds[k] > 1.5;
+    const std::int64_t num = longer ? Tenths(game.laneOdds[k]) * 7 : 11;
+    const std::int64_t den = longer ? 100 : 10;
+    const std::int32_t payout = RoundMoneyExact(game.placeBetAmount[p], num, den);
+    game.placeBetAmount[p] =
+        game.placeBetAmount[p] * static_cast<double>(num) / static_cast<double>(den);
+    pl.money = AddMoney(pl.money, payout);
     ++pl.placeBetsWon;
   }
 }
@@ -84,9 +89,10 @@ void PayOneTwoBets(int p) {
     if (game.lanePlace[k] != 1 || game.oneTwoFirstCow[p] != game.lineup[k]) continue;
     for (int m = 1; m <= kLanes; ++m) {
       if (game.lanePlace[m] != 2 || game.oneTwoSecondCow[p] != game.lineup[m]) continue;
-      game.oneTwoAmount[p] =
-          game.oneTwoAmount[p] * (Tenths(game.laneOdds[k]) + Tenths(game.laneOdds[m])) * 2.0 / 10.0;
-      pl.money = AddMoney(pl.money, RoundMoney(game.oneTwoAmount[p]));
+      const std::int64_t num = (Tenths(game.laneOdds[k]) + Tenths(game.laneOdds[m])) * 2;
+      const std::int32_t payout = RoundMoneyExact(game.oneTwoAmount[p], num, 10);
+      game.oneTwoAmount[p] = game.oneTwoAmount[p] * static_cast<double>(num) / 10.0;
+      pl.money = AddMoney(pl.money, payout);
       ++pl.oneTwoBetsWon;
     }
   }

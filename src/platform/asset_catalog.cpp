@@ -107,4 +107,8 @@ std::string ResourcePath(std::string_view folder, std::string_view name, std::st
   return path;
 }
 
+bool IsMusicWave(std::string_view name) {
+  return name == "babyblue" || name == "queen" || name == "dd";
+}
+
 }  // namespace pastura

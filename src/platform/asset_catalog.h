@@ -37,6 +37,10 @@ std::span<const WaveEntry> RaceWaveList();
 // The 3D window's wave list, in index order (index 0 first).
 std::span<const WaveEntry> SceneWaveList();
 
+// The tunes among the waves of every list ("babyblue", "queen", "dd"): the
+// player's music level applies to them, the effects level to all others.
+bool IsMusicWave(std::string_view name);
+
 // The 2D race window's pictures ("cow1".."cow10", "backg").
 std::span<const PictureEntry> RacePictureList();
 // The 3D window's pictures ("cowsus", "logo", "twinkle1".."twinkle5").

@@ -3,8 +3,14 @@
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <pthread.h>
 
 #include <assimp/Importer.hpp>
+#include <exception>
+#include <functional>
+
+#include "game/file_checks.h"
+#include "game/file_io.h"
 
 namespace pastura {
 
@@ -70,18 +76,74 @@ void AddNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent
     AddNode(scene, *node.mChildren[i], transform, mesh);
 }
 
+// Runs `work` to its end on a thread of its own with a stack of `bytes`: the
+// parser recurses once per nesting level of the file.
+void RunWithStack(std::size_t bytes, const std::function<void()>& work) {
+  struct Job {
+    const std::function<void()>* work;
+    std::exception_ptr failure;
+  } job{&work, nullptr};
+  auto run = [](void* arg) -> void* {
+    auto* j = static_cast<Job*>(arg);
+    try {
+      (*j->work)();
+    } catch (...) {
+      j->failure = std::current_exception();
+    }
+    return nullptr;
+  };
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, bytes);
+  pthread_t thread;
+  const int started = pthread_create(&thread, &attributes, run, &job);
+  pthread_attr_destroy(&attributes);
+  if (started != 0) {
+    work();  // no thread to be had: the limits keep the depth small anyway
+    return;
+  }
+  pthread_join(thread, nullptr);
+  if (job.failure) std::rethrow_exception(job.failure);
+}
+
+// Room for kMaxMeshNesting levels of the parser many times over.
+constexpr std::size_t kParserStack = 64u * 1024 * 1024;
+
 }  // namespace
 
 bool LoadXMesh(const std::string& path, MeshData& mesh, std::string* error) {
   mesh = MeshData{};
+  Bytes bytes;
+  try {
+    // A regular file, read without blocking, within the size a mesh may have.
+    bytes = ReadWholeFile(path, 0, kMaxMeshFileBytes);
+  } catch (const FileError& e) {
+    Fail(mesh, error, e.what());
+    return false;
+  }
+  // Nesting, size and counts are checked before the parser sees the file.
+  if (const std::string problem = MeshProblem(bytes); !problem.empty()) {
+    Fail(mesh, error, path + ": " + problem);
+    return false;
+  }
   Assimp::Importer importer;
-  // The file's own left-handed coordinates are the scene's: without
-  // ConvertToLeftHanded assimp would negate z and flip the winding.
-  const aiScene* scene = importer.ReadFile(
-      path, aiProcess_Triangulate | aiProcess_ConvertToLeftHanded | aiProcess_GenNormals |
-                aiProcess_ValidateDataStructure | aiProcess_SortByPType);
-  if (!scene || !scene->mRootNode) {
-    Fail(mesh, error, path + ": " + importer.GetErrorString());
+  const aiScene* scene = nullptr;
+  bool parsed = true;
+  try {
+    RunWithStack(kParserStack, [&] {
+      // The file's own left-handed coordinates are the scene's: without
+      // ConvertToLeftHanded assimp would negate z and flip the winding.
+      scene = importer.ReadFileFromMemory(
+          bytes.data(), bytes.size(),
+          aiProcess_Triangulate | aiProcess_ConvertToLeftHanded | aiProcess_GenNormals |
+              aiProcess_ValidateDataStructure | aiProcess_SortByPType,
+          "x");
+    });
+  } catch (...) {
+    parsed = false;  // the library's own text says nothing to a player
+  }
+  if (!parsed || !scene || !scene->mRootNode) {
+    Fail(mesh, error, path + ": the mesh is damaged and cannot be used");
     return false;
   }
   AddNode(*scene, *scene->mRootNode, aiMatrix4x4(), mesh);

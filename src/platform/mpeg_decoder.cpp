@@ -1,6 +1,7 @@
 #include "platform/mpeg_decoder.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/file_checks.h"
 #include "game/file_error.h"
+#include "game/file_io.h"
 
 namespace pastura {
 
@@ -88,22 +91,26 @@ std::array<unsigned char, kWaveHeaderBytes> WaveHeader(const WaveFormat& f) {
   return h;
 }
 
+// A regular file of at most 50 MB, opened without blocking: a named pipe or
+// a device in its place is refused by name rather than waited on.
 std::vector<unsigned char> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path, "cannot be opened");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(path, "cannot be read");
-  return bytes;
+  return ReadWholeFile(path, 0, kMaxIntroMusicBytes);
 }
 
 // The wave being written: a temporary file beside the output, renamed over it
 // once complete; removed again if anything fails before that.
 class PartFile {
  public:
-  explicit PartFile(std::string output) : output_(std::move(output)), part_(output_ + ".part") {
-    file_ = std::fopen(part_.c_str(), "wb");
-    if (!file_) throw FileError(output_, "cannot be written");
+  explicit PartFile(std::string output) : output_(std::move(output)) {
+    // A new "<output>.tmp-<random>": never a pipe or a link left in its place.
+    const int fd = CreateTemporaryFor(output_, part_);
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+      ::close(fd);
+      std::error_code ignored;
+      std::filesystem::remove(part_, ignored);
+      throw FileError(output_, "cannot be written");
+    }
   }
   ~PartFile() {
     if (file_) std::fclose(file_);
@@ -127,6 +134,15 @@ class PartFile {
     std::error_code error;
     std::filesystem::rename(part_, output_, error);
     if (error) throw FileError(output_, "cannot be written: " + error.message());
+    // The folder too, so that the finished wave survives a power cut.
+    if (const int dir = ::open(std::filesystem::path(output_).parent_path().empty()
+                                   ? "."
+                                   : std::filesystem::path(output_).parent_path().c_str(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
     committed_ = true;
   }
 
@@ -224,7 +240,8 @@ WaveFormat MpegDecoder::Play(const DecodeProgress& progress) {
         format.rate = rate;
         format.channels = channels;
       } else if (result == kErr) {
-        fail(api_->strerror(mh.get()));
+        // The library's own text means nothing to a player.
+        fail("the music is damaged and cannot be decoded");
       }
       if (done > 0) {
         if (format.rate == 0) fail("the stream sent samples before its format");

@@ -7,7 +7,7 @@
 //   decoder.SetOutput("data/intro.wav");
 //   decoder.Play(progress);            // throws on any failure
 //
-// The wave is written to "<output>.part" and renamed into place only when the
+// The wave is written to "<output>.tmp-<random>" and renamed into place only when the
 // whole stream was decoded, so a failed or interrupted run never leaves a
 // half-written output behind (its existence marks the first run as done).
 #pragma once
@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/file_error.h"
+
 namespace pastura {
 
 inline constexpr const char* kMpegLibrary = "libmpg123.so.0";
@@ -24,9 +26,9 @@ inline constexpr const char* kMpegLibrary = "libmpg123.so.0";
 // What the decoder reports when it cannot run: "Can't load MPEG library",
 // "Can't play non-specified stream", or a text naming the input and what was
 // wrong with it. Unreadable or unwritable files are FileErrors instead.
-class DecoderError : public std::runtime_error {
+class DecoderError : public GameError {
  public:
-  using std::runtime_error::runtime_error;
+  using GameError::GameError;
 };
 
 // Called after each piece of input: bytes consumed so far, total input bytes.

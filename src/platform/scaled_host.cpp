@@ -32,38 +32,74 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   setWindowTitle(content->windowTitle());
   setWindowIcon(content->windowIcon());
   content->setFixedSize(contentSize);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
-
   if (mode == DisplayMode::Windowed) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    layout->addWidget(content);
-    setFixedSize(contentSize);
-    return;
+    EmbedWindowed();
+  } else {
+    EmbedFullScreen();
   }
+}
 
-  auto* scene = new QGraphicsScene(this);
-  scene->setSceneRect(0, 0, contentSize.width(), contentSize.height());
-  scene->setBackgroundBrush(Qt::black);
-  QGraphicsProxyWidget* proxy = scene->addWidget(content);
-  proxy->setPos(0, 0);
-  view_ = new QGraphicsView(scene, this);
-  view_->setFrameShape(QFrame::NoFrame);
-  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view_->setAlignment(Qt::AlignCenter);
-  view_->setBackgroundBrush(Qt::black);
-  view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                        QPainter::SmoothPixmapTransform);
-  layout->addWidget(view_);
-  // The view learns its size after the window's layout ran: scale then.
-  view_->viewport()->installEventFilter(this);
+// The content sits in the window at its own size.
+void ScaledHost::EmbedWindowed() {
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  layout_->addWidget(content_);
+  content_->show();
+  setFixedSize(contentSize_);
+}
+
+// The content is drawn scaled into a view that fills the screen.
+void ScaledHost::EmbedFullScreen() {
+  setWindowFlags(Qt::Window);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (!view_) {
+    auto* scene = new QGraphicsScene(this);
+    scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
+    scene->setBackgroundBrush(Qt::black);
+    view_ = new QGraphicsView(scene, this);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setAlignment(Qt::AlignCenter);
+    view_->setBackgroundBrush(Qt::black);
+    view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                          QPainter::SmoothPixmapTransform);
+    // The view learns its size after the window's layout ran: scale then.
+    view_->viewport()->installEventFilter(this);
+    layout_->addWidget(view_);
+  }
+  proxy_ = view_->scene()->addWidget(content_);
+  proxy_->setPos(0, 0);
+  view_->show();
+}
+
+void ScaledHost::SetMode(DisplayMode mode) {
+  if (mode == mode_) return;
+  const bool shown = isVisible();
+  mode_ = mode;
+  if (mode == DisplayMode::Windowed) {
+    // Out of the scene and back into the window, at its own size.
+    proxy_->setWidget(nullptr);
+    delete proxy_;
+    proxy_ = nullptr;
+    view_->hide();
+    content_->setParent(this);
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    EmbedWindowed();
+  } else {
+    layout_->removeWidget(content_);
+    content_->setParent(nullptr);
+    EmbedFullScreen();
+  }
+  if (shown) Present();
 }
 
 bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
@@ -72,12 +108,12 @@ bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
 }
 
 double ScaledHost::scale() const {
-  if (!view_) return 1.0;
+  if (!view_ || mode_ == DisplayMode::Windowed) return 1.0;
   return view_->transform().m11();
 }
 
 void ScaledHost::Rescale() {
-  if (!view_) return;
+  if (!view_ || mode_ == DisplayMode::Windowed) return;
   const QRect fit = FitRect(view_->viewport()->size(), contentSize_);
   if (fit.isEmpty()) return;
   const double s = static_cast<double>(fit.width()) / contentSize_.width();
@@ -107,6 +143,10 @@ bool ScaledHost::event(QEvent* e) {
 }
 
 void ScaledHost::closeEvent(QCloseEvent* e) {
+  if (closeGuard_ && !closeGuard_()) {
+    e->ignore();
+    return;
+  }
   QWidget::closeEvent(e);
   if (e->isAccepted()) emit closed();
 }

@@ -19,8 +19,11 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
+class QGraphicsProxyWidget;
 class QGraphicsView;
+class QVBoxLayout;
 
 namespace pastura {
 
@@ -48,6 +51,13 @@ class ScaledHost : public QWidget {
 
   // Shows the window full screen or as a centred fixed window and activates it.
   void Present();
+  // Switches between full screen and window at once; a shown window is
+  // presented again in the new mode.
+  void SetMode(DisplayMode mode);
+
+  // Asked before the window closes (window manager, Alt+F4, close()); false
+  // keeps it open. Without a guard every close goes through.
+  void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
  signals:
   void activated();
@@ -60,11 +70,16 @@ class ScaledHost : public QWidget {
 
  private:
   void Rescale();
+  void EmbedWindowed();
+  void EmbedFullScreen();
 
   QWidget* content_;
   QSize contentSize_;
   DisplayMode mode_;
   QGraphicsView* view_ = nullptr;
+  QGraphicsProxyWidget* proxy_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;
+  std::function<bool()> closeGuard_;
 };
 
 }  // namespace pastura

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/picture_file.h"
 #include "platform/scaled_host.h"
 
 namespace pastura {
@@ -137,16 +138,19 @@ bool OutsideView(const std::array<QVector4D, 6>& planes, const QVector3D& centre
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(const QString& path) {
-  QImage image(path);
-  if (image.isNull()) return nullptr;
+std::shared_ptr<Texture> Texture::FromFile(const QString& path, std::string* error) {
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString());
+  if (loaded.image.isNull()) {
+    if (error) *error = loaded.error;
+    return nullptr;
+  }
   auto texture = std::make_shared<Texture>();
-  texture->image = image.convertToFormat(QImage::Format_RGBA8888);
+  texture->image = loaded.image.convertToFormat(QImage::Format_RGBA8888);
   return texture;
 }
 
-bool Mesh::Load(const QString& path) {
-  const bool loaded = LoadXMesh(path.toStdString(), data_);
+bool Mesh::Load(const QString& path, std::string* error) {
+  const bool loaded = LoadXMesh(path.toStdString(), data_, error);
   Changed(true);
   return loaded;
 }

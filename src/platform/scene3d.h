@@ -62,7 +62,7 @@ struct BoundingSphere {
 struct Texture {
   QImage image;
   // Null when the file cannot be read.
-  static std::shared_ptr<Texture> FromFile(const QString& path);
+  static std::shared_ptr<Texture> FromFile(const QString& path, std::string* error = nullptr);
 };
 
 struct Material {
@@ -84,7 +84,7 @@ struct FlatWrap {
 class Mesh {
  public:
   // False when the file cannot be read; the mesh then stays empty.
-  bool Load(const QString& path);
+  bool Load(const QString& path, std::string* error = nullptr);
   void Scale(float x, float y, float z);
   void SetColour(Colour c);
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/file_io.h"
+
 namespace pastura {
 
 namespace {
@@ -16,11 +18,19 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMinMixerChannels = 8;
+// The intro wave decoded from the largest intro music allowed, with room.
+constexpr std::size_t kMaxWaveFileBytes = 1024u * 1024 * 1024;
 
+// A regular file only, opened without blocking (a pipe in place of a wave
+// would wait for a writer for ever); nothing when it cannot be read.
 QByteArray ReadAll(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  try {
+    const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+  } catch (const FileError&) {
+    return {};
+  }
 }
 
 int BytesPerSecond(int freq, Uint16 format, int channels) {
@@ -88,6 +98,29 @@ int SoundDevice::ReserveChannels(int count) {
   return first;
 }
 
+void SoundDevice::SetLevels(int effectsPercent, int musicPercent) {
+  effectsLevel_ = std::clamp(effectsPercent, 0, 100);
+  musicLevel_ = std::clamp(musicPercent, 0, 100);
+  for (SdlWaveList* list : lists_) list->ApplyLevels();
+}
+
+int SoundDevice::MixerVolume(int hundredthsOfDecibel, bool music) const {
+  const int level = music ? musicLevel_ : effectsLevel_;
+  return MixerVolumeOfHundredths(hundredthsOfDecibel) * level / 100;
+}
+
+void SoundDevice::ApplyMusicLevel(int channel) const {
+  if (open_ && channel >= 0) Mix_Volume(channel, MixerVolume(0, true));
+}
+
+void SoundDevice::Attach(SdlWaveList* list) {
+  lists_.push_back(list);
+}
+
+void SoundDevice::Detach(SdlWaveList* list) {
+  std::erase(lists_, list);
+}
+
 void SoundDevice::ApplyChannels() const {
   Mix_AllocateChannels(std::max(reserved_, kMinMixerChannels));
 }
@@ -107,6 +140,7 @@ struct SdlWaveList::Wave {
   std::string name;
   std::string path;
   bool looped = false;
+  bool music = false;  // a tune: the player's music level applies
   bool present = false;
   int channel = 0;
   int volume = 0;
@@ -127,12 +161,14 @@ SdlWaveList::SdlWaveList(std::span<const WaveEntry> waves, PathOf pathOf, SoundD
     wave->name = std::string(entry.name);
     wave->path = pathOf(entry.name);
     wave->looped = entry.looped;
+    wave->music = IsMusicWave(entry.name);
     wave->channel = channel++;
     wave->present = QFile::exists(QString::fromStdString(wave->path));
     if (!wave->present)
       std::fprintf(stderr, "pastura: wave %s is missing; it stays silent\n", wave->path.c_str());
     waves_.push_back(std::move(wave));
   }
+  device_.Attach(this);
 }
 
 SdlWaveList::SdlWaveList(std::string_view folder, std::span<const WaveEntry> waves,
@@ -145,6 +181,7 @@ SdlWaveList::SdlWaveList(std::string_view folder, std::span<const WaveEntry> wav
           device) {}
 
 SdlWaveList::~SdlWaveList() {
+  device_.Detach(this);
   for (auto& wave : waves_) {
     if (wave->chunk) Mix_FreeChunk(wave->chunk);
   }
@@ -200,7 +237,7 @@ bool SdlWaveList::Has(std::string_view name) const {
 void SdlWaveList::Play(std::string_view name) {
   Wave* wave = Find(name);
   if (!wave || !EnsureLoaded(*wave)) return;
-  Mix_Volume(wave->channel, MixerVolumeOfHundredths(wave->volume));
+  Mix_Volume(wave->channel, device_.MixerVolume(wave->volume, wave->music));
   Mix_PlayChannel(wave->channel, wave->chunk, wave->looped ? -1 : 0);
 }
 
@@ -218,7 +255,14 @@ void SdlWaveList::SetVolume(std::string_view name, int hundredthsOfDecibel) {
   Wave* wave = Find(name);
   if (!wave) return;
   wave->volume = std::clamp(hundredthsOfDecibel, -10000, 0);
-  if (device_.IsOpen()) Mix_Volume(wave->channel, MixerVolumeOfHundredths(wave->volume));
+  if (device_.IsOpen()) Mix_Volume(wave->channel, device_.MixerVolume(wave->volume, wave->music));
+}
+
+void SdlWaveList::ApplyLevels() {
+  if (!device_.IsOpen()) return;
+  for (const auto& wave : waves_) {
+    Mix_Volume(wave->channel, device_.MixerVolume(wave->volume, wave->music));
+  }
 }
 
 int SdlWaveList::Volume(std::string_view name) const {

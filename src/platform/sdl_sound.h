@@ -31,6 +31,8 @@ struct Mix_Chunk;
 
 namespace pastura {
 
+class SdlWaveList;
+
 class SoundDevice {
  public:
   // The program's device. Tests may make their own, one at a time.
@@ -57,6 +59,20 @@ class SoundDevice {
   // Reserves `count` mixer channels for one list; returns the first.
   int ReserveChannels(int count);
 
+  // The player's levels, in percent of each wave's own volume (0 is mute):
+  // one for the tunes (IsMusicWave, the intro music), one for every other
+  // wave. They apply at once to the lists in use and to every later play.
+  void SetLevels(int effectsPercent, int musicPercent);
+  int EffectsLevel() const { return effectsLevel_; }
+  int MusicLevel() const { return musicLevel_; }
+  // A wave's mixer volume 0..128 at the player's level for its kind.
+  int MixerVolume(int hundredthsOfDecibel, bool music) const;
+  // A channel outside the lists (the intro music) played at the music level.
+  void ApplyMusicLevel(int channel) const;
+  // Lists register while they live, so that a new level reaches them.
+  void Attach(SdlWaveList* list);
+  void Detach(SdlWaveList* list);
+
  private:
   void ApplyChannels() const;
 
@@ -65,6 +81,9 @@ class SoundDevice {
   bool sdlStarted_ = false;
   int generation_ = 0;
   int reserved_ = 0;
+  int effectsLevel_ = 100;
+  int musicLevel_ = 100;
+  std::vector<SdlWaveList*> lists_;
 };
 
 // Volume in hundredths of a decibel (0 full, -10000 silent) as linear gain
@@ -96,6 +115,8 @@ class SdlWaveList : public WaveList {
 
   // Mixer channel of a wave, -1 for a name not in the list.
   int ChannelOf(std::string_view name) const;
+  // Sets every channel of the list to its wave's volume at the device's levels.
+  void ApplyLevels();
 
  private:
   struct Wave;

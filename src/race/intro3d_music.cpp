@@ -8,9 +8,15 @@
 #include <algorithm>
 #include <atomic>
 
+#include "game/file_io.h"
 #include "platform/sdl_sound.h"
 
 namespace pastura {
+
+namespace {
+// The wave decoded from the largest intro music allowed, with room.
+constexpr std::int64_t kMaxIntroWaveBytes = 1024LL * 1024 * 1024;
+}  // namespace
 
 namespace {
 
@@ -25,7 +31,9 @@ class SdlIntroMusic : public IntroMusic {
     Stop();
     played_ = 0;
     const QFileInfo info(QString::fromStdString(file));
-    if (!info.isFile()) return false;
+    // A regular file of a size the decoded intro can have; anything else is
+    // no music (a pipe would block, a huge file would fill the memory).
+    if (!info.isFile() || info.size() > kMaxIntroWaveBytes) return false;
     if (!device_.IsOpen()) {
       // Silent: the position follows the clock for as long as the music lasts.
       silentBytes_ = std::max<std::int64_t>(info.size() - kWaveHeaderBytes, 0);
@@ -33,7 +41,14 @@ class SdlIntroMusic : public IntroMusic {
       silentPlaying_ = true;
       return true;
     }
-    chunk_ = Mix_LoadWAV(file.c_str());
+    Bytes bytes;
+    try {
+      bytes = ReadWholeFile(file, 0, kMaxIntroWaveBytes);
+    } catch (const FileError&) {
+      return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk_) return false;
     if (channel_ < 0) channel_ = device_.ReserveChannels(1);
     int frequency = 0, channels = 0;
@@ -44,6 +59,7 @@ class SdlIntroMusic : public IntroMusic {
     scale_ = deviceBytesPerSecond > 0 ? 176400.0 / static_cast<double>(deviceBytesPerSecond) : 1.0;
     Mix_UnregisterAllEffects(channel_);
     Mix_RegisterEffect(channel_, &SdlIntroMusic::Count, nullptr, this);
+    device_.ApplyMusicLevel(channel_);
     if (Mix_PlayChannel(channel_, chunk_, 0) < 0) {
       Stop();
       return false;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/problem_report.h"
 #include "platform/asset_catalog.h"
 #include "platform/scene3d_view.h"
 #include "platform/sdl_sound.h"
@@ -87,14 +88,16 @@ void TForm6::InitIntro(bool credits) {
   bigCow_->SetOrientation({0, 0, 1}, {0, 1, 0});
   bigCow_->SetRotation({0, 1, 0}, 0.05f);
   auto bigMesh = std::make_shared<Mesh>();
-  bigMesh->Load(dataDir_ + "cow.x");
+  // A cow that cannot be loaded is reported; the intro goes on without it.
+  std::string problem;
+  if (!bigMesh->Load(dataDir_ + "cow.x", &problem)) ReportProblem(problem);
   bigMesh->Scale(0.3f, 0.3f, 0.3f);
   bigCow_->AddVisual(bigMesh);
 
   smallCow_->SetPosition({-7, 9.2f, 1});
   smallCow_->SetOrientation({0, 0, 1}, {0, 1, 0});
   smallCowMesh_ = std::make_shared<Mesh>();
-  smallCowMesh_->Load(dataDir_ + "cow.x");
+  if (problem.empty()) smallCowMesh_->Load(dataDir_ + "cow.x");
   smallCowMesh_->Scale(0.006f, 0.006f, 0.006f);
   smallCowMesh_->SetColour(ToColour(kSmallCowColours[credits ? 2 : 3]));
   smallCow_->AddVisual(smallCowMesh_);

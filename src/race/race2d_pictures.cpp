@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "game/problem_report.h"
 #include "game/random.h"
 #include "platform/asset_catalog.h"
+#include "platform/picture_file.h"
 #include "race/race2d_lane_numbers.h"
 
 namespace pastura {
@@ -15,6 +17,8 @@ namespace pastura {
 namespace {
 
 constexpr QRgb kLaneNumberColour = 0xFF00FFFF;  // cyan
+// The size of a cow sprite, built in or custom.
+constexpr QSize kCowSpriteSize(33, 19);
 
 // Stand-ins drawn when the built-in resources are not linked in (a build
 // without the assets); the game still shows a recognisable race.
@@ -109,13 +113,18 @@ std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, in
     const QString named = dir.filePath(QString::fromStdString(cowName) + ".bmp");
     if (QFileInfo::exists(named)) path = named;
   }
-  QImage image(path);
-  if (image.isNull()) {
-    std::fprintf(stderr, "pastura: cannot read %s; the lane keeps its picture\n", qPrintable(path));
+  // Scaled to the sprite's size at load: a huge picture costs no more than
+  // the built-in one once it is loaded.
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString());
+  if (loaded.image.isNull()) {
+    ReportProblem(loaded.error + "; the lane keeps its picture");
     return std::nullopt;
   }
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.valid(1, 1) ? image.pixel(1, 1) : qRgb(0, 0, 0);
+  // The transparent colour is the picture's own pixel (1,1), taken before the
+  // scaling (nearest pixel, so it stays exact).
+  const QRgb key = loaded.image.valid(1, 1) ? loaded.image.pixel(1, 1) : qRgb(0, 0, 0);
+  QImage image = loaded.image.scaled(kCowSpriteSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
   for (const Pixel& p : LaneNumberPixels(lane)) {
     if (image.valid(p.x, p.y)) image.setPixel(p.x, p.y, kLaneNumberColour);
   }
@@ -128,12 +137,12 @@ std::optional<QPixmap> LoadCustomTrack(const QString& dataDir) {
   const QStringList tracks = dir.entryList({"track*.bmp"}, QDir::Files, QDir::Name);
   if (tracks.isEmpty()) return std::nullopt;
   const QString path = dir.filePath(tracks[Uniform(0, static_cast<int>(tracks.size()) - 1)]);
-  QPixmap track(path);
-  if (track.isNull()) {
-    std::fprintf(stderr, "pastura: cannot read %s; the track stays\n", qPrintable(path));
+  const LoadedPicture loaded = ReadPictureFile(path.toStdString(), QSize(kRaceWidth, kRaceHeight));
+  if (loaded.image.isNull()) {
+    ReportProblem(loaded.error + "; the track stays");
     return std::nullopt;
   }
-  return track;
+  return QPixmap::fromImage(loaded.image);
 }
 
 }  // namespace pastura

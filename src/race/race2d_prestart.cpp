@@ -51,11 +51,26 @@ std::vector<StartStep> DrawStartSequence() {
   return s;
 }
 
-std::string_view DrawAmbientWave() {
+std::vector<StartStep> StartSignalOnly(const std::vector<StartStep>& sequence) {
+  std::size_t signal = sequence.size();
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    const StartStep& step = sequence[i];
+    if (step.kind == K::Play && (step.wave == "shot" || step.wave == "buzzer")) signal = i;
+  }
+  std::vector<StartStep> steps;
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    const StartStep& step = sequence[i];
+    const bool setting = step.kind == K::Stop || step.kind == K::SetVolume;
+    if (i >= signal || setting) steps.push_back(step);
+  }
+  return steps;
+}
+
+std::string_view DrawAmbientWave(RandomSource& source) {
   static constexpr std::string_view kWaves[] = {"",     "hotdogs", "hotdogs", "hotdogs", "muh1",
                                                 "muh2", "muh3",    "muh4",    "muh5",    "kicking",
                                                 "",     "",        ""};
-  return kWaves[Uniform(0, 12)];
+  return kWaves[source.Uniform(0, 12)];
 }
 
 }  // namespace pastura

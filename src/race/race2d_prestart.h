@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/random.h"
+
 namespace pastura {
 
 struct StartStep {
@@ -27,8 +29,16 @@ struct StartStep {
 // steps in order, from silencing the music to the crowd's roar.
 std::vector<StartStep> DrawStartSequence();
 
+// The sequence for a player who turned it off: the same steps with every
+// announcement, tune and pause before the start signal ("shot" or "buzzer")
+// left out, so the race starts at once with the signal. The music still
+// stops and the crowd's volume is set as in the whole sequence.
+std::vector<StartStep> StartSignalOnly(const std::vector<StartStep>& sequence);
+
 // Every five seconds before the start: one draw of 0..12 picks "hotdogs",
-// "muh1".."muh5", "kicking" or nothing (empty).
-std::string_view DrawAmbientWave();
+// "muh1".."muh5", "kicking" or nothing (empty). The window draws these from a
+// source of its own: how long a player waits before Start must not change the
+// draws of the game (a seeded game, a replayed race).
+std::string_view DrawAmbientWave(RandomSource& source = Random());
 
 }  // namespace pastura

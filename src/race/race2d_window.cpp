@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "platform/scaled_host.h"
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
@@ -241,7 +243,7 @@ void TForm3::FillPanelAndGrids() {
 }
 
 void TForm3::bforetimerTimer() {
-  const std::string_view wave = DrawAmbientWave();
+  const std::string_view wave = DrawAmbientWave(ambientRandom_);
   if (!wave.empty()) waves_.Play(wave);
 }
 
@@ -254,6 +256,7 @@ void TForm3::startbuttonClick() {
   bforetimer_.stop();
   ambientRunning_ = false;
   startSteps_ = DrawStartSequence();
+  if (!wholeStartSequence_) startSteps_ = StartSignalOnly(startSteps_);
   nextStartStep_ = 0;
   PlayStartSteps();
 }
@@ -377,11 +380,17 @@ void TForm3::autorunbuttonClick() {
   autorunbutton->hide();
   // The cows stand at the start line; nothing is drawn while the runs go on.
   spriteX_.fill(kStartPosition);
-  if (autorunLoop_) autorunLoop_(autorunCount_);
-  bforetimer_.stop();
-  waves_.StopAll();
-  ShowHost(false);
-  if (handBack_) handBack_(HandBack::MainMenu);
+  // The screen goes back to the main menu however the runs end: when writing
+  // pastura.dat fails, the failure is reported over the menu.
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      bforetimer_.stop();
+      waves_.StopAll();
+      ShowHost(false);
+      if (handBack_) handBack_(HandBack::MainMenu);
+    });
+    if (autorunLoop_) autorunLoop_(autorunCount_);
+  });
 }
 
 void TForm3::DrawFrame() {

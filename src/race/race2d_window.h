@@ -64,6 +64,8 @@ class TForm3 : public QWidget {
   // Where custom pictures are looked for; "data" under the working directory.
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
   void setManualClock(bool manual) { manualClock_ = manual; }
+  // Off: Start goes straight to the start signal (the player's setting).
+  void setStartSequence(bool whole) { wholeStartSequence_ = whole; }
 
   // Before a heat: photo buttons and Done hidden, Start shown.
   void PrepareForRace();
@@ -137,6 +139,7 @@ class TForm3 : public QWidget {
   ShowFn show_;
   QString dataDir_ = "data";
   bool manualClock_ = false;
+  bool wholeStartSequence_ = true;
   int autorunCount_ = 0;
 
   RacePictures builtIn_;
@@ -144,6 +147,7 @@ class TForm3 : public QWidget {
   SpritePositions spriteX_{};
   std::array<Table<std::int32_t, kLanes>, 3> photoPositions_{};
   CrowdState crowd_;
+  ClockRandom ambientRandom_;
   bool customPictures_ = false;
 
   QTimer ntimer_;

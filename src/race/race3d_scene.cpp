@@ -1,5 +1,6 @@
 #include "race/race3d_scene.h"
 
+#include "game/problem_report.h"
 #include "race/race3d_run.h"
 
 namespace pastura {
@@ -21,10 +22,15 @@ constexpr Scenery kStand{"brick.bmp", "stand1.x", {0.47f, 0.17f, 0.17f}, 0.17f, 
 Frame* BuildScenery(Scene& scene, const QString& dataDir, const Scenery& what) {
   Frame* frame = scene.CreateFrame();
   auto mesh = std::make_shared<Mesh>();
-  mesh->Load(dataDir + what.mesh);
+  std::string problem;
+  // Scenery that cannot be loaded is reported; the race goes on without it.
+  if (!mesh->Load(dataDir + what.mesh, &problem)) ReportProblem(problem);
   mesh->Scale(what.scale.x, what.scale.y, what.scale.z);
   mesh->SetColour({1, 1, 1});
-  mesh->SetTexture(Texture::FromFile(dataDir + what.texture));
+  problem.clear();
+  auto texture = Texture::FromFile(dataDir + what.texture, &problem);
+  if (!texture) ReportProblem(problem);
+  mesh->SetTexture(texture);
   auto material = std::make_shared<Material>();
   material->specularPower = 16;
   mesh->SetMaterial(material);
@@ -49,7 +55,8 @@ RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir) {
   // One cow mesh serves all ten lanes. All cows keep the frame's own
   // orientation, nose along +x towards the finish, for the whole race.
   auto cow = std::make_shared<Mesh>();
-  cow->Load(dataDir + "cow.x");
+  std::string problem;
+  if (!cow->Load(dataDir + "cow.x", &problem)) ReportProblem(problem);
   cow->Scale(kCowScale, kCowScale, kCowScale);
   for (int lane = 1; lane <= kLanes; ++lane) {
     PlaceCow(frames, lane, kStartPosition);

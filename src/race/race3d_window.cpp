@@ -1,5 +1,6 @@
 #include "race/race3d_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "platform/scaled_host.h"
 #include "platform/scene3d_view.h"
 #include "platform/wave_list.h"
@@ -147,11 +150,15 @@ void TForm6::start3dbuttonClick() {
 
 void TForm6::done3dbuttonClick() {
   StopFrameTimer();
-  // Done may come before the race is over: the rest is run unseen, so that
-  // the results have every place.
-  if (!run_.over()) run_.FinishUnseen(listener_.get());
-  hide();
-  if (handBack_) handBack_();
+  ReportingFailures([this] {
+    ScopeGuard handBack([this] {
+      hide();
+      if (handBack_) handBack_();
+    });
+    // Done may come before the race is over: the rest is run unseen, so that
+    // the results have every place.
+    if (!run_.over()) run_.FinishUnseen(listener_.get());
+  });
 }
 
 void TForm6::StartFrameTimer() {
@@ -200,6 +207,15 @@ void TForm6::OnLaneFinished(int lane, int place) {
   const auto row = RaceFinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
     racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+}
+
+void TForm6::closeEvent(QCloseEvent* event) {
+  if (closeGuard_ && !closeGuard_()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
 }
 
 }  // namespace pastura

@@ -49,6 +49,12 @@ class TForm6 : public QWidget {
   ~TForm6() override;
 
   void setHandBack(HandBackFn handBack) { handBack_ = std::move(handBack); }
+  // Asked before the window closes (window manager, Alt+F4); false keeps it
+  // open. `closed` runs once it has closed.
+  void setCloseGuard(std::function<bool()> guard, HandBackFn closed) {
+    closeGuard_ = std::move(guard);
+    closed_ = std::move(closed);
+  }
   // Where the meshes and textures are read from (ending in '/').
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
   void setManualClock(bool manual) { manualClock_ = manual; }
@@ -90,6 +96,7 @@ class TForm6 : public QWidget {
 
  protected:
   void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   class Listener;
@@ -111,6 +118,8 @@ class TForm6 : public QWidget {
   void OnLaneFinished(int lane, int place);
 
   HandBackFn handBack_;
+  std::function<bool()> closeGuard_;
+  HandBackFn closed_;
   QString dataDir_ = QStringLiteral("data/");
   bool manualClock_ = false;
   std::unique_ptr<Scene> scene_;

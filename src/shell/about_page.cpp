@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/asset_catalog.h"
+#include "shell/command_line.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -40,11 +41,15 @@ AboutPage::AboutPage(TForm1& form) : form_(form) {
   aboutpicture->setPixmap(
       QPixmap(QString::fromStdString(ResourcePath(kShellPictureFolder, "about", "png"))));
 
-  versionlabel = MakeCaption(panel, QString(), QRect(150, 248, 300, 22), 10);
+  versionlabel = MakeCaption(panel, QString(), QRect(150, 246, 300, 20), 10);
   versionlabel->setObjectName(QStringLiteral("versionlabel"));
   versionlabel->setAlignment(Qt::AlignCenter);
 
-  creditlabel = MakeCaption(panel, kCredits, QRect(40, 276, 520, 190), 10);
+  seedlabel = MakeCaption(panel, QString(), QRect(150, 266, 300, 16), 9);
+  seedlabel->setObjectName(QStringLiteral("seedlabel"));
+  seedlabel->setAlignment(Qt::AlignCenter);
+
+  creditlabel = MakeCaption(panel, kCredits, QRect(40, 284, 520, 186), 10);
   creditlabel->setObjectName(QStringLiteral("creditlabel"));
   creditlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -55,6 +60,9 @@ AboutPage::AboutPage(TForm1& form) : form_(form) {
 
 void AboutPage::Enter() {
   versionlabel->setText(QStringLiteral("build: 25102001"));
+  const auto seed = ProgramCommandLine().seed;
+  seedlabel->setText(seed ? QStringLiteral("seed: %1").arg(*seed)
+                          : QStringLiteral("seed: from the clock"));
 }
 
 void AboutPage::aboutbackbuttonClick() {

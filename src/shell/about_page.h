@@ -18,6 +18,7 @@ class AboutPage : public NotebookPage {
 
   QLabel* aboutpicture;
   QLabel* versionlabel;
+  QLabel* seedlabel;  // the seed of a "-seed N" game
   QLabel* creditlabel;
   QPushButton* aboutbackbutton;
 

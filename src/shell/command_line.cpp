@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace pastura {
@@ -14,6 +15,17 @@ CommandLine& Installed() {
 bool At(const std::vector<std::string>& params, std::size_t index, const char* text) {
   return index < params.size() && params[index] == text;
 }
+
+std::optional<std::uint32_t> SeedOf(const std::string& text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (v > UINT32_MAX) return std::nullopt;
+  return static_cast<std::uint32_t>(v);
+}
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string programFolder) {
@@ -21,6 +33,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string
   result.windowed = At(params, 0, "-window");
   result.ignoreIntro = std::find(params.begin(), params.end(), "-ignore") != params.end();
   result.noFlicker = At(params, 0, "-noflicker") || At(params, 1, "-noflicker");
+  for (std::size_t i = 0; i + 1 < params.size(); ++i) {
+    if (params[i] == "-seed") result.seed = SeedOf(params[i + 1]);
+  }
   while (programFolder.size() > 1 && programFolder.back() == '/') programFolder.pop_back();
   result.programFolder = std::move(programFolder);
   return result;
@@ -35,6 +50,7 @@ void SetProgramCommandLine(CommandLine commandLine) {
 }
 
 std::string DataPath() {
+  if (!Installed().dataFolder.empty()) return Installed().dataFolder;
   const std::string& folder = Installed().programFolder;
   if (folder.empty()) return "data/";
   if (folder == "/") return "/data/";

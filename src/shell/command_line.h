@@ -2,6 +2,8 @@
 // as whole, case-sensitive texts, and where they count depends on the switch.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,13 @@ struct CommandLine {
   bool ignoreIntro = false;   // "-ignore" anywhere
   bool noFlicker = false;     // "-noflicker" as the first or second parameter
   std::string programFolder;  // folder of the program file, without a trailing '/'
+  // "-seed N" anywhere (N a whole number 0..4294967295): every draw comes from
+  // a generator seeded with N, and the re-seed points draw no clock, so the
+  // same clicks give the same game.
+  std::optional<std::uint32_t> seed;
+  // The 3D files' folder with its trailing '/', when not data/ beside the
+  // program (an installed game reads them from share/pastura3/data/).
+  std::string dataFolder;
 };
 
 // `params` are the parameters after the program name.
@@ -21,7 +30,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string
 const CommandLine& ProgramCommandLine();
 void SetProgramCommandLine(CommandLine commandLine);
 
-// The folder of the 3D files: the program's own folder followed by "data/".
+// The folder of the 3D files: `dataFolder` when set, else the program's own
+// folder followed by "data/".
 std::string DataPath();
 
 }  // namespace pastura

@@ -101,6 +101,12 @@ void TForm4::showEvent(QShowEvent* e) {
   questionlabel->setText(QString::fromStdString(questionText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
+  // Every question the game asks is about to destroy something (save games,
+  // high scores, the cows' statistics or names): Enter or Space alone must
+  // not do it. "No" is the default; the player has to choose "Yes".
+  yesbutton->setDefault(false);
+  nobutton->setDefault(true);
+  nobutton->setFocus();
 }
 
 void WindowDialogPresenter::PresentMessage(const std::string& text) {

@@ -38,7 +38,7 @@ bool PasturaApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(MessageForPlayer(e));
   } catch (...) {
     ReportError("An unknown error ended the operation.");
   }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "game/file_error.h"
+
 namespace pastura {
 
 using ErrorReport = std::function<void(const std::string& message)>;
@@ -26,7 +28,7 @@ void Guarded(Work&& work) {
   try {
     work();
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(MessageForPlayer(e));
   } catch (...) {
     ReportError("An unknown error ended the operation.");
   }

@@ -6,6 +6,7 @@
 
 #include "game/save_file.h"
 #include "meeting/end_page.h"
+#include "meeting/game_session.h"
 #include "meeting/grid_view.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
@@ -53,11 +54,11 @@ void LoadPanel::LoadSlot(int slot) {
   hide();
   menu_.mainmenupanel->show();
   if (!loaded) return;  // "This game is empty" has been shown; the menu stays
+  BeginGame();
   EmptyStandingsGrids();
   form_.ShowPage(TForm1::ingamemenu);
 }
 
-// The grids of the game that was running before must not show through.
 void LoadPanel::EmptyStandingsGrids() {
   if (auto* menu = qobject_cast<InGameMenuPage*>(form_.page(TForm1::ingamemenu))) {
     ClearGridRows(menu->pgrid, 1);

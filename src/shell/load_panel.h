@@ -33,9 +33,12 @@ class LoadPanel : public QFrame {
   void loadbutton5Click() { LoadSlot(5); }
   void loadcancelbuttonClick();
 
+  // The grids of the game that was running before must not show through a
+  // loaded or continued one.
+  void EmptyStandingsGrids();
+
  private:
   void LoadSlot(int slot);
-  void EmptyStandingsGrids();
 
   TForm1& form_;
   MainMenuPage& menu_;

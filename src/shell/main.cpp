@@ -1,17 +1,52 @@
 // Pastura 3: betting on cow races.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/random.h"
 #include "shell/command_line.h"
+#include "shell/dialogs.h"
 #include "shell/error_report.h"
+#include "shell/game_folder.h"
+#include "shell/install_layout.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
   pastura::PasturaApplication app(argc, argv);
   // Qt has taken its own options out of argv by now.
   const std::vector<std::string> params(argv + 1, argv + argc);
-  pastura::SetProgramCommandLine(pastura::ParseCommandLine(
-      params, pastura::PasturaApplication::applicationDirPath().toStdString()));
+  pastura::CommandLine commandLine = pastura::ParseCommandLine(
+      params, pastura::PasturaApplication::applicationDirPath().toStdString());
+  // An installed game works in the player's data folder, whatever folder it
+  // was started from.
+  if (const auto layout = pastura::FindInstallLayout(
+          commandLine.programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
+    try {
+      pastura::EnterUserFolder(*layout);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "pastura3: %s\n", e.what());
+      return 1;
+    }
+    commandLine.dataFolder = (layout->shareData / "").string();
+  }
+  pastura::SetProgramCommandLine(std::move(commandLine));
+  // One game per folder: a second start says so and ends before it touches
+  // any of the game's files.
+  pastura::GameFolderLock lock;
+  {
+    pastura::TForm2 information;
+    pastura::TForm4 yesNo;
+    auto old = pastura::SetDialogPresenter(
+        std::make_unique<pastura::WindowDialogPresenter>(information, yesNo));
+    const bool claimed = pastura::ClaimGameFolder(lock);
+    pastura::SetDialogPresenter(std::move(old));
+    if (!claimed) return 1;
+  }
+  if (const auto seed = pastura::ProgramCommandLine().seed) {
+    pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
+  }
   pastura::Program program(pastura::ProgramCommandLine());
   program.Start();
   return app.exec();

@@ -8,11 +8,14 @@
 #include <QPushButton>
 
 #include "game/high_scores.h"
+#include "meeting/game_session.h"
 #include "race/race3d_run.h"
 #include "shell/error_report.h"
 #include "shell/intro_unpack.h"
 #include "shell/main_window.h"
+#include "shell/settings_page.h"
 #include "shell/start_up.h"
+#include "shell/stuff_to_know_page.h"
 #include "shell/style.h"
 
 namespace pastura {
@@ -23,6 +26,8 @@ const QString kFirstRunText = QStringLiteral(
     "doesn't have any 3d hardware it is recommended you mark skip 3d intro.");
 constexpr QRect kFirstRunGeometry(150, 200, 500, 170);
 constexpr int kUnpackingHeight = 98;
+constexpr int kMenuButtonTop = 48;
+constexpr int kMenuButtonStep = 37;
 }  // namespace
 
 MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
@@ -38,14 +43,14 @@ void MainMenuPage::BuildMainMenu() {
   auto* caption =
       MakeCaption(mainmenupanel, QStringLiteral("- Main Menu -"), QRect(0, 10, 300, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
-  int y = 48;
   auto add = [&](const char* name, const char* text, void (MainMenuPage::*handler)()) {
     QPushButton* b = MakeButton(mainmenupanel, QString::fromLatin1(name), QString::fromLatin1(text),
-                                QRect(9, y, 282, 29));
+                                QRect(9, kMenuButtonTop, 282, 29));
     OnClick(b, this, handler);
-    y += 37;
     return b;
   };
+  continuegamebutton =
+      add("continuegamebutton", "Continue game", &MainMenuPage::continuegamebuttonClick);
   startnewgamebutton =
       add("startnewgamebutton", "Start new game", &MainMenuPage::startnewgamebuttonClick);
   loadgamebutton = add("loadgamebutton", "Load save game", &MainMenuPage::loadgamebuttonClick);
@@ -56,10 +61,25 @@ void MainMenuPage::BuildMainMenu() {
   stufftoknowbutton =
       add("stufftoknowbutton", "Stuff to know", &MainMenuPage::stufftoknowbuttonClick);
   optionsbutton = add("optionsbutton", "Options", &MainMenuPage::optionsbuttonClick);
+  settingsbutton = add("settingsbutton", "Settings", &MainMenuPage::settingsbuttonClick);
   aboutbutton = add("aboutbutton", "About", &MainMenuPage::aboutbuttonClick);
   quitbutton = add("quitbutton", "Quit", &MainMenuPage::quitbuttonClick);
   viewintrobutton = add("viewintrobutton", "View intro", &MainMenuPage::viewintrobuttonClick);
   thankstobutton = add("thankstobutton", "Thanks to", &MainMenuPage::thankstobuttonClick);
+  UpdateMenuButtons();
+}
+
+void MainMenuPage::UpdateMenuButtons() {
+  continuegamebutton->setVisible(AutosaveExists());
+  int y = kMenuButtonTop;
+  for (QPushButton* b : mainmenupanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->isHidden()) continue;
+    b->move(b->x(), y);
+    y += kMenuButtonStep;
+  }
+  // The panel grows with the buttons and stays centred on the page.
+  const int height = y + 8;
+  mainmenupanel->setGeometry(250, (600 - height) / 2, 300, height);
 }
 
 void MainMenuPage::BuildFirstRun() {
@@ -98,11 +118,16 @@ void MainMenuPage::ResetFirstRun() {
   unpackprogress->setValue(0);
 }
 
+void MainMenuPage::Enter() {
+  UpdateMenuButtons();
+}
+
 void MainMenuPage::ShowMainMenu() {
   firstrunpanel->hide();
   optionspanel->hide();
   loadpanel->hide();
   Panel23->hide();
+  UpdateMenuButtons();
   mainmenupanel->show();
 }
 
@@ -118,6 +143,14 @@ void MainMenuPage::ShowFirstRun() {
 }
 
 // --- Main menu --------------------------------------------------------------
+
+// The game kept after its last heat. A damaged autosave is reported by the
+// error report and left on disk; nothing of it is loaded.
+void MainMenuPage::continuegamebuttonClick() {
+  const Page resume = ContinueAutosave();
+  loadpanel->EmptyStandingsGrids();
+  form_.ShowPage(resume == Page::End ? TForm1::theend : TForm1::ingamemenu);
+}
 
 // The new-game page puts its defaults in place when it is entered.
 void MainMenuPage::startnewgamebuttonClick() {
@@ -154,7 +187,15 @@ void MainMenuPage::optionsbuttonClick() {
 }
 
 void MainMenuPage::stufftoknowbuttonClick() {
-  form_.ShowPage(TForm1::stufftoknow);
+  if (auto* page = qobject_cast<StuffToKnowPage*>(form_.page(TForm1::stufftoknow))) {
+    page->OpenFrom(TForm1::mainmenu);
+  }
+}
+
+void MainMenuPage::settingsbuttonClick() {
+  if (auto* page = qobject_cast<SettingsPage*>(form_.page(TForm1::settings))) {
+    page->OpenFrom(TForm1::mainmenu);
+  }
 }
 
 void MainMenuPage::aboutbuttonClick() {

@@ -25,12 +25,14 @@ class MainMenuPage : public NotebookPage {
   explicit MainMenuPage(TForm1& form);
 
   QFrame* mainmenupanel;
+  QPushButton* continuegamebutton;  // "Continue game": only while pastura.auto exists
   QPushButton* startnewgamebutton;
   QPushButton* loadgamebutton;
   QPushButton* viewhighscoresbutton;
   QPushButton* viewcowstatsbutton;
   QPushButton* stufftoknowbutton;
   QPushButton* optionsbutton;
+  QPushButton* settingsbutton;  // "Settings"
   QPushButton* aboutbutton;
   QPushButton* quitbutton;
   QPushButton* viewintrobutton;
@@ -46,6 +48,8 @@ class MainMenuPage : public NotebookPage {
   QPushButton* firstrunokbutton;
   QProgressBar* unpackprogress;
 
+  // Turning to page 0: the menu buttons as the files now stand.
+  void Enter() override;
   // Activation: the main menu (the other panels hidden), or the first-run panel.
   void ShowMainMenu();
   void ShowFirstRun();
@@ -54,12 +58,14 @@ class MainMenuPage : public NotebookPage {
   // intro music is there.
   void setOpenSceneWindow(std::function<void(int sceneMode)> open) { openScene_ = std::move(open); }
 
+  void continuegamebuttonClick();
   void startnewgamebuttonClick();
   void loadgamebuttonClick();
   void viewhighscoresbuttonClick();
   void viewcowstatsbuttonClick();
   void stufftoknowbuttonClick();
   void optionsbuttonClick();
+  void settingsbuttonClick();
   void aboutbuttonClick();
   void quitbuttonClick();
   void viewintrobuttonClick();
@@ -68,6 +74,8 @@ class MainMenuPage : public NotebookPage {
 
  private:
   void BuildMainMenu();
+  // Which menu buttons show, from the state and the files, stacked without gaps.
+  void UpdateMenuButtons();
   void BuildFirstRun();
   void ResetFirstRun();
   void ShowUnpackProgress(std::size_t done, std::size_t total);

@@ -4,7 +4,9 @@
 #include <QImage>
 
 #include "game/services.h"
+#include "meeting/game_session.h"
 #include "platform/asset_catalog.h"
+#include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
 #include "shell/about_page.h"
 #include "shell/cow_stats_page.h"
@@ -12,6 +14,8 @@
 #include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
 #include "shell/name_editor_page.h"
+#include "shell/settings.h"
+#include "shell/settings_page.h"
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
 
@@ -22,12 +26,12 @@ constexpr const char* kBack01 = "data/back01.jpg";
 constexpr const char* kBack02 = "data/back02.jpg";
 
 QPixmap LoadBackground(const char* file) {
-  QImage picture;
-  if (!picture.load(QString::fromLatin1(file))) {
-    ReportError(std::string(file) + ": the picture cannot be read");
+  const LoadedPicture picture = ReadPictureFile(file);
+  if (picture.image.isNull()) {
+    ReportError(picture.error);
     return {};
   }
-  return QPixmap::fromImage(picture);
+  return QPixmap::fromImage(picture.image);
 }
 }  // namespace
 
@@ -59,6 +63,7 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   SetPage(editloadsavenames, new NameEditorPage(*this));
   SetPage(about, new AboutPage(*this));
   SetPage(stufftoknow, new StuffToKnowPage(*this));
+  SetPage(settings, new SettingsPage(*this));
   connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::NotebookPageChanged);
   Notebook->setCurrentIndex(mainmenu);
   mainMenu().optionspanel->hide();
@@ -69,14 +74,20 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   wavePlayer_ = player.get();
   SetWavePlayer(std::move(player));
 
+  // "-window" starts in a window whatever the settings say.
+  const bool fullScreen = !commandLine_.windowed && CurrentSettings().fullScreen;
   host_ = new ScaledHost(this, kContentSize,
-                         commandLine_.windowed ? DisplayMode::Windowed : DisplayMode::FullScreen);
+                         fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
   connect(host_, &ScaledHost::activated, this, &TForm1::FormActivate);
+  // In a game, closing the window (window manager, Alt+F4) asks first.
+  host_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
 
   try {
-    EnsureSaveFile();
+    std::string problem;
+    EnsureSaveFile(&problem);
+    if (!problem.empty()) ReportError(problem);
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(MessageForPlayer(e));
   }
 }
 
@@ -154,6 +165,10 @@ void TForm1::ReleaseScreen() {
 
 void TForm1::Quit() {
   host_->close();
+}
+
+void TForm1::SetFullScreen(bool fullScreen) {
+  host_->SetMode(fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
 }
 
 }  // namespace pastura

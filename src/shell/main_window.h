@@ -41,8 +41,9 @@ class TForm1 : public QWidget {
     theend = 13,
     about = 14,
     stufftoknow = 15,
+    settings = 16,  // the player's settings, from the main menu and the in-game menu
   };
-  static constexpr int kPageCount = 16;
+  static constexpr int kPageCount = 17;
   static constexpr QSize kContentSize{800, 600};
 
   // Creates the window and runs the start-up: game state, registry (a bad
@@ -73,6 +74,8 @@ class TForm1 : public QWidget {
   void ReleaseScreen();
   // Closes the window, which ends the program.
   void Quit();
+  // Full screen or window, at once (the player's setting).
+  void SetFullScreen(bool fullScreen);
 
   const CommandLine& commandLine() const { return commandLine_; }
 

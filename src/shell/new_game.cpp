@@ -6,6 +6,7 @@
 #include "game/random.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "meeting/game_session.h"
 
 namespace pastura {
 
@@ -94,6 +95,7 @@ void SetupNewGame(bool randomCow) {
   game.doubleUpHeat = false;
   game.lastHeatKnown = false;
   game.currentHeat = 0;
+  BeginGame();
 }
 
 }  // namespace pastura

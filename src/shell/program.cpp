@@ -4,88 +4,180 @@
 
 #include "events/event_hooks.h"
 #include "events/event_window.h"
+#include "game/problem_report.h"
+#include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/game_pages.h"
+#include "meeting/game_session.h"
+#include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
-#include "shell/dialogs.h"
-#include "shell/main_menu_page.h"
-#include "shell/main_window.h"
-#include "shell/other_windows.h"
-#include "shell/start_up.h"
-
-#if __has_include("race/race2d_window.h")
 #include "race/race2d_host.h"
 #include "race/race2d_window.h"
-#define PASTURA_HAS_RACE2D 1
-#endif
+#include "race/race3d_run.h"
+#include "race/race3d_window.h"
+#include "race/race_replay.h"
+#include "shell/dialogs.h"
+#include "shell/error_report.h"
+#include "shell/main_menu_page.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/start_up.h"
 
 namespace pastura {
 
 namespace {
-// The in-game menu's "Use 3d race engine" box (hidden, unchecked) picks the
-// 3D window for the heat.
-bool Use3dRace(TForm1& main) {
-  auto* menu = dynamic_cast<InGameMenuPage*>(main.page(TForm1::ingamemenu));
-  return menu && menu->use3dbox->isChecked();
+// "Use 3d race engine" on the settings page picks the 3D window for the heat.
+bool Use3dRace() {
+  return CurrentSettings().use3dRace;
+}
+
+// Gives the screen to another window, which `open` shows. When opening it
+// throws, `back` hides what was opened and the main window takes the screen
+// back before the failure goes on to be reported: the player is never left
+// with nothing on the screen.
+template <typename Open, typename Back>
+void HandOver(TForm1& main, Open open, Back back) {
+  main.ReleaseScreen();
+  ScopeGuard guard([&] {
+    back();
+    main.TakeScreen();
+  });
+  open();
+  guard.Dismiss();
 }
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
+  // The player's settings, before any window is made; "-window" asks for a
+  // window this time without changing what is stored.
+  CurrentSettings() = ReadGameSettings();
+  if (commandLine.windowed) CurrentSettings().fullScreen = false;
+  SoundDevice::Instance().SetLevels(CurrentSettings().EffectsLevel(),
+                                    CurrentSettings().MusicLevel());
   form1_ = new TForm1(commandLine);
   form2_ = std::make_unique<TForm2>();
   form4_ = std::make_unique<TForm4>();
   SetDialogPresenter(std::make_unique<WindowDialogPresenter>(*form2_, *form4_));
+  // A mesh or picture the game goes on without is shown in the error box.
+  SetProblemReport([](const std::string& message) { ReportError(message); });
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
-#ifdef PASTURA_HAS_RACE2D
   TForm1* main = form1_;
   auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
+    if (ReplayRunning()) {
+      // Back from a replay: the game as it was, still on the results page.
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
     // Back from autoruns the prompt is gone: put the menu up even when the
     // window system does not report the activation.
     if (to == TForm3::HandBack::MainMenu) main->FormActivate();
   });
-  form3Owner_ = HostRaceWindow(*race, commandLine);
+  ScaledHost* raceHost = HostRaceWindow(*race, commandLine);
+  form3Owner_ = raceHost;
   form3_ = race;
+  // Closing the race window in a game asks first; once closed, the program ends.
+  raceHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
+  QObject::connect(raceHost, &ScaledHost::closed, raceHost, [main] { main->Quit(); });
+  if (!CurrentSettings().fullScreen) raceHost->SetMode(DisplayMode::Windowed);
+  // A changed setting takes effect at once.
+  SetSettingsApplier([main, raceHost](const GameSettings& s) {
+    SoundDevice::Instance().SetLevels(s.EffectsLevel(), s.MusicLevel());
+    const DisplayMode mode = s.fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed;
+    main->SetFullScreen(s.fullScreen);
+    raceHost->SetMode(mode);
+  });
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
   InstallGamePages(*form1_, [this, main, race] {
-    main->ReleaseScreen();
-    if (Use3dRace(*main)) {
-      sceneMode = kSceneRace;
-      form6_->Open();
+    BeginRaceRecording(Use3dRace());
+    if (Use3dRace()) {
+      HandOver(
+          *main,
+          [this] {
+            sceneMode = kSceneRace;
+            form6_->Open();
+          },
+          [this] { form6_->hide(); });
       return;
     }
-    SoundDevice::Instance().Open();
-    race->PrepareForRace();
-    race->Open();
+    HandOver(
+        *main,
+        [race] {
+          SoundDevice::Instance().Open();
+          race->setStartSequence(CurrentSettings().startSequence);
+          race->PrepareForRace();
+          race->Open();
+        },
+        [this] { form3Owner_->hide(); });
   });
+  // "Replay race" on the results page: the race window the heat was shown in
+  // runs it again from its recording; the game is put back when it hands back.
+  if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::cownewsprompter))) {
+    results->setReplayRace([this, main, race] {
+      const bool in3d = LastRace().in3d;
+      BeginRaceReplay();
+      HandOver(
+          *main,
+          [this, race, in3d] {
+            if (in3d) {
+              sceneMode = kSceneRace;
+              form6_->Open();
+              return;
+            }
+            SoundDevice::Instance().Open();
+            race->setStartSequence(CurrentSettings().startSequence);
+            race->PrepareForRace();
+            race->Open();
+          },
+          [this] {
+            EndRaceReplay();
+            form6_->hide();
+            form3Owner_->hide();
+          });
+    });
+  }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
-  form1_->mainMenu().Panel23->setOpenRaceWindow([main, race](int count) {
-    main->ReleaseScreen();
-    SoundDevice::Instance().Open();
-    race->PrepareForAutoruns(count);
-    race->Open();
+  form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
+    HandOver(
+        *main,
+        [race, count] {
+          SoundDevice::Instance().Open();
+          race->PrepareForAutoruns(count);
+          race->Open();
+        },
+        [this, main] {
+          form3Owner_->hide();
+          main->FormActivate();
+        });
   });
-#else
-  auto* race = new QWidget;
-  race->setObjectName(QStringLiteral("TForm3"));
-  race->setWindowTitle(QStringLiteral("Pastura 3"));
-  race->setFixedSize(640, 480);
-  form3_ = race;
-  form3Owner_ = race;
-  InstallGamePages(*form1_, {});
-#endif
 
+  // Hot seat: the next human is named before the turn begins, unless the
+  // player turned it off.
+  SetTurnAnnouncer([](const std::string& text) {
+    if (CurrentSettings().passMessage) ShowMessage(text);
+  });
   form5_ = std::make_unique<TForm5>();
   SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
   form6_ = std::make_unique<TForm6>();
+  form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
+                        [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setHandBack([main = form1_] {
+    if (ReplayRunning()) {
+      EndRaceReplay();
+      main->TakeScreen();
+      return;
+    }
+    EndRaceRecording();
     main->TakeScreen();
     if (main->Notebook->currentIndex() == TForm1::cowconditions)
       main->ShowPage(TForm1::cownewsprompter);
@@ -99,14 +191,24 @@ Program::Program(const CommandLine& commandLine) {
     main->FormActivate();
   });
   form1_->mainMenu().setOpenSceneWindow([this, main = form1_](int mode) {
-    main->ReleaseScreen();
-    sceneMode = mode;
-    form6_->Open();
+    HandOver(
+        *main,
+        [this, mode] {
+          sceneMode = mode;
+          form6_->Open();
+        },
+        [this, main] {
+          form6_->hide();
+          main->ShowPage(TForm1::mainmenu);
+        });
   });
 }
 
 Program::~Program() {
+  SetSettingsApplier({});
+  SetTurnAnnouncer({});
   SetDialogPresenter(nullptr);
+  SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
   form6_.reset();
   form5_.reset();

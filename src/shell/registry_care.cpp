@@ -90,8 +90,12 @@ GridText CowNameGridText() {
 
 std::string FinishRenaming(int row, const std::string& text, bool clearStats) {
   const int cow = Table<TCowRecord, kCows>::valid(row) ? row : 1;
-  const std::string shown = CapitaliseFirst(text);
   TCowRecord& c = game.registry[cow];
+  // "Done" with nothing (or only blanks) typed is a slip, not a wish for a
+  // nameless cow: the old name stays, so no file ever gets an empty name
+  // from here.
+  const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+  const std::string shown = blank ? c.name.str() : CapitaliseFirst(text);
   c.name.set(shown);
   if (clearStats) {
     c.races = c.firsts = c.seconds = c.thirds = c.lasts = 0;

@@ -34,7 +34,8 @@ GridText CowNameGridText();
 // first letter capitalised, cut to the record's 19 characters. With
 // `clearStats` that cow's statistics and recent places are emptied and its
 // skill (1..6) and look (1..9) drawn anew. Returns the capitalised text whole,
-// which the grid row shows until the page is refilled.
+// which the grid row shows until the page is refilled. An empty or blank text
+// keeps the cow's old name (and returns it); `clearStats` still applies.
 std::string FinishRenaming(int row, const std::string& text, bool clearStats);
 
 }  // namespace pastura

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "game/save_file.h"
+#include "meeting/game_session.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -53,23 +54,26 @@ SavePanel::SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent)
 }
 
 void SavePanel::BuildNamePrompt(QWidget* parent) {
-  savenamepanel = MakePanel(parent, QStringLiteral("savenamepanel"), QRect(250, 200, 300, 120));
+  savenamepanel = MakePanel(parent, QStringLiteral("savenamepanel"), QRect(220, 200, 360, 120));
   auto* label = MakeCaption(savenamepanel, QStringLiteral("Enter save game name:"),
-                            QRect(12, 10, 276, 24), 12);
+                            QRect(12, 10, 336, 24), 12);
   label->setAlignment(Qt::AlignCenter);
   savenamebox = new QLineEdit(savenamepanel);
   savenamebox->setObjectName(QStringLiteral("savenamebox"));
-  savenamebox->setGeometry(12, 42, 276, 27);
+  savenamebox->setGeometry(12, 42, 336, 27);
   savenamebox->setMaxLength(kSaveNameMax);
   savenamebox->setFont(GameFont(10));
   // Enter in the box saves exactly as "OK" does.
   connect(savenamebox, &QLineEdit::returnPressed, this,
           [this] { Guarded([this] { savenameokbuttonClick(); }); });
   savenameokbutton = MakeButton(savenamepanel, QStringLiteral("savenameokbutton"),
-                                QStringLiteral("OK"), QRect(12, 80, 130, 29));
+                                QStringLiteral("OK"), QRect(12, 80, 90, 29));
   OnClick(savenameokbutton, this, &SavePanel::savenameokbuttonClick);
+  savecontinuebutton = MakeButton(savenamepanel, QStringLiteral("savecontinuebutton"),
+                                  QStringLiteral("Save and continue"), QRect(110, 80, 140, 29));
+  OnClick(savecontinuebutton, this, &SavePanel::savecontinuebuttonClick);
   savenamecancelbutton = MakeButton(savenamepanel, QStringLiteral("savenamecancelbutton"),
-                                    QStringLiteral("Cancel"), QRect(158, 80, 130, 29));
+                                    QStringLiteral("Cancel"), QRect(258, 80, 90, 29));
   OnClick(savenamecancelbutton, this, &SavePanel::savenamecancelbuttonClick);
   savenamepanel->hide();
 }
@@ -94,6 +98,7 @@ void SavePanel::ChooseSlot(int slot) {
 }
 
 void SavePanel::quitnosavebuttonClick() {
+  if (!LeaveGameAsked(kQuitGameQuestion)) return;  // "No": the game goes on
   form_.Quit();
 }
 
@@ -104,6 +109,7 @@ void SavePanel::savecancelbuttonClick() {
 
 // The game is abandoned: only a saved game can be taken up again.
 void SavePanel::quitseasonbuttonClick() {
+  if (!LeaveGameAsked(kQuitSeasonQuestion)) return;  // "No": the panel stays
   hide();
   menuPanel_->show();
   form_.ShowPage(TForm1::mainmenu);
@@ -113,7 +119,14 @@ void SavePanel::savenameokbuttonClick() {
   SaveGame(saveSlot, savenamebox->text().toStdString());
   savenamepanel->hide();
   menuPanel_->show();
+  SetSavedGameAside();  // it lives on in its slot: nothing is lost by the quit
   form_.Quit();
+}
+
+void SavePanel::savecontinuebuttonClick() {
+  SaveGame(saveSlot, savenamebox->text().toStdString());
+  savenamepanel->hide();
+  menuPanel_->show();
 }
 
 void SavePanel::savenamecancelbuttonClick() {

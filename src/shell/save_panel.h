@@ -1,6 +1,8 @@
 // The quit-and-save panel "- Quit and save -" on page 5, shown in place of
 // the in-game menu panel, and the name prompt that follows the choice of a
-// slot. Saving ends the program.
+// slot. "OK" saves and ends the program; "Save and continue" saves and goes
+// back to the in-game menu. Quitting without saving and giving up the season
+// ask first.
 #pragma once
 
 #include <QFrame>
@@ -31,6 +33,7 @@ class SavePanel : public QFrame {
   QFrame* savenamepanel;
   QLineEdit* savenamebox;
   QPushButton* savenameokbutton;
+  QPushButton* savecontinuebutton;  // "Save and continue"
   QPushButton* savenamecancelbutton;
 
   // The slot chosen for the save, 1..5.
@@ -48,6 +51,7 @@ class SavePanel : public QFrame {
   void savecancelbuttonClick();
   void quitseasonbuttonClick();
   void savenameokbuttonClick();
+  void savecontinuebuttonClick();
   void savenamecancelbuttonClick();
 
  private:

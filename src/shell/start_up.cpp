@@ -1,8 +1,11 @@
 #include "shell/start_up.h"
 
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "game/damaged_file.h"
+#include "game/file_io.h"
 #include "game/random.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -23,14 +26,30 @@ std::optional<std::string> InitialiseGameAtStartUp() {
   game.currentHeat = 0;
   Reseed();
   FillConditionTexts();
+  // A save killed half-way leaves its temporary behind; nothing else uses it.
+  RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName, kIntroWaveFile});
   std::optional<std::string> problem = StartUpRegistry();
   currentSoundName.clear();
   return problem;
 }
 
-bool EnsureSaveFile() {
-  std::error_code error;
-  if (std::filesystem::exists(kSaveFileName, error)) return false;
+bool EnsureSaveFile(std::string* problem) {
+  if (PathTaken(kSaveFileName)) {
+    try {
+      // The five slots must be there, in a regular file; a slot's own content
+      // is checked when it is loaded.
+      ReadFileRecord(kSaveFileName, 0, kSaveFileSize);
+      return false;
+    } catch (const FileError& error) {
+      const SetAside aside = SetDamagedFileAside(kSaveFileName, error, std::time(nullptr));
+      if (PathTaken(kSaveFileName) && aside.movedTo.empty()) {
+        // Still there and kept from writing: nothing is made in its place.
+        if (problem) *problem = aside.message;
+        return false;
+      }
+      if (problem) *problem = aside.message + " A new save file with five empty slots was made.";
+    }
+  }
   CreateSaveFile();
   return true;
 }

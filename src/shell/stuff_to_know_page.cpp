@@ -69,8 +69,13 @@ StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
   OnClick(rulesbackbutton, this, &StuffToKnowPage::rulesbackbuttonClick);
 }
 
+void StuffToKnowPage::OpenFrom(int returnPage) {
+  returnPage_ = returnPage;
+  form_.ShowPage(TForm1::stufftoknow);
+}
+
 void StuffToKnowPage::rulesbackbuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(returnPage_);
 }
 
 }  // namespace pastura

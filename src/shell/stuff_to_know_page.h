@@ -24,10 +24,15 @@ class StuffToKnowPage : public NotebookPage {
   QPlainTextEdit* rulesmemo;
   QPushButton* rulesbackbutton;
 
+  // Turns to this page; "Back" returns to `returnPage` (the main menu, or
+  // the in-game menu during a game).
+  void OpenFrom(int returnPage);
+
   void rulesbackbuttonClick();
 
  private:
   TForm1& form_;
+  int returnPage_ = 0;
 };
 
 }  // namespace pastura

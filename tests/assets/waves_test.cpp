@@ -166,8 +166,8 @@ TEST_P(WaveTest, IsAnAudiblePcmWaveWithoutClipping) {
   if (w.looped) ExpectSeamless(*pcm, w.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLists, WaveTest, ::testing::ValuesIn(AllWaves()), [](const auto& info) {
-  std::string n = info.param.folder + "_" + info.param.name;
+INSTANTIATE_TEST_SUITE_P(AllLists, WaveTest, ::testing::ValuesIn(AllWaves()), [](const auto& test) {
+  std::string n = test.param.folder + "_" + test.param.name;
   std::replace(n.begin(), n.end(), '/', '_');
   return n;
 });

@@ -202,7 +202,9 @@ TEST_F(News, RunShowsEachItemBeforeTheNextDrawAndRecordsRanksAfterward) {
   std::vector<std::string> shown;
   RunNewsItems([&](const NewsItem& item) {
     shown.push_back(item.wave);
-    if (item.wave == "robbed") EXPECT_EQ(random->remaining(), 3u);
+    if (item.wave == "robbed") {
+      EXPECT_EQ(random->remaining(), 3u);
+    }
   });
   EXPECT_EQ(shown, (std::vector<std::string>{"robbed", "lotto", "welfare"}));
   EXPECT_TRUE(game.lastHeatKnown);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,29 @@ class FileTest : public ::testing::Test {
   }
 
   World world;
+
+ protected:
+  // Runs the rest of the scope as an ordinary user, so that permissions hold
+  // even when the tests run as root (who may read and rename anything).
+  class AsOrdinaryUser {
+   public:
+    explicit AsOrdinaryUser(const std::filesystem::path& dir) {
+      if (::geteuid() != 0) return;
+      std::filesystem::permissions(dir, std::filesystem::perms::owner_all |
+                                            std::filesystem::perms::others_exec |
+                                            std::filesystem::perms::group_exec);
+      dropped_ = ::seteuid(65534) == 0;  // nobody
+    }
+    ~AsOrdinaryUser() {
+      if (dropped_ && ::seteuid(0) != 0) std::abort();
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+   private:
+    bool dropped_ = false;
+  };
+  AsOrdinaryUser OrdinaryUser() const { return AsOrdinaryUser(dir_); }
 
  private:
   std::filesystem::path old_;

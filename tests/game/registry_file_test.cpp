@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "file_fixture.h"
@@ -117,10 +118,18 @@ TEST_F(Registry, AnUnreadableFileIsReportedAndKeepsTheState) {
     EXPECT_EQ(game.highScores[1].score, 42);
 
     // At start-up the same file gives a fresh registry and the report.
+    // The file is moved aside for the user, so that no later write replaces it.
     ScriptFreshRegistry(*world.random);
-    EXPECT_EQ(StartUpRegistry(), std::optional<std::string>(c.message));
+    const std::optional<std::string> problem = StartUpRegistry();
+    ASSERT_TRUE(problem.has_value());
+    const std::string moved = ". It was moved aside as ";
+    EXPECT_EQ(problem->substr(0, problem->find(moved)), c.message);
     EXPECT_EQ(game.registry[1].name.str(), "Billy The Cow");
-    EXPECT_EQ(Slurp(kRegistryFileName), c.bytes) << "the file is left for the user";
+    EXPECT_FALSE(PathTaken(kRegistryFileName));
+    const std::size_t name = problem->find(moved) + moved.size();
+    const std::string aside = problem->substr(name, problem->find(". ", name) - name);
+    EXPECT_EQ(Slurp(aside), c.bytes) << aside;
+    std::filesystem::remove(aside);
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "file_fixture.h"
 #include "game/file_io.h"
 
@@ -35,6 +38,33 @@ void SetUpGame() {
   game.currentHeat = 7;
   game.heatCount = 10;
   game.startedWithCow = true;
+}
+
+// The player keeps pastura.sav elsewhere behind a link: a save goes to the
+// file the link leads to, the link stays, and a failed save changes neither
+// the file nor the game.
+TEST_F(SaveFile, ASaveThroughALinkKeepsTheLinkAndAFailedOneKeepsEverything) {
+  std::filesystem::create_directory("games");
+  std::filesystem::create_symlink("games/mine.sav", kSaveFileName);
+  CreateSaveFile();
+  ASSERT_TRUE(std::filesystem::is_symlink(kSaveFileName));
+  SetUpGame();
+  SaveGame(2, "Linked");
+  EXPECT_TRUE(std::filesystem::is_symlink(kSaveFileName));
+  EXPECT_EQ(ReadSlotNames()[1], "Linked");
+  const Bytes saved = Slurp("games/mine.sav");
+  EXPECT_EQ(saved.size(), kSaveFileSize);
+
+  const auto players = game.players;
+  InjectWriteFault(WriteStep::Rename, ENOSPC);
+  EXPECT_THROW(SaveGame(3, "Lost"), FileError);
+  InjectWriteFault(std::nullopt);
+  EXPECT_EQ(Slurp("games/mine.sav"), saved);
+  EXPECT_TRUE(std::filesystem::is_symlink(kSaveFileName));
+  EXPECT_TRUE(game.players == players);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"games", kSaveFileName}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("games"), {}), 1)
+      << "no temporary left beside the target";
 }
 
 TEST_F(SaveFile, AFreshFileHasFiveEmptySlots) {

@@ -154,7 +154,9 @@ TEST_F(BetPageTest, EnterMovesThroughTheFieldsAndBooks) {
       ASSERT_EQ(QApplication::focusWidget(), field) << "field " << i;
       QTest::keyClicks(field, QString::fromLatin1(i + 1 == c.path.size() ? typed[2] : typed[i]));
       Enter(field);
-      if (i + 1 < c.path.size()) EXPECT_EQ(field->cursorPosition(), 0);
+      if (i + 1 < c.path.size()) {
+        EXPECT_EQ(field->cursorPosition(), 0);
+      }
     }
     EXPECT_FALSE(bet.betpanel->isVisible());
     EXPECT_EQ(game.players[p].money, money - 700);

@@ -64,6 +64,28 @@ TEST(PlaceBet, RefusalsTheirOrderAndEffect) {
        100000,
        12,
        0},
+      {"exactly the place limit with enough money",
+       200000,
+       BetKind::Place,
+       "2",
+       "",
+       "150000",
+       {},
+       true,
+       50000,
+       12,
+       150000},
+      {"exactly the one-two limit with enough money",
+       60000,
+       BetKind::OneTwo,
+       "1",
+       "2",
+       "50000",
+       {},
+       true,
+       10000,
+       11,
+       50000},
       {"both refusals, money first",
        40000,
        BetKind::OneTwo,
@@ -240,8 +262,10 @@ TEST(ComputerStake, ShareCapAllInAndDebt) {
       {2000000, 16, 150000, 150000},  // capped
       {2000000, 70, 50000, 50000},
       {1005, 50, 150000, 1005},
-      {25, 50, 150000, 25},    // round(12.5) = 12, less than 1000 remains: all in
-      {-5000, 30, 150000, 0},  // in debt: nothing to stake
+      {2000, 50, 150000, 1000},  // exactly 1000 remain: not all in
+      {2002, 50, 150000, 1001},  // 1001 remain
+      {25, 50, 150000, 25},      // round(12.5) = 12, less than 1000 remains: all in
+      {-5000, 30, 150000, 0},    // in debt: nothing to stake
       {0, 30, 150000, 0},
       {10001, 25, 150000, 2500},  // 2500.25 rounds to 2500
   };

@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/scratch_dir.h"
+#include "shell/settings.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
 
@@ -39,32 +40,26 @@ class GameWindow : public ::testing::Test {
     }
     ResetGameState();
     ResetMeetingState();
+    // Every test starts from the default settings (in the test run's own folder).
+    WriteGameSettings(GameSettings{});
     // Seeded before start-up, so the fresh registry is the same every run too.
     oldRandom_ = SetRandomSource(std::make_unique<SeededRandom>(20251025));
-    program =
-        std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
-    // These tests drive the heat cycle's pages; the event window's offers and
-    // news are tested on their own (tests/events), so the plain hooks stay.
-    SetHeatCycleHooks(nullptr);
-    auto recorder = std::make_unique<RecordingPresenter>();
-    dialogs = recorder.get();
-    SetDialogPresenter(std::move(recorder));
-    auto player = std::make_unique<RecordingWavePlayer>();
-    sound = player.get();
-    realSound_ = SetWavePlayer(std::move(player));
-    race = qobject_cast<TForm3*>(&program->form3());
-    if (race) race->setManualClock(true);
-    program->Start();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form().host()));
-    QObject::connect(form().Notebook, &QStackedWidget::currentChanged,
-                     [this](int index) { pages.push_back(index); });
+    Launch();
   }
 
   ~GameWindow() override {
     SetRandomSource(std::move(oldRandom_));
-    // The main window still holds its own player: give it back before it goes.
-    SetWavePlayer(std::move(realSound_));
-    program.reset();
+    Shutdown();
+  }
+
+  // Quits the program as a player would and starts it again in the same
+  // folder, with a state wiped clean: what it shows then came from the files.
+  void Restart() {
+    Shutdown();
+    ResetGameState();
+    ResetMeetingState();
+    pages.clear();
+    Launch();
   }
 
   TForm1& form() const { return program->form1(); }
@@ -109,6 +104,35 @@ class GameWindow : public ::testing::Test {
   std::vector<int> pages;  // every page turned to, in order
 
  private:
+  void Launch() {
+    program =
+        std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
+    // These tests drive the heat cycle's pages; the event window's offers and
+    // news are tested on their own (tests/events), so the plain hooks stay.
+    SetHeatCycleHooks(nullptr);
+    auto recorder = std::make_unique<RecordingPresenter>();
+    dialogs = recorder.get();
+    SetDialogPresenter(std::move(recorder));
+    auto player = std::make_unique<RecordingWavePlayer>();
+    sound = player.get();
+    realSound_ = SetWavePlayer(std::move(player));
+    race = qobject_cast<TForm3*>(&program->form3());
+    if (race) race->setManualClock(true);
+    program->Start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form().host()));
+    QObject::connect(form().Notebook, &QStackedWidget::currentChanged,
+                     [this](int index) { pages.push_back(index); });
+  }
+
+  void Shutdown() {
+    // The main window still holds its own player: give it back before it goes.
+    SetWavePlayer(std::move(realSound_));
+    program.reset();
+    dialogs = nullptr;
+    sound = nullptr;
+    race = nullptr;
+  }
+
   std::unique_ptr<WavePlayer> realSound_;
   std::unique_ptr<RandomSource> oldRandom_;
 };

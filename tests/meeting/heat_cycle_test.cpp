@@ -10,7 +10,7 @@ namespace {
 
 // Records the calls the cycle makes to the event offers, news and market.
 struct RecordingHooks : HeatCycleHooks {
-  explicit RecordingHooks(std::vector<std::string>& log) : log(log) {}
+  explicit RecordingHooks(std::vector<std::string>& calls) : log(calls) {}
   void OfferEvent() override { log.push_back("offer " + std::to_string(game.currentPlayer)); }
   void RunNews() override {
     log.push_back("news");

@@ -27,6 +27,7 @@
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/end_page.h"
+#include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
 #include "race/race2d_window.h"
@@ -75,6 +76,9 @@ class Driver {
     program_ = std::make_unique<Program>(
         ParseCommandLine({"-window", "-ignore"}, QApplication::applicationDirPath().toStdString()));
     SetDialogPresenter(std::make_unique<PrintingPresenter>());
+    // The event window's offers and news wait for a click this driver does
+    // not give; the plain hooks keep the heat cycle's order without them.
+    SetHeatCycleHooks(nullptr);
     race_ = qobject_cast<TForm3*>(&program_->form3());
     if (!race_) Fail("no race window");
     program_->Start();

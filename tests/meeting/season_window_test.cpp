@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "game/file_io.h"
 #include "game/numeric.h"
 #include "game_window_fixture.h"
 #include "meeting/bet_page.h"
@@ -253,6 +254,91 @@ TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
   EXPECT_EQ(pages, expected);
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
   RecordProperty("double_up_heats", doubleUps);
+
+  // The entry outlasts the program: back to the menu, "Quit", start again.
+  const auto registry = game.registry;
+  EXPECT_FALSE(FileExists("pastura.auto")) << "a finished game leaves no autosave";
+  ASSERT_TRUE(Click(scores.highscoremenubutton));
+  ASSERT_TRUE(Click(form().mainMenu().quitbutton));
+  EXPECT_TRUE(dialogs->questions.empty()) << "no game in progress: nothing to ask";
+  EXPECT_FALSE(form().host()->isVisible());
+  Restart();
+  EXPECT_FALSE(form().mainMenu().continuegamebutton->isVisible());
+  ASSERT_TRUE(Click(form().mainMenu().viewhighscoresbutton));
+  auto& again = PageAt<HighScorePage>(TForm1::highscore);
+  int found = 0;
+  for (int row = 1; row <= 20; ++row) {
+    if (Cell(again.highscoregrid, row, 1) != "XQJ WINS*") continue;
+    ++found;
+    EXPECT_EQ(Cell(again.highscoregrid, row, 2), std::to_string(finalMoney));
+  }
+  EXPECT_EQ(found, 1) << "the high-score row is read back from pastura.dat";
+  EXPECT_TRUE(game.registry == registry) << "the cow statistics of the season are kept too";
+}
+
+// "Replay race" runs the heat again in the race window it was shown in: the
+// same finishing order, lane by lane, and the game untouched afterwards.
+TEST_F(Season, ReplayRaceShowsTheSameRaceAndChangesNothing) {
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(Click(form().mainMenu().startnewgamebutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+  Type(setup.playername[0], QStringLiteral("Replayer"));
+  for (std::size_t slot = 2; slot < 10; ++slot) {
+    ASSERT_TRUE(Click(setup.playerkind[slot]->button(2)));
+  }
+  setup.heatsbox->setCurrentIndex(setup.heatsbox->findText(QStringLiteral("5")));
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_EQ(page(), TForm1::ingamemenu) << ::testing::PrintToString(dialogs->messages);
+  auto& menu = PageAt<InGameMenuPage>(TForm1::ingamemenu);
+  auto& bet = PageAt<BetPage>(TForm1::betpage);
+  auto& conditions = PageAt<ConditionsPage>(TForm1::cowconditions);
+  auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
+  ASSERT_TRUE(Click(menu.menustartbutton));
+  Book(bet, bet.winbutton, "2", "", "500");
+  ASSERT_TRUE(Click(bet.betdonebutton));
+  ASSERT_TRUE(Click(conditions.ColorButton1));
+  RunTheRace();
+  auto finish = [this] {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= kLanes; ++row) {
+      rows.push_back(Cell(race->racefinish, row, 0) + "|" + Cell(race->racefinish, row, 1));
+    }
+    return rows;
+  };
+  const std::vector<std::string> shown = finish();
+  std::array<int, kLanes> spritesAtEnd{};
+  for (int lane = 1; lane <= kLanes; ++lane) spritesAtEnd[lane - 1] = race->spriteX(lane);
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_EQ(page(), TForm1::cownewsprompter);
+  ASSERT_TRUE(results.replayracebutton->isVisible());
+
+  const auto places = game.lanePlace;
+  const auto registry = game.registry;
+  const std::int32_t money = game.players[1].money;
+  const std::string whowon = Cell(results.whowon, 1, 1);
+  const std::size_t pagesBefore = pages.size();
+  ASSERT_TRUE(Click(results.replayracebutton));
+  EXPECT_FALSE(form().host()->isVisible()) << "one window at a time";
+  ASSERT_TRUE(race->isVisible());
+  EXPECT_EQ(Cell(race->betgrid, 1, 0), game.players[1].name.str()) << "the bets of the heat";
+  RunTheRace();
+  EXPECT_EQ(finish(), shown);
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    EXPECT_EQ(race->spriteX(lane), spritesAtEnd[lane - 1]) << "lane " << lane;
+  }
+  ASSERT_TRUE(Click(race->donebutton));
+  EXPECT_TRUE(form().host()->isVisible());
+  EXPECT_EQ(page(), TForm1::cownewsprompter);
+  EXPECT_EQ(pages.size(), pagesBefore) << "the results are not entered (settled) again";
+  EXPECT_TRUE(results.whowonpanel->isVisible());
+  EXPECT_EQ(Cell(results.whowon, 1, 1), whowon);
+  EXPECT_EQ(game.lanePlace, places);
+  EXPECT_EQ(game.registry, registry);
+  EXPECT_EQ(game.players[1].money, money);
+
+  ASSERT_TRUE(Click(results.ColorButton9));
+  EXPECT_EQ(page(), TForm1::ingamemenu);
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
 }
 
 }  // namespace

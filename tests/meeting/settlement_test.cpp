@@ -84,6 +84,22 @@ TEST(SettleHeat, PayoutsOnTheStakeAsTyped) {
          game.laneOdds[2] = 3.0;
        },
        3002, 1, 0, 0},
+      {"typed 2.3 at 5.0 pays the exact 11.5, to even 12",
+       [] {
+         game.winBetCow[1] = 12;
+         game.winBetAmount[1] = 2.3;
+         game.laneOdds[2] = 5.0;
+       },
+       12, 1, 0, 0},
+      {"typed 2.3 on one-two at 1.2 and 1.3 pays the exact 11.5, to even 12",
+       [] {
+         game.oneTwoFirstCow[1] = 12;
+         game.oneTwoSecondCow[1] = 13;
+         game.oneTwoAmount[1] = 2.3;
+         game.laneOdds[2] = 1.2;
+         game.laneOdds[3] = 1.3;
+       },
+       12, 0, 0, 1},
       // Whole stakes at decimal odds that make an exact half go to the even
       // neighbour, however the odds are held.
       {"win 25 at 2.3 makes 57.5",

@@ -67,6 +67,27 @@ TEST(StartSequence, CountdownAndSignalFollowTheDraws) {
   }
 }
 
+TEST(StartSequence, TurnedOffItGoesStraightToTheSignalWithTheSameDraws) {
+  struct Case {
+    int r;
+    int signal;
+    std::string expected;
+  };
+  const std::string settings = "stop queen, volume crowd -2000, ";
+  const Case cases[] = {
+      {0, 0, settings + "volume organ -400, play shot, volume crowd -1200"},
+      {40, 2, settings + "play buzzer, pause 300, volume crowd -1200"},
+      {95, 0, settings + "play shot, volume crowd -1200"},
+      {114, 1, settings + "volume beepstart -200, play shot, volume crowd -1200"},
+  };
+  for (const Case& c : cases) {
+    testing::World world;
+    world.random->PushAll(std::vector<int>{c.r, c.signal});
+    EXPECT_EQ(Describe(StartSignalOnly(DrawStartSequence())), c.expected) << "r = " << c.r;
+    EXPECT_EQ(world.random->remaining(), 0u) << "the same draws as the whole sequence";
+  }
+}
+
 TEST(StartSequence, DrawsItsNumbersFromTheirRanges) {
   testing::World world;
   world.random->PushAll(std::vector<int>{115, 0});

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/problem_report.h"
 #include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
 #include "shell/command_line.h"
@@ -261,6 +262,8 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   SaveImage(Filled(33, 19, 0xFFFFFF00, QRect(5, 5, 20, 8), kBlue), "Bessie.bmp");
   ASSERT_TRUE(Filled(33, 19, 0xFF00FF00).save(root.filePath("outside.bmp"), "BMP"));
   SaveImage(Filled(1, 1, kRed), "cow8.bmp");
+  // Ten times the sprite's size: scaled down at load.
+  SaveImage(Filled(330, 190, 0xFFFFFFFF, QRect(50, 50, 200, 80), kRed), "cow4.bmp");
   QFile garbage(QDir(dataDir).filePath("cow9.bmp"));
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
   garbage.write("BM not a picture");
@@ -273,12 +276,18 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   };
   for (const LaneCow& c :
        {LaneCow{2, 3, "Daisy"}, LaneCow{4, 3, "Bessie"}, LaneCow{5, 3, "../outside"},
-        LaneCow{6, 8, "Tiny"}, LaneCow{7, 9, "Broken"}}) {
+        LaneCow{6, 8, "Tiny"}, LaneCow{7, 9, "Broken"}, LaneCow{8, 4, "Big"}}) {
     game.registry[game.lineup[c.lane]].look = c.look;
     game.registry[game.lineup[c.lane]].name.set(c.name);
   }
+  std::vector<std::string> problems;
+  auto oldReport = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
   OpenForRace();
+  SetProblemReport(std::move(oldReport));
   EXPECT_TRUE(form->customPictures());
+  // The damaged picture is reported by name; the lane keeps its picture.
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("cow9.bmp: "), std::string::npos) << problems[0];
 
   const QImage daisy = form->pictures().cow(2).toImage();
   EXPECT_EQ(qAlpha(daisy.pixel(1, 1)), 0);
@@ -289,10 +298,16 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   EXPECT_EQ(qAlpha(bessie.pixel(1, 1)), 0);
   // A name that reaches outside the data directory names no picture.
   EXPECT_EQ(form->pictures().cow(5).toImage().pixel(10, 10), kRed);
-  // Too small to have a pixel (1,1): black is the transparent colour.
+  // Too small to have a pixel (1,1): black is the transparent colour. Every
+  // custom picture takes the sprite's size.
   const QImage tiny = form->pictures().cow(6).toImage();
-  ASSERT_EQ(tiny.size(), QSize(1, 1));
+  ASSERT_EQ(tiny.size(), QSize(33, 19));
   EXPECT_EQ(tiny.pixel(0, 0), kRed);
+  EXPECT_EQ(tiny.pixel(32, 18), kRed);
+  const QImage big = form->pictures().cow(8).toImage();
+  ASSERT_EQ(big.size(), QSize(33, 19));
+  EXPECT_EQ(big.pixel(10, 10), kRed);
+  EXPECT_EQ(qAlpha(big.pixel(1, 1)), 0);
   // An unreadable file and a look without a file leave the built-in picture.
   for (int lane : {1, 7}) {
     EXPECT_EQ(form->pictures().cow(lane).toImage(), form->builtInPictures().cow(lane).toImage())

@@ -1,6 +1,7 @@
-// A heat through the real program with the 3D option set: "Ok" on the
-// conditions page hands the screen to the 3D window instead of the 2D one,
-// and Done hands it back to the results page with every place given out.
+// A heat through the real program with "Use 3d race engine" ticked on the
+// settings page: "Ok" on the conditions page hands the screen to the 3D
+// window instead of the 2D one, and Done hands it back to the results page
+// with every place given out.
 #include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "race/race3d_window.h"
+#include "shell/settings.h"
+#include "shell/settings_page.h"
 
 namespace pastura {
 namespace {
@@ -42,9 +45,16 @@ class Race3dProgram : public testing::GameWindow {
 };
 
 TEST_F(Race3dProgram, CheckedBoxRunsTheHeatIn3dAndHandsBackToTheResults) {
-  InGameMenuPage& menu = PageAt<InGameMenuPage>(TForm1::ingamemenu);
-  EXPECT_FALSE(menu.use3dbox->isChecked());
-  menu.use3dbox->setChecked(true);  // as only code can: the box stays hidden
+  // From the in-game menu to the settings page and back, the box ticked there.
+  form().ShowPage(TForm1::ingamemenu);
+  ASSERT_TRUE(Click(PageAt<InGameMenuPage>(TForm1::ingamemenu).settingsbutton));
+  ASSERT_EQ(page(), TForm1::settings);
+  auto& settings = PageAt<SettingsPage>(TForm1::settings);
+  EXPECT_FALSE(settings.use3dbox->isChecked()) << "the 2D race unless the player asks";
+  ASSERT_TRUE(Click(settings.use3dbox));
+  EXPECT_TRUE(CurrentSettings().use3dRace);
+  ASSERT_TRUE(Click(settings.settingsbackbutton));
+  ASSERT_EQ(page(), TForm1::ingamemenu);
   TForm6& window = program->form6();
   window.setManualClock(true);
   window.setDataDirectory(QStringLiteral(PASTURA_SOURCE_DIR "/data/"));
@@ -71,6 +81,7 @@ TEST_F(Race3dProgram, CheckedBoxRunsTheHeatIn3dAndHandsBackToTheResults) {
   std::sort(places.begin(), places.end());
   EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_TRUE(errors.messages.empty());
+  EXPECT_TRUE(ReadGameSettings().use3dRace) << "kept for the next start";
 }
 
 }  // namespace

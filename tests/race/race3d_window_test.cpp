@@ -6,16 +6,20 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 
+#include "game/problem_report.h"
 #include "race/race2d_grids.h"
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
@@ -232,6 +236,42 @@ TEST_F(Race3dWindow, DoneBeforeTheEndHandsBackEveryPlace) {
     EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << frames;
   }
   EXPECT_EQ(handBacks, 2);
+}
+
+// A cow mesh nested 100,000 deep and a named pipe for the grass texture: both
+// are reported by name, nothing blocks, and the race is run without them.
+TEST_F(Race3dWindow, AMeshOrTextureThatCannotBeUsedIsReportedAndTheRaceGoesOn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString data = dir.path() + "/";
+  for (const char* file : {"mystat2.x", "stand1.x", "brick.bmp"})
+    ASSERT_TRUE(QFile::copy(kData + file, data + file));
+  {
+    QFile deep(data + "cow.x");
+    ASSERT_TRUE(deep.open(QIODevice::WriteOnly));
+    deep.write("xof 0303txt 0032\n");
+    for (int i = 0; i < 100000; ++i) deep.write("Frame f{");
+    for (int i = 0; i < 100000; ++i) deep.write("}");
+  }
+  ASSERT_EQ(::mkfifo((data + "grass.bmp").toLocal8Bit().constData(), 0644), 0);
+  std::vector<std::string> problems;
+  auto old = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
+  form.setDataDirectory(data);
+  form.Open();
+  SetProblemReport(std::move(old));
+
+  ASSERT_TRUE(form.isVisible());
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          (data + "cow.x: nests more than 64 levels deep").toStdString(),
+                          (data + "grass.bmp: is a named pipe, not a file").toStdString()}));
+  ASSERT_TRUE(testing::Click(form.start3dbutton));
+  for (int i = 0; i < 50; ++i) form.DXTimerTimer();
+  ASSERT_TRUE(testing::Click(form.done3dbutton));
+  EXPECT_EQ(handBacks, 1);
+  std::vector<int> places;
+  for (int lane = 1; lane <= kLanes; ++lane) places.push_back(game.lanePlace[lane]);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

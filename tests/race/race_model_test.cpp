@@ -248,14 +248,29 @@ TEST(Race, RunningWholeBurstsEndsExactlyAsTicking) {
 }
 
 TEST(Race, TheTickLoopAllocatesNothing) {
+  // The windows drive the race tick by tick with a listener; that is the loop
+  // that runs on screen, so that is the one measured.
+  struct Counting : RaceListener {
+    int moves = 0, finishes = 0, steps = 0;
+    void LaneMoved(int, int) override { ++moves; }
+    void LaneFinished(int, int) override { ++finishes; }
+    void LaneStepped(int) override { ++steps; }
+  } listener;
   testing::World world;
   world.UseSeed(7);
   SetField({1, 2, 3, 4, 5, 6, 1, 2, 3, 4}, {0, 1, -1, 2, -3, 4, -4, 0, 0, 1});
   StartRace();
   const long before = allocations.load();
-  RunRaceToEnd();
+  int ticks = 0;
+  while (game.race.raceState != 1 && ticks < 100000) {
+    RaceTick(&listener);
+    ++ticks;
+  }
   EXPECT_EQ(allocations.load(), before);
   EXPECT_EQ(game.race.raceState, 1);
+  EXPECT_EQ(listener.finishes, kLanes);
+  EXPECT_GT(listener.moves, kLanes * (kFinishLine - kStartPosition));
+  EXPECT_GT(listener.steps, 0);
 }
 
 }  // namespace

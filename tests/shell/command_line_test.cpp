@@ -34,6 +34,28 @@ TEST(CommandLine, SwitchesCountOnlyWhereTheyAreLookedFor) {
   }
 }
 
+TEST(CommandLine, SeedIsAWholeNumberAfterTheSwitch) {
+  const std::pair<std::vector<std::string>, std::optional<std::uint32_t>> cases[] = {
+      {{}, std::nullopt},
+      {{"-seed", "42"}, 42u},
+      {{"-window", "-seed", "0"}, 0u},
+      {{"-seed", "4294967295"}, 4294967295u},
+      {{"-seed", "4294967296"}, std::nullopt},  // beyond 32 bits
+      {{"-seed", "-3"}, std::nullopt},
+      {{"-seed", "12x"}, std::nullopt},
+      {{"-seed", ""}, std::nullopt},
+      {{"-seed"}, std::nullopt},
+      {{"-Seed", "5"}, std::nullopt},
+  };
+  for (const auto& [params, seed] : cases) {
+    EXPECT_EQ(ParseCommandLine(params, "/opt").seed, seed) << ::testing::PrintToString(params);
+  }
+  // The other switches still count where they are looked for.
+  const CommandLine line = ParseCommandLine({"-window", "-seed", "7", "-ignore"}, "/opt");
+  EXPECT_TRUE(line.windowed);
+  EXPECT_TRUE(line.ignoreIntro);
+}
+
 TEST(CommandLine, DataPathIsTheProgramFolderFollowedByData) {
   const std::pair<std::string, std::string> cases[] = {
       {"/opt/pastura", "/opt/pastura/data/"},

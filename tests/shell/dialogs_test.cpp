@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "game/file_error.h"
+#include "game/registry_file.h"
 #include "game/save_file.h"
 #include "scratch_dir.h"
 #include "shell/error_report.h"
+#include "shell/registry_care.h"
 #include "ui_helpers.h"
 
 namespace pastura {
@@ -96,9 +98,52 @@ TEST_F(Dialogs, YesNoAnswerDecidesAndNoWritesNothing) {
   EXPECT_TRUE(yesNo.questionlabel->wordWrap());
 }
 
+// A single Enter (or Space) on any of the destructive questions answers "No"
+// and leaves the files as they were.
+TEST_F(Dialogs, EnterOnADestructiveQuestionAnswersNo) {
+  testing::ScratchDir dir;
+  struct Case {
+    const char* question;
+    bool (*asked)();
+    const char* file;
+  };
+  const Case cases[] = {
+      {"Are you sure you wanna clear save games?", ClearSaveGamesAsked, kSaveFileName},
+      {"Are you sure you wanna clear highscore?", ClearHighScoresAsked, kRegistryFileName},
+      {"Are you sure you wanna reset and randomize all cow skills?", ResetCowStatsAsked,
+       kRegistryFileName},
+      {"Are you sure you wanna restore original cow names?", RestoreCowNamesAsked,
+       kRegistryFileName},
+  };
+  const std::vector<unsigned char> before(5 * 7728, 0x5a);
+  for (const Case& c : cases) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      testing::WriteBytes(c.file, before);
+      QString asked;
+      bool noFocused = false;
+      AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TForm4*>(modal);
+        if (!dialog) return false;
+        asked = dialog->questionlabel->text();
+        noFocused = dialog->focusWidget() == dialog->nobutton;
+        // The key goes where the keyboard would send it: the focused button.
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+        return !dialog->isVisible();
+      });
+      answer = true;
+      EXPECT_FALSE(c.asked()) << c.question << " " << key;
+      EXPECT_EQ(asked, QString::fromLatin1(c.question));
+      EXPECT_TRUE(noFocused) << c.question;
+      EXPECT_EQ(testing::ReadBytes(c.file), before) << c.question << " " << key;
+    }
+  }
+}
+
 struct Handlers : QObject {
   void saveClick() { throw FileError("pastura.sav", "cannot be written"); }
   void nextClick() { ++worked; }
+  void memoryClick() { throw std::bad_alloc(); }
+  void libraryClick() { throw std::length_error("basic_string::_M_create"); }
   int worked = 0;
 };
 
@@ -111,12 +156,24 @@ TEST(ErrorReport, AnExceptionInAHandlerIsReportedAndThePlayGoesOn) {
   Handlers handlers;
   OnClick(failing, &handlers, &Handlers::saveClick);
   OnClick(working, &handlers, &Handlers::nextClick);
+
+  auto* memory = new QPushButton(QStringLiteral("Memory"), &window);
+  auto* library = new QPushButton(QStringLiteral("Library"), &window);
+  memory->move(0, 80);
+  library->move(0, 120);
+  OnClick(memory, &handlers, &Handlers::memoryClick);
+  OnClick(library, &handlers, &Handlers::libraryClick);
   window.show();
 
   EXPECT_TRUE(Click(failing));
   EXPECT_TRUE(Click(working));
-  ASSERT_EQ(errors.messages.size(), 1u);
-  EXPECT_EQ(errors.messages[0], "pastura.sav: cannot be written");
+  // A library's own text never reaches the player.
+  EXPECT_TRUE(Click(memory));
+  EXPECT_TRUE(Click(library));
+  EXPECT_EQ(errors.messages,
+            (std::vector<std::string>{"pastura.sav: cannot be written",
+                                      "There was not enough memory to finish the operation.",
+                                      "An unexpected error ended the operation."}));
   EXPECT_EQ(handlers.worked, 1);
 }
 

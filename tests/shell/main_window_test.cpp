@@ -112,6 +112,7 @@ TEST_F(MainWindow, FirstRunUnpacksThenTheMenuLeadsToEveryPageAndBack) {
   ASSERT_EQ(form.Notebook->currentIndex(), TForm1::about);
   auto& about = PageAt<AboutPage>(*program, TForm1::about);
   EXPECT_EQ(about.versionlabel->text(), QStringLiteral("build: 25102001"));
+  EXPECT_EQ(about.seedlabel->text(), QStringLiteral("seed: from the clock"));
   ASSERT_TRUE(Click(about.aboutbackbutton));
   EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);
   EXPECT_TRUE(menu.mainmenupanel->isVisible());
@@ -169,7 +170,15 @@ TEST_F(MainWindow, ABadRegistryIsReportedAndTheGameGoesOnWithAFreshOne) {
   ASSERT_EQ(errors.messages.size(), 1u);
   EXPECT_NE(errors.messages[0].find(kRegistryFileName), std::string::npos);
   EXPECT_EQ(game.registry[1].skill >= 1 && game.registry[1].skill <= 6, true);
-  EXPECT_EQ(testing::ReadBytes(kRegistryFileName), shortFile);
+  // The bad file is moved aside, out of the way of the next write, and the
+  // message says where.
+  const std::string moved = "It was moved aside as ";
+  const std::size_t at = errors.messages[0].find(moved);
+  ASSERT_NE(at, std::string::npos) << errors.messages[0];
+  const std::string aside = errors.messages[0].substr(at + moved.size(), 35);
+  EXPECT_EQ(aside.rfind("pastura.dat.damaged-", 0), 0u) << aside;
+  EXPECT_EQ(testing::ReadBytes(aside), shortFile);
+  EXPECT_FALSE(std::filesystem::exists(kRegistryFileName));
   MainMenuPage& menu = program->form1().mainMenu();
   ASSERT_TRUE(Click(menu.viewhighscoresbutton));
   auto& scores = PageAt<HighScorePage>(*program, TForm1::highscore);

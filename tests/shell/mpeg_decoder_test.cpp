@@ -11,6 +11,13 @@
 namespace pastura {
 namespace {
 
+// A "<output>.tmp-<random>" that a decoding left behind.
+bool TemporaryLeft() {
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.path().filename().string().rfind("out.wav.tmp-", 0) == 0) return true;
+  return false;
+}
+
 using testing::ReadBytes;
 using testing::SilentMp3;
 using testing::WriteBytes;
@@ -58,7 +65,7 @@ TEST_F(Decoder, SilentFramesBecomeACompletePcmWave) {
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back().first, progress.back().second);
   EXPECT_EQ(progress.back().second, std::filesystem::file_size("in.mp3"));
-  EXPECT_FALSE(std::filesystem::exists("out.wav.part"));
+  EXPECT_FALSE(TemporaryLeft());
 }
 
 TEST_F(Decoder, FailuresSayWhyAndLeaveTheOldOutputAlone) {
@@ -89,7 +96,7 @@ TEST_F(Decoder, FailuresSayWhyAndLeaveTheOldOutputAlone) {
       EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
     }
     EXPECT_EQ(ReadBytes("out.wav"), old) << c.input;
-    EXPECT_FALSE(std::filesystem::exists("out.wav.part")) << c.input;
+    EXPECT_FALSE(TemporaryLeft()) << c.input;
   }
 }
 

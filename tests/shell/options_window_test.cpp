@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cerrno>
 #include <filesystem>
 
+#include "game/file_io.h"
 #include "game/name_file.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -118,6 +120,48 @@ TEST_F(Options, ThreeAutorunsOpenTheRaceWindowAndComeBackToTheMenu) {
   EXPECT_EQ(page(), TForm1::mainmenu);
   EXPECT_TRUE(menu().mainmenupanel->isVisible());
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// Writing pastura.dat after the runs fails at each step of the write in turn:
+// the screen comes back to the main menu all the same, the failure is
+// reported over it, and the old file is whole.
+TEST_F(Options, AFailedWriteAfterAutorunsHandsTheScreenBackAndKeepsTheOldFile) {
+  ASSERT_NE(race, nullptr);
+  SaveRegistry();
+  const std::vector<unsigned char> before = testing::ReadBytes(kRegistryFileName);
+  struct Case {
+    WriteStep step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {WriteStep::Open,
+       "pastura.dat: cannot create a temporary file in .: no space left on device"},
+      {WriteStep::Write, "pastura.dat: cannot write: no space left on device"},
+      {WriteStep::Flush, "pastura.dat: cannot flush to disk: no space left on device"},
+      {WriteStep::Rename, "pastura.dat: cannot replace: no space left on device"},
+  };
+  for (const Case& c : cases) {
+    OpenOptions();
+    ASSERT_TRUE(Click(options().autorunsbutton));
+    Type(menu().Panel23->Memo15, QStringLiteral("2"));
+    ASSERT_TRUE(Click(menu().Panel23->ColorButton11));
+    ASSERT_TRUE(race->isVisible());
+    InjectWriteFault(c.step, ENOSPC);
+    EXPECT_TRUE(Click(race->autorunbutton));
+    InjectWriteFault(std::nullopt);
+
+    EXPECT_EQ(errors.messages, std::vector<std::string>{c.message});
+    errors.messages.clear();
+    EXPECT_FALSE(game.autorunMode);
+    EXPECT_FALSE(race->isVisible());
+    EXPECT_TRUE(form().host()->isVisible());
+    EXPECT_EQ(page(), TForm1::mainmenu);
+    EXPECT_TRUE(menu().mainmenupanel->isVisible());
+    EXPECT_EQ(testing::ReadBytes(kRegistryFileName), before);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename());
+    for (const std::string& n : names) EXPECT_EQ(n.find(".tmp-"), std::string::npos) << n;
+  }
 }
 
 TEST_F(Options, CowStatsSwitchingKeepsTheFirstVisibleCow) {

@@ -3,6 +3,8 @@
 // hardware unless the environment says otherwise.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "shell/error_report.h"
@@ -12,5 +14,9 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   ::testing::InitGoogleTest(&argc, argv);
   pastura::PasturaApplication app(argc, argv);
+  // The player's settings of a test run live in a folder of their own, never
+  // in the user's configuration.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   return RUN_ALL_TESTS();
 }

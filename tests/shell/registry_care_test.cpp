@@ -147,11 +147,33 @@ TEST_F(RegistryCare, RenamingCapitalisesAndCutsToNineteen) {
   expected[5].name.set("Abcdefghijklmnopqrs");
   EXPECT_TRUE(game.registry == expected);  // statistics kept, no other cow touched
 
-  // A row outside the cows renames cow 1; an empty name is stored empty.
+  // A row outside the cows renames cow 1.
   for (int row : {0, 61}) {
-    FinishRenaming(row, "", false);
-    EXPECT_EQ(game.registry[1].name.str(), "");
+    EXPECT_EQ(FinishRenaming(row, "row " + std::to_string(row), false),
+              "Row " + std::to_string(row));
+    EXPECT_EQ(game.registry[1].name.str(), "Row " + std::to_string(row));
   }
+}
+
+TEST_F(RegistryCare, AnEmptyRenameKeepsTheOldName) {
+  game.registry[7].name.set("Brian Blind");
+  game.registry[7].races = 12;
+  for (const char* typed : {"", " ", "  \t "}) {
+    SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+    EXPECT_EQ(FinishRenaming(7, typed, false), "Brian Blind");
+    EXPECT_EQ(game.registry[7].name.str(), "Brian Blind");
+    EXPECT_EQ(game.registry[7].races, 12);
+  }
+  // Clearing the stats was chosen on its own: it still happens, the name stays.
+  testing::World scripted;
+  game.registry[7].name.set("Brian Blind");
+  game.registry[7].races = 12;
+  scripted.random->Push(2);  // skill
+  scripted.random->Push(5);  // look
+  EXPECT_EQ(FinishRenaming(7, "", true), "Brian Blind");
+  EXPECT_EQ(game.registry[7].name.str(), "Brian Blind");
+  EXPECT_EQ(game.registry[7].races, 0);
+  EXPECT_EQ(game.registry[7].skill, 2);
 }
 
 TEST_F(RegistryCare, ClearingStatsDrawsSkillAndLookForThatCowOnly) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/save_file.h"
+#include "meeting/game_session.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "shell/load_panel.h"
@@ -124,8 +125,11 @@ TEST_F(SaveAndLoad, CancelAndQuitSeasonLeaveTheFileAlone) {
   EXPECT_TRUE(ingamePanel()->isVisible());
   EXPECT_FALSE(save().isVisible());
 
+  // Giving up the season asks first; "Yes" goes to the main menu.
+  dialogs->answers = {true};
   ASSERT_TRUE(Click(ingame().saveandexitbutton));
   ASSERT_TRUE(Click(save().quitseasonbutton));
+  EXPECT_EQ(dialogs->questions, std::vector<std::string>{kQuitSeasonQuestion});
   EXPECT_EQ(page(), TForm1::mainmenu);
   EXPECT_TRUE(menu().mainmenupanel->isVisible());
   EXPECT_TRUE(form().host()->isVisible());
@@ -137,8 +141,10 @@ TEST_F(SaveAndLoad, CancelAndQuitSeasonLeaveTheFileAlone) {
 TEST_F(SaveAndLoad, QuitWithoutSavingEndsTheProgramAndWritesNothing) {
   StartGame();
   const auto file = testing::ReadBytes(kSaveFileName);
+  dialogs->answers = {true};  // "Yes" to losing the game
   ASSERT_TRUE(Click(ingame().saveandexitbutton));
   ASSERT_TRUE(Click(save().quitnosavebutton));
+  EXPECT_EQ(dialogs->questions, std::vector<std::string>{kQuitGameQuestion});
   EXPECT_FALSE(form().host()->isVisible());
   EXPECT_EQ(testing::ReadBytes(kSaveFileName), file);
 }

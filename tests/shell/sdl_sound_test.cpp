@@ -176,3 +176,40 @@ TEST_F(Sound, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
 
 }  // namespace
 }  // namespace pastura
+
+namespace pastura {
+namespace {
+
+// The player's levels scale every channel at once: the tunes by the music
+// level, every other wave by the effects level; 0 is mute.
+TEST(SoundLevels, TheSettingsScaleEffectsAndTunesAtOnce) {
+  testing::ScratchDir dir;
+  testing::WriteBytes("babyblue.wav", SteadyWave(300));
+  testing::WriteBytes("once.wav", SteadyWave(300));
+  constexpr std::array<WaveEntry, 2> waves{{{"babyblue", true}, {"once", false}}};
+  SoundDevice device;
+  const std::string folder = dir.path().string();
+  SdlWaveList list(
+      waves, [folder](std::string_view n) { return folder + "/" + std::string(n) + ".wav"; },
+      device);
+  device.Open();
+  ASSERT_TRUE(device.IsOpen());
+  list.SetVolume("once", -600);  // a wave's own volume: 64 of 128
+  list.Play("babyblue");
+  list.Play("once");
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("babyblue"), -1), 128);
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("once"), -1), 64);
+
+  device.SetLevels(50, 0);
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("babyblue"), -1), 0) << "music muted, while it plays";
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("once"), -1), 32);
+  list.Play("once");
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("once"), -1), 32) << "and at the next play";
+  device.SetLevels(150, 80);  // out of range: clamped
+  EXPECT_EQ(device.EffectsLevel(), 100);
+  EXPECT_EQ(Mix_Volume(list.ChannelOf("babyblue"), -1), 102);
+  device.Close();
+}
+
+}  // namespace
+}  // namespace pastura

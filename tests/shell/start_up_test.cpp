@@ -60,7 +60,44 @@ TEST_F(StartUp, UnreadableRegistryIsReportedAndAFreshOneUsed) {
     EXPECT_FALSE(game.registry[cow].name.str().empty()) << cow;
   }
   EXPECT_EQ(game.highScores[1].score, 2000000);
-  EXPECT_EQ(ReadBytes(kRegistryFileName), shortFile) << "the bad file is kept for the user";
+  // The bad file is kept for the user, out of the way of the next write.
+  EXPECT_FALSE(std::filesystem::exists(kRegistryFileName));
+  std::vector<std::string> aside;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.path().filename().string().rfind("pastura.dat.damaged-", 0) == 0)
+      aside.push_back(e.path().filename());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), shortFile);
+  EXPECT_NE(problem->find("moved aside as " + aside[0]), std::string::npos) << *problem;
+}
+
+TEST_F(StartUp, DamagedSaveFileIsMovedAsideAndANewOneMade) {
+  const std::vector<unsigned char> mine(5 * 7728 - 1, 0x41);
+  WriteBytes(kSaveFileName, mine);
+  std::string problem;
+  EXPECT_TRUE(EnsureSaveFile(&problem));
+  EXPECT_EQ(problem.rfind("pastura.sav: is 38639 bytes, expected at least 38640. It was moved "
+                          "aside as pastura.sav.damaged-",
+                          0),
+            0u)
+      << problem;
+  for (const std::string& name : ReadSlotNames()) EXPECT_EQ(name, "Empty");
+  const std::string aside = problem.substr(problem.find("pastura.sav.damaged-"), 35);
+  EXPECT_EQ(ReadBytes(aside), mine) << aside;
+}
+
+TEST_F(StartUp, LeftoverTemporariesOfTheGamesFilesAreRemoved) {
+  for (const char* name : {"pastura.dat.tmp-Ab3xY9", "pastura.sav.tmp-000000", "pastura.sav.tmp-1",
+                           "herd.cow.tmp-abcdef", "pastura.sav.tmp-abcdefg"})
+    WriteBytes(name, {1});
+  InitialiseGameAtStartUp();
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.is_regular_file()) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  // Only names the game's own writes make are removed.
+  EXPECT_EQ(left, (std::vector<std::string>{"herd.cow.tmp-abcdef", "pastura.sav.tmp-1",
+                                            "pastura.sav.tmp-abcdefg"}));
 }
 
 TEST_F(StartUp, MainMenuNeedsTheUnpackedIntroOrIgnore) {

@@ -89,12 +89,14 @@ QImage About() {
 }
 
 // A friendly cow face on a green field.
-QImage Icon() {
+// Drawn on a 64-unit grid at any size: the program's icon at 64 px, the
+// desktop's at 64, 128 and 256.
+QImage Icon(int size) {
   constexpr int kSuper = 4;
-  QImage big = Canvas(QSize(64, 64) * kSuper, QColor(22, 70, 70));
+  QImage big = Canvas(QSize(size, size) * kSuper, QColor(22, 70, 70));
   QPainter p(&big);
   Smooth(p);
-  p.scale(kSuper, kSuper);
+  p.scale(kSuper * size / 64.0, kSuper * size / 64.0);
   QLinearGradient field(0, 0, 0, 64);
   field.setColorAt(0, QColor(110, 196, 230));
   field.setColorAt(0.62, QColor(170, 222, 240));
@@ -152,7 +154,7 @@ QImage Icon() {
     p.drawEllipse(QPointF(32 + side * 7 + 1.6, 29.6), 0.8, 0.8);
   }
   p.end();
-  return big.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -209,7 +211,10 @@ QImage EventBack() {
 std::vector<NamedPicture> DrawShellPictures() {
   return {
       {QStringLiteral("assets/pictures/shell/about.png"), About()},
-      {QStringLiteral("assets/pictures/shell/icon.png"), Icon()},
+      {QStringLiteral("assets/pictures/shell/icon.png"), Icon(64)},
+      {QStringLiteral("packaging/icons/64/pastura3.png"), Icon(64)},
+      {QStringLiteral("packaging/icons/128/pastura3.png"), Icon(128)},
+      {QStringLiteral("packaging/icons/256/pastura3.png"), Icon(256)},
       {QStringLiteral("assets/pictures/shell/eventback.png"), EventBack()},
   };
 }

@@ -1,0 +1,94 @@
+#include "meeting/game_session.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/file_io.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "game/services.h"
+#include "meeting/meeting_state.h"
+
+namespace pastura {
+
+bool GameInProgress() {
+  return meeting.gameInProgress;
+}
+
+void BeginGame() {
+  meeting.gameInProgress = true;
+}
+
+bool WriteAutosaveIfDue() {
+  if (!meeting.gameInProgress || game.currentHeat < 1) return false;
+  WriteFileAtomically(kAutosaveFileName, EncodeSaveRecord(CurrentGameRecord(kAutosaveName)));
+  return true;
+}
+
+bool AutosaveExists() {
+  return FileExists(kAutosaveFileName);
+}
+
+void RemoveAutosave() {
+  std::error_code ignored;
+  std::filesystem::remove(kAutosaveFileName, ignored);
+}
+
+namespace {
+// The slot's heat counters as written (the slot decoder pulls a finished
+// game back to its last heat, which a save slot never holds but an autosave
+// kept after the last heat does).
+constexpr std::size_t kCurrentHeatOffset = 7684;
+constexpr std::size_t kHeatCountOffset = 7688;
+
+std::int32_t Int32At(ByteView bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{bytes[offset + i]} << (8 * i);
+  return static_cast<std::int32_t>(value);
+}
+}  // namespace
+
+Page ContinueAutosave() {
+  const Bytes bytes = ReadWholeFile(kAutosaveFileName, kSaveSlotSize);
+  if (bytes.size() != kSaveSlotSize) {
+    throw FileError(kAutosaveFileName, "is " + std::to_string(bytes.size()) + " bytes, expected " +
+                                           std::to_string(kSaveSlotSize));
+  }
+  const std::int32_t currentHeat = Int32At(bytes, kCurrentHeatOffset);
+  const std::int32_t heatCount = Int32At(bytes, kHeatCountOffset);
+  auto record = ParseSaveSlot(bytes, 1, kAutosaveFileName);
+  if (!record) throw FileError(kAutosaveFileName, "is damaged: it holds no game");
+  if (heatCount < 1 || heatCount > kHeatsMax || currentHeat < 1 || currentHeat > heatCount) {
+    throw FileError(kAutosaveFileName, "is damaged: heat " + std::to_string(currentHeat) + " of " +
+                                           std::to_string(heatCount));
+  }
+  record->currentHeat = currentHeat;
+  CommitLoadedGame(*record);
+  BeginGame();
+  return game.currentHeat >= game.heatCount ? Page::End : Page::InGameMenu;
+}
+
+void RecordFinishedGame() {
+  meeting.gameInProgress = false;
+  RemoveAutosave();
+  SaveRegistry();
+}
+
+void AbandonGame() {
+  meeting.gameInProgress = false;
+  RemoveAutosave();
+}
+
+void SetSavedGameAside() {
+  meeting.gameInProgress = false;
+  RemoveAutosave();
+}
+
+bool LeaveGameAsked(const std::string& question) {
+  if (!meeting.gameInProgress) return true;
+  if (!Ask(question)) return false;
+  AbandonGame();
+  return true;
+}
+
+}  // namespace pastura

@@ -1,1 +1,0 @@
-#include "shell/other_windows.h"

@@ -1,0 +1,47 @@
+// Page 16 "settings": the player's settings, reached from the main menu and
+// from the in-game menu; "Back" returns to the page it was opened from. Every
+// change is stored and takes effect at once.
+#pragma once
+
+#include "shell/notebook_page.h"
+
+class QCheckBox;
+class QPushButton;
+class QSlider;
+
+namespace pastura {
+
+class TForm1;
+
+class SettingsPage : public NotebookPage {
+  Q_OBJECT
+
+ public:
+  explicit SettingsPage(TForm1& form);
+
+  QSlider* effectsvolumeslider;
+  QCheckBox* effectsmutebox;
+  QSlider* musicvolumeslider;
+  QCheckBox* musicmutebox;
+  QCheckBox* fullscreenbox;
+  QCheckBox* use3dbox;  // "Use 3d race engine"
+  QCheckBox* startsequencebox;
+  QCheckBox* passmessagebox;
+  QPushButton* settingsbackbutton;
+
+  // Turns to this page; "Back" will return to `returnPage`.
+  void OpenFrom(int returnPage);
+  // The controls as the current settings are.
+  void Enter() override;
+
+  void settingsbackbuttonClick();
+
+ private:
+  // Any control changed: the settings the controls now show.
+  void ControlChanged();
+
+  TForm1& form_;
+  int returnPage_ = 0;
+};
+
+}  // namespace pastura

@@ -1,0 +1,166 @@
+#include "shell/soak.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "events/answers.h"
+#include "events/event_state.h"
+#include "events/market.h"
+#include "events/news.h"
+#include "events/offers.h"
+#include "game/invariants.h"
+#include "game/random.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "meeting/batch_season.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/meeting_state.h"
+
+namespace pastura {
+
+namespace {
+
+constexpr int kHeatChoices[5] = {5, 10, 20, 30, 50};
+
+class SilentDialogs : public DialogPresenter {
+ public:
+  void PresentMessage(const std::string&) override {}
+  bool PresentQuestion(const std::string&) override { return Uniform(0, 1) == 1; }
+};
+
+const char* StepName(AnswerStep step) {
+  switch (step) {
+    case AnswerStep::Result:
+      return "result";
+    case AnswerStep::ChooseCow:
+      return "cow";
+    case AnswerStep::ChoosePlayer:
+      return "player";
+    case AnswerStep::EnterAmount:
+      return "amount";
+  }
+  return "?";
+}
+
+// The event window, the news window and the market as a player might use
+// them: every answer drawn at random, including rows that list nothing and
+// amounts that are refused.
+class SoakHooks : public HeatCycleHooks {
+ public:
+  explicit SoakHooks(SoakReport& report) : report_(report) {}
+
+  void OfferEvent() override {
+    const auto offer = DrawOffer();
+    if (!offer) return;
+    report_.offerKinds.insert(offer->kind);
+    const int choice = Uniform(1, static_cast<int>(offer->choices.size()));
+    EventAnswer answer = AnswerOffer(choice);
+    for (int tries = 0; answer.step != AnswerStep::Result && tries < 20; ++tries) {
+      report_.answerSteps.insert(std::to_string(offer->kind) + "/" + std::to_string(choice) + "/" +
+                                 StepName(answer.step));
+      std::optional<EventAnswer> next;
+      if (answer.step == AnswerStep::ChooseCow) next = AnswerCowChoice(Uniform(-1, 10));
+      if (answer.step == AnswerStep::ChoosePlayer) next = AnswerPlayerChoice(Uniform(-1, 10));
+      if (answer.step == AnswerStep::EnterAmount) {
+        const std::int32_t money = game.players[game.currentPlayer].money;
+        const char* odd[] = {"", "-5", "$1F", "abc", "0"};
+        next =
+            AnswerInvestment(Uniform(0, 2) == 0 ? odd[Uniform(0, 4)]
+                                                : std::to_string(Uniform(1, std::max(money, 1))));
+      }
+      if (next) answer = *next;
+    }
+    report_.answerSteps.insert(std::to_string(offer->kind) + "/" + std::to_string(choice) + "/" +
+                               StepName(answer.step));
+  }
+
+  void RunNews() override {
+    RunNewsItems([this](const NewsItem& item) { report_.newsPictures.insert(item.picture); });
+  }
+
+  std::vector<std::string> RunComputerMarket() override {
+    std::vector<std::string> news = pastura::RunComputerMarket();
+    report_.marketNewsLines += news.empty() ? 0 : static_cast<long long>(news.size()) - 1;
+    return news;
+  }
+
+ private:
+  SoakReport& report_;
+};
+
+// The in-game menu between heats: a visit to the market now and then, then
+// the game saved and loaded again (in memory, or through pastura.sav).
+std::string BetweenHeatsOf(SoakReport& report, bool throughDisk) {
+  if (Uniform(0, 3) == 0) {
+    const int player = Uniform(1, game.playerCount);
+    const int cow = Uniform(1, kCows);
+    const std::string name = game.registry[cow].name.str();
+    if (game.players[player].isComputer == 0 &&
+        (Uniform(0, 1) == 0 ? BuyCow(player, name) : SellCow(player, name)))
+      ++report.humanTrades;
+  }
+  const TSaveGameRecord before = CurrentGameRecord("Soak " + std::to_string(report.seasons));
+  const int slot = Uniform(1, kSaveSlots);
+  if (throughDisk) {
+    SaveGame(slot, before.name.str());
+    if (!LoadGame(slot)) return "the saved slot reads as empty";
+  } else {
+    const auto record = ParseSlotRecord(EncodeSaveRecord(before), slot);
+    if (!record) return "the saved slot reads as empty";
+    CommitLoadedGame(*record);
+  }
+  ++report.saves;
+  if (EncodeSaveRecord(CurrentGameRecord(before.name.str())) != EncodeSaveRecord(before))
+    return "the game changed in a save and load";
+  if (std::string v = CheckLoadedGame(); !v.empty()) return "after loading: " + v;
+  return CheckRegistry();
+}
+
+}  // namespace
+
+SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& folder) {
+  SoakReport report;
+  auto oldDialogs = SetDialogPresenter(std::make_unique<SilentDialogs>());
+  auto oldHooks = SetHeatCycleHooks(std::make_unique<SoakHooks>(report));
+  const std::filesystem::path oldFolder = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  CreateSaveFile();
+
+  std::mt19937 shapes(firstSeed);
+  for (int season = 1; season <= seasons && report.violation.empty(); ++season) {
+    SetRandomSource(std::make_unique<SeededRandom>(firstSeed + static_cast<std::uint32_t>(season)));
+    ResetGameState();
+    ResetMeetingState();
+    MakeFreshRegistry();
+    SeasonShape shape;
+    shape.heats = kHeatChoices[UniformFromEngine(shapes, 0, 4)];
+    shape.players = UniformFromEngine(shapes, 1, 10);
+    shape.humans = UniformFromEngine(shapes, 1, shape.players);
+    shape.randomCow = UniformFromEngine(shapes, 0, 1) == 1;
+    const bool throughDisk = season % 1000 == 1;
+    const SeasonResult result =
+        PlaySeason(shape, DefaultHumanTurn, [&] { return BetweenHeatsOf(report, throughDisk); });
+    report.seasons = season;
+    report.heats += result.heatsPlayed;
+    report.steps += result.steps;
+    std::string v = result.violation;
+    if (v.empty()) v = CheckRegistry();
+    if (v.empty()) v = CheckHighScores();
+    // The registry and high scores as the autoruns or options would write them.
+    if (v.empty()) {
+      const Bytes bytes = EncodeRegistryFile();
+      CommitRegistryFile(bytes);
+      if (EncodeRegistryFile() != bytes) v = "the registry changed in a write and read";
+    }
+    if (!v.empty()) report.violation = "season " + std::to_string(season) + ": " + v;
+  }
+
+  std::filesystem::current_path(oldFolder);
+  SetHeatCycleHooks(std::move(oldHooks));
+  SetDialogPresenter(std::move(oldDialogs));
+  return report;
+}
+
+}  // namespace pastura

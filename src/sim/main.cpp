@@ -1,0 +1,106 @@
+// pastura3-sim: plays whole seasons headless on every core and reports the
+// game's balance: returns per bet kind (the house edge), the skills' results
+// and the money at the end of a season.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <thread>
+
+#include "sim/season_sim.h"
+#include "sim/sim_charts.h"
+#include "sim/sim_report.h"
+
+namespace {
+
+using namespace pastura::sim;
+
+void ShowProgress(std::uint64_t done, std::uint64_t total, double seconds) {
+  constexpr int kBar = 40;
+  const double part = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+  const int filled = static_cast<int>(part * kBar);
+  std::fprintf(stderr, "\r[%s%s] %3.0f%% %llu/%llu seasons, %.0f/s ",
+               std::string(static_cast<std::size_t>(filled), '#').c_str(),
+               std::string(static_cast<std::size_t>(kBar - filled), ' ').c_str(), part * 100.0,
+               static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+               seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays whole seasons of Pastura 3 headless and reports its balance", "pastura3-sim"};
+  SimConfig config;
+  std::uint64_t seasons = 1000;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::string csv;
+  std::string charts = "pastura3-sim";
+  bool noCharts = false;
+  bool noProgress = false;
+  app.add_option("-n,--seasons", seasons, "seasons to play")->check(CLI::Range(1ull, 100000000ull));
+  app.add_option("-s,--seed", config.seed,
+                 "seed of the run; season i plays from a seed made of it and i");
+  app.add_option("-j,--threads", threads, "worker threads (default: every core)")
+      ->check(CLI::Range(1u, 1024u));
+  app.add_option("--heats", config.heats, "heats a season")
+      ->check(CLI::IsMember({5, 10, 20, 30, 50}));
+  app.add_option("--computers", config.computers, "computer players beside the four human bettors")
+      ->check(CLI::Range(0, 6));
+  app.add_flag("--no-free-cow{false}", config.randomCow, "players start without a free cow");
+  app.add_option("--csv", csv, "write the figures as CSV to this file");
+  app.add_option("--charts", charts, "file name stem of the charts (.svg and .png)");
+  app.add_flag("--no-charts", noCharts, "draw no charts");
+  app.add_flag("--no-progress", noProgress, "no progress bar");
+  CLI11_PARSE(app, argc, argv);
+
+  std::atomic<std::uint64_t> done{0};
+  const auto began = std::chrono::steady_clock::now();
+  auto run =
+      std::async(std::launch::async, [&] { return RunSeasons(config, seasons, threads, &done); });
+  const bool terminal = !noProgress && ::isatty(STDERR_FILENO);
+  bool shown = false;
+  auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  };
+  while (run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+    if (terminal && elapsed() > 1.0) {
+      ShowProgress(done, seasons, elapsed());
+      shown = true;
+    }
+  }
+  const SeasonStats stats = run.get();
+  const double seconds = elapsed();
+  if (shown) {
+    ShowProgress(done, seasons, seconds);
+    std::fputc('\n', stderr);
+  }
+
+  std::cout << ReportTable(stats) << '\n';
+  std::printf("%llu seasons in %.2f s on %u thread(s): %.0f seasons/s (seed %u)\n",
+              static_cast<unsigned long long>(seasons), seconds, threads,
+              static_cast<double>(seasons) / seconds, config.seed);
+  try {
+    if (!csv.empty()) {
+      std::ofstream out(csv);
+      out << ReportCsv(stats);
+      if (!out.flush()) throw std::runtime_error(csv + ": cannot be written");
+      std::printf("figures: %s\n", csv.c_str());
+    }
+    if (!noCharts) {
+      // The charts draw text: an offscreen application gives QPainter its fonts.
+      if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication qt(argc, argv);
+      for (const auto& file : WriteCharts(stats, charts)) std::printf("chart: %s\n", file.c_str());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pastura3-sim: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

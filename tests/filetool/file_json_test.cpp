@@ -1,0 +1,307 @@
+// The file tool: show and build give back every byte, kinds are found from
+// size and content, check names what is wrong (and its exit codes say so),
+// repair gives what the game makes of a file.
+#include "filetool/file_json.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "game/file_fixture.h"
+#include "game/high_scores.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "meeting/batch_season.h"
+#include "shell/new_game.h"
+
+namespace pastura::files {
+namespace {
+
+using testing::FileTest;
+
+constexpr std::size_t kPlayerAt(int p) {
+  return static_cast<std::size_t>(p - 1) * 144;
+}
+constexpr std::size_t kCowAt(int c) {
+  return 1440 + static_cast<std::size_t>(c - 1) * 96;
+}
+constexpr std::size_t kMarketAt(int c) {
+  return 7200 + static_cast<std::size_t>(c - 1) * 8;
+}
+
+Bytes ThroughText(const Bytes& bytes, FileKind kind) {
+  const std::string text = Show(bytes, kind).dump(2);
+  return Build(nlohmann::ordered_json::parse(text));
+}
+
+// Files as the game writes them: a registry after a short season, the next
+// game saved into slot 2 as it starts, and the slot alone as the autosave
+// keeps it.
+class GameFiles : public FileTest {
+ protected:
+  GameFiles() {
+    world.UseSeed(7);
+    MakeFreshRegistry();
+    const auto result = PlaySeason({.heats = 5, .players = 4, .humans = 2, .randomCow = true});
+    EXPECT_EQ(result.violation, "");
+    NewGameForm form = DefaultNewGameForm(true);
+    const SlotChoice choices[] = {SlotChoice::Human, SlotChoice::Computer, SlotChoice::Human,
+                                  SlotChoice::Computer};
+    for (std::size_t i = 0; i < 10; ++i) {
+      form.playerSlots[i] = {i < 4 ? choices[i] : SlotChoice::None,
+                             "Player " + std::to_string(i + 1)};
+    }
+    EXPECT_TRUE(Accept(form));
+    registry = EncodeRegistryFile();
+    names = EncodeCowTable(game.registry);
+    CreateSaveFile();
+    SaveGame(2, "Tuesday \xE9t\xE9 \x80 night");
+    save = Slurp(kSaveFileName);
+    slot = Bytes(save.begin() + kSaveSlotSize, save.begin() + 2 * kSaveSlotSize);
+  }
+  Bytes registry, names, save, slot;
+};
+
+TEST_F(GameFiles, ShowThenBuildGivesBackEveryByteOfEveryKind) {
+  const std::pair<const Bytes*, FileKind> files[] = {{&registry, FileKind::registry},
+                                                     {&save, FileKind::save},
+                                                     {&names, FileKind::names},
+                                                     {&slot, FileKind::autosave}};
+  for (const auto& [bytes, kind] : files) {
+    SCOPED_TRACE(KindName(kind));
+    EXPECT_EQ(DetectKind(*bytes), kind);
+    EXPECT_EQ(ThroughText(*bytes, kind), *bytes);
+  }
+  const auto doc = Show(slot, FileKind::autosave);
+  EXPECT_EQ(doc["slot"]["name"]["text"], "Tuesday \u00e9t\u00e9 \u20ac night");
+  EXPECT_EQ(doc["slot"]["playerCount"], 4);
+  EXPECT_EQ(doc["slot"]["players"][0]["name"]["text"], game.players[1].name.str());
+}
+
+// Every byte pattern, not only what the game writes: random bytes of each
+// kind's size (lengths beyond their fields, bytes the code page lacks, junk
+// in reserved bytes) and a file with bytes after its kind's size.
+TEST(FileJson, RandomBytesComeBackWhole) {
+  std::mt19937 engine(12);
+  for (FileKind kind : {FileKind::registry, FileKind::save, FileKind::names, FileKind::autosave}) {
+    for (int round = 0; round < 5; ++round) {
+      Bytes bytes(KindSize(kind) + (round == 0 ? 5 : 0));
+      for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
+      ASSERT_EQ(ThroughText(bytes, kind), bytes) << KindName(kind) << " round " << round;
+    }
+  }
+}
+
+TEST(FileJson, Cp1252AndUtf8MapEveryByteBothWays) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::string utf8 = Cp1252ToUtf8(all);
+  EXPECT_EQ(Utf8ToCp1252(utf8), all);
+  EXPECT_EQ(Cp1252ToUtf8("\x80\xE9"), "\u20ac\u00e9");
+  EXPECT_THROW(Utf8ToCp1252("\u4e2d"), FormatError);
+}
+
+TEST(FileJson, KindsFromContentWhenTheSizeDoesNotTell) {
+  Bytes cows = testing::CowTableBytes();
+  Bytes longNames = cows;
+  longNames.resize(6000, 0);  // a name file with a tail the game ignores
+  Bytes longRegistry = cows;
+  longRegistry.resize(6300, 0);
+  Bytes longSlot(1440, 0);
+  longSlot.insert(longSlot.end(), cows.begin(), cows.end());
+  longSlot.resize(8000, 0);
+  EXPECT_EQ(DetectKind(longNames), FileKind::names);
+  EXPECT_EQ(DetectKind(longRegistry), FileKind::registry);
+  EXPECT_EQ(DetectKind(longSlot), FileKind::autosave);
+  EXPECT_THROW(DetectKind(Bytes(100, 0)), FormatError);
+  EXPECT_THROW(DetectKind(Bytes(7000, 0)), FormatError);
+  EXPECT_THROW(Show(Bytes(100, 0), FileKind::registry), FormatError);
+}
+
+TEST_F(GameFiles, BuildNamesTheFieldThatIsWrong) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::ordered_json&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"skill beyond a byte", [](auto& d) { d["cows"][2]["skill"] = 300; }, "cows[2].skill"},
+      {"a name longer than its field",
+       [](auto& d) {
+         d["cows"][0]["name"] = {{"text", "A name of more than nineteen"}};
+       },
+       "cows[0].name"},
+      {"a missing field", [](auto& d) { d["cows"][5].erase("look"); }, "missing \"look\""},
+      {"reserved bytes cut short", [](auto& d) { d["cows"][1]["reserved56"] = "00"; },
+       "cows[1].reserved56"},
+      {"59 cows", [](auto& d) { d["cows"].erase(59); }, "array of 60"},
+      {"an unknown kind", [](auto& d) { d["kind"] = "pasture"; }, "unknown kind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Show(registry, FileKind::registry);
+    c.spoil(doc);
+    try {
+      Build(doc);
+      ADD_FAILURE() << "built";
+    } catch (const FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  // A hand-edited name needs only its text.
+  auto doc = Show(registry, FileKind::registry);
+  doc["cows"][0]["name"] = {{"text", "Ada"}};
+  const Bytes built = Build(doc);
+  EXPECT_EQ(built[36], 3);
+  EXPECT_EQ(std::string(built.begin() + 37, built.begin() + 40), "Ada");
+  EXPECT_EQ(built[40], 0);
+}
+
+// Hostile files of the kinds the loaders meet, what check says of them, and
+// that repair makes of each the file the game's own reading makes.
+struct Hostile {
+  const char* what;
+  FileKind kind;
+  std::function<void(Bytes&)> spoil;
+  const char* problem;
+};
+
+TEST_F(GameFiles, CheckNamesEveryBrokenRuleAndRepairMendsIt) {
+  ASSERT_EQ(game.players[1].cowCount, 1);
+  const int cow1 = game.players[1].cows[1];
+  const Hostile cases[] = {
+      {"skill out of range", FileKind::names, [](Bytes& b) { b[35] = 9; }, "cow 1: skill 9"},
+      {"look out of range", FileKind::registry, [](Bytes& b) { b[96 + 92] = 0; }, "cow 2: look 0"},
+      {"cow number", FileKind::registry, [](Bytes& b) { b[96 * 4 + 34] = 77; }, "cow 5: number 77"},
+      {"name length", FileKind::names, [](Bytes& b) { b[36] = 200; }, "length 200"},
+      {"recent place", FileKind::names, [](Bytes& b) { b[24] = 11; }, "recent place 1 is 11"},
+      {"counters", FileKind::names, [](Bytes& b) { testing::PutI32(b, 4, 1000); },
+       "firsts, seconds, thirds and lasts in"},
+      {"high-score name length", FileKind::registry, [](Bytes& b) { b[5760 + 18] = 18; },
+       "high score 2 name"},
+      {"player count", FileKind::autosave, [](Bytes& b) { testing::PutI32(b, 7680, 11); },
+       "player count 11"},
+      {"heat count", FileKind::autosave, [](Bytes& b) { testing::PutI32(b, 7688, 51); },
+       "heat count 51"},
+      {"current heat", FileKind::autosave, [](Bytes& b) { testing::PutI32(b, 7684, 50); },
+       "current heat 50"},
+      {"no human", FileKind::autosave,
+       [](Bytes& b) { b[kPlayerAt(1) + 92] = 1, b[kPlayerAt(2) + 92] = 1; }, "no human"},
+      {"owner against stable", FileKind::autosave, [cow1](Bytes& b) { b[kMarketAt(cow1) + 4] = 3; },
+       "owner 3, but player 1 keeps it"},
+      {"cow in two stables", FileKind::autosave,
+       [cow1](Bytes& b) {
+         b[kPlayerAt(2) + 42 + b[kPlayerAt(2) + 93]] = static_cast<std::uint8_t>(cow1);
+         ++b[kPlayerAt(2) + 93];
+       },
+       "also kept by player 1"},
+      {"stable entry names no cow", FileKind::autosave, [](Bytes& b) { b[kPlayerAt(1) + 42] = 61; },
+       "names cow 61"},
+      {"value against skill", FileKind::autosave,
+       [](Bytes& b) { testing::PutI32(b, kMarketAt(4), 1); }, "value 1"},
+      {"more than ten cows", FileKind::autosave,
+       [](Bytes& b) {
+         int n = 0;
+         for (int c = 1; c <= kCows && n < 11; ++c) {
+           if (b[kMarketAt(c) + 4] != 0) continue;
+           b[kPlayerAt(3) + 42 + b[kPlayerAt(3) + 93]] = static_cast<std::uint8_t>(c);
+           ++b[kPlayerAt(3) + 93];
+           b[kMarketAt(c) + 4] = 3;
+           ++n;
+         }
+       },
+       "more than 10"},
+      {"free-cow flag", FileKind::autosave, [](Bytes& b) { b[7724] = 2; }, "free-cow flag 2"},
+      {"slot 4 of a save file", FileKind::save,
+       [](Bytes& b) {
+         std::copy(b.begin() + kSaveSlotSize, b.begin() + 2 * kSaveSlotSize,
+                   b.begin() + 3 * kSaveSlotSize);
+         b[3 * kSaveSlotSize + kCowAt(8) + 35] = 0;
+       },
+       "slot 4: cow 8: skill 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes* const base = c.kind == FileKind::registry ? &registry
+                              : c.kind == FileKind::names  ? &names
+                              : c.kind == FileKind::save   ? &save
+                                                           : &slot;
+    EXPECT_EQ(Check(*base, c.kind), std::vector<std::string>{});
+    EXPECT_EQ(Repair(*base, c.kind), *base);
+    Bytes bytes = *base;
+    c.spoil(bytes);
+    const auto problems = Check(bytes, c.kind);
+    ASSERT_FALSE(problems.empty());
+    const bool named = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return p.find(c.problem) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << ::testing::PrintToString(problems);
+
+    // Repair is the game's reading: what check still finds in a repaired file
+    // is only what the game keeps as it stands (stables of up to 50 listed
+    // cows, race counters).
+    const Bytes repaired = Repair(bytes, c.kind);
+    ASSERT_EQ(repaired.size(), KindSize(c.kind));
+    for (const auto& left : Check(repaired, c.kind)) {
+      const bool kept = left.find("more than 10") != std::string::npos ||
+                        left.find("firsts, seconds, thirds and lasts") != std::string::npos;
+      EXPECT_TRUE(kept) << left;
+    }
+  }
+}
+
+TEST(FileJson, RepairEmptiesASlotTheGameCannotResume) {
+  testing::World world;
+  Bytes slot(kSaveSlotSize, 0);
+  testing::PutI32(slot, 7680, 2);  // two computer players only
+  slot[kPlayerAt(1) + 92] = 1;
+  slot[kPlayerAt(2) + 92] = 1;
+  const Bytes repaired = Repair(slot, FileKind::autosave);
+  EXPECT_FALSE(ParseSaveSlot(repaired, 1).has_value());
+  EXPECT_EQ(Show(repaired, FileKind::autosave)["slot"]["name"]["text"], "Empty");
+}
+
+// The program itself: exit codes 0 clean, 1 not clean, 2 unreadable, and a
+// build of a show that gives back the file.
+int RunTool(const std::string& args) {
+  const int status =
+      std::system((std::string(PASTURA3_FILES) + " " + args + " >out.txt 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(GameFiles, TheProgramsExitCodes) {
+  Spill("pastura.dat", registry);
+  Bytes spoilt = slot;
+  spoilt[kCowAt(1) + 35] = 7;
+  Spill("pastura.auto", spoilt);
+  Spill("short.sav", Bytes(save.begin(), save.begin() + 20000));
+  Spill("odd.bin", Bytes(1234, 1));
+  struct Case {
+    std::string args;
+    int code;
+  };
+  const Case cases[] = {
+      {"check pastura.dat", 0},
+      {"check pastura.auto", 1},
+      {"check missing.dat", 2},
+      {"check odd.bin", 2},
+      {"check --kind save short.sav", 2},
+      {"check --kind names pastura.dat", 0},  // a registry read as a name file
+      {"repair pastura.auto -o fixed.auto", 0},
+      {"check fixed.auto", 0},
+      {"check --kind pasture pastura.dat", 105},  // CLI11's refusal of the option
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunTool(c.args), c.code) << c.args;
+
+  Spill("pastura.sav", save);
+  ASSERT_EQ(RunTool("show pastura.sav"), 0);
+  std::rename("out.txt", "save.json");
+  ASSERT_EQ(RunTool("build save.json -o rebuilt.sav"), 0);
+  EXPECT_EQ(Slurp("rebuilt.sav"), save);
+}
+
+}  // namespace
+}  // namespace pastura::files

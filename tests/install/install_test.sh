@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, validates the desktop entry and
+# the AppStream metadata, checks the icons and man pages, then starts the
+# installed game under Xvfb from an empty folder with XDG_DATA_HOME pointing
+# at a temporary folder, and checks that it made its save file there, linked
+# its data from the install, and wrote nothing where it was started.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for program in pastura3 pastura3-files pastura3-sim; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+[ -f "$prefix/share/pastura3/data/back01.jpg" ] || fail "the data is not in share/pastura3/data"
+[ -f "$prefix/share/pastura3/data/cow.x" ] || fail "the meshes are not in share/pastura3/data"
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml
+for size in 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pastura3.png"
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size: $(file "$icon")"
+done
+for page in man6/pastura3.6 man1/pastura3-files.1 man1/pastura3-sim.1; do
+  [ -f "$prefix/share/man/$page" ] || fail "man page $page is missing"
+  man -l "$prefix/share/man/$page" >/dev/null 2>&1 || fail "man page $page does not format"
+done
+
+# The installed game, started from an empty folder.
+start="$work/start"
+xdg="$work/xdg"
+mkdir -p "$start" "$xdg"
+cd "$start"
+export XDG_DATA_HOME="$xdg" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$1" -window -ignore &
+  game=$!
+  for _ in $(seq 1 1200); do
+    [ -f "$2" ] && break
+    kill -0 $game 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 0.5
+  kill $game 2>/dev/null || true
+  wait $game 2>/dev/null || true
+' _ "$prefix/bin/pastura3" "$xdg/pastura3/pastura.sav"
+
+saved="$xdg/pastura3/pastura.sav"
+[ -f "$saved" ] || fail "no pastura.sav in \$XDG_DATA_HOME/pastura3 ($(ls -A "$xdg" "$xdg/pastura3" 2>&1 | tr '\n' ' '))"
+[ "$(stat -c %s "$saved")" = 38640 ] || fail "pastura.sav is $(stat -c %s "$saved") bytes"
+[ -z "$(ls -A "$start")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$start")"
+link=$(readlink "$xdg/pastura3/data/back01.jpg") || fail "data/back01.jpg is not a link"
+[ "$link" = "$prefix/share/pastura3/data/back01.jpg" ] || fail "data/back01.jpg links to $link"
+echo "installed game keeps its files in $xdg/pastura3: $(ls "$xdg/pastura3" | tr '\n' ' ')"

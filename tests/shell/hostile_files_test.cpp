@@ -1,0 +1,280 @@
+// Every file the game reads, through every kind of bad file a player or a
+// broken disk can put in its place: each is refused with a message that names
+// the file and says what is wrong, nothing blocks, nothing crashes, and no
+// file in the folder changes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "game/file_checks.h"
+#include "game/file_error.h"
+#include "game/name_file.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
+#include "platform/mesh_loader.h"
+#include "platform/mpeg_decoder.h"
+#include "platform/picture_file.h"
+#include "scratch_dir.h"
+#include "support/recorders.h"
+
+namespace pastura {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+// What a reader gives: empty when the file loaded, else the message shown.
+using Reader = std::function<std::string(const std::string& path)>;
+
+std::string Caught(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const std::exception& e) {
+    return MessageForPlayer(e);
+  }
+  return {};
+}
+
+Bytes SmallBmp() {
+  QImage image(33, 19, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return Bytes(data.begin(), data.end());
+}
+
+// A BMP header that claims 30000 x 30000 pixels, with no pixels behind it.
+Bytes HugeBmpHeader() {
+  Bytes b = SmallBmp();
+  b.resize(54);
+  for (int i = 0; i < 4; ++i) {
+    b[18 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(30000 >> (8 * i));
+    b[22 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(30000 >> (8 * i));
+  }
+  return b;
+}
+
+Bytes Text(const std::string& s) {
+  return Bytes(s.begin(), s.end());
+}
+
+Bytes SmallMesh() {
+  return Text(
+      "xof 0303txt 0032\n"
+      "Mesh Triangle {\n 3;\n 0.0;0.0;0.0;,\n 1.0;0.0;0.0;,\n 0.0;1.0;0.0;;\n"
+      " 1;\n 3;0,1,2;;\n}");
+}
+
+Bytes DeepMesh() {
+  std::string s = "xof 0303txt 0032\n";
+  for (int i = 0; i < 100000; ++i) s += "Frame f{";
+  for (int i = 0; i < 100000; ++i) s += "}";
+  return Text(s);
+}
+
+// A snapshot of the folder: every name with its kind, size, time and (for
+// small files) content. A test compares it before and after a load.
+std::map<std::string, std::string> Snapshot() {
+  std::map<std::string, std::string> seen;
+  for (const auto& e : fs::recursive_directory_iterator(".")) {
+    struct stat st {};
+    ::lstat(e.path().c_str(), &st);
+    std::string what = std::to_string(st.st_mode) + "/" + std::to_string(st.st_size) + "/" +
+                       std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    if (S_ISREG(st.st_mode) && st.st_size < 100000 && (st.st_mode & 0444) != 0) {
+      const Bytes content = testing::ReadBytes(e.path());
+      what += "/" + std::string(content.begin(), content.end());
+    }
+    seen[e.path().string()] = what;
+  }
+  return seen;
+}
+
+struct FileKind {
+  const char* name;
+  std::string path;
+  Bytes sound;
+  Reader read;
+  // Expected messages after "<path>: " (nullopt: loads, or any message that
+  // names the file; "" loads).
+  std::optional<std::string> empty, oneShort, oneLong, random, huge;
+  // A missing registry is a first start, not an error.
+  std::string missing = "file not found";
+};
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  testing::ScratchDir dir;
+  testing::World world;
+  std::string wave =
+      (fs::temp_directory_path() / ("pastura-wave-" + std::to_string(::getpid()) + ".wav"))
+          .string();
+  HostileFiles() { world.UseSeed(3); }
+  ~HostileFiles() override { fs::remove(wave); }
+
+  std::vector<FileKind> Kinds() {
+    ResetGameState();
+    MakeFreshRegistry();
+    const Bytes registry = EncodeRegistryFile();
+    Bytes save(kSaveFileSize, 0);
+    const Bytes names(registry.begin(), registry.begin() + kNameFileSize);
+    const std::string limit = "is 68719476736 bytes, more than the ";
+    const std::string wavePath = wave;
+    return {
+        {"registry", "pastura.dat", registry,
+         [](const std::string&) { return Caught(LoadRegistry); },
+         "is 0 bytes, expected at least 6200", "is 6199 bytes, expected at least 6200", "", "",
+         limit + "1048576 bytes it may have", ""},
+        {"save file", "pastura.sav", save,
+         [](const std::string&) {
+           return Caught([] {
+             ReadSlotNames();
+             for (int slot = 1; slot <= kSaveSlots; ++slot) LoadGame(slot);
+           });
+         },
+         "is 0 bytes, expected at least 38640", "is 38639 bytes, expected at least 38640", "",
+         std::nullopt, limit + "1048576 bytes it may have"},
+        {"name file", "herd.cow", names,
+         [](const std::string& p) { return Caught([&] { ReadNameFile(p); }); },
+         "is 0 bytes, expected at least 5760", "is 5759 bytes, expected at least 5760", "", "",
+         limit + "1048576 bytes it may have"},
+        {"picture", "data/back01.bmp", SmallBmp(),
+         [](const std::string& p) { return ReadPictureFile(p).error; }, "is empty", std::nullopt,
+         "", "is not a BMP, PNG or JPEG picture, or its header is damaged",
+         limit + "75497472 bytes it may have"},
+        {"mesh", "data/cow.x", SmallMesh(),
+         [](const std::string& p) {
+           MeshData mesh;
+           std::string error;
+           LoadXMesh(p, mesh, &error);
+           return error;
+         },
+         "is not an X mesh file", "ends inside an unclosed '{'", "", "is not an X mesh file",
+         limit + "8388608 bytes it may have"},
+        {"intro music", "data/intro.mp3", testing::SilentMp3(4),
+         [wavePath](const std::string& p) {
+           return Caught([&] {
+             MpegDecoder decoder;
+             decoder.SetInput(p);
+             decoder.SetOutput(wavePath);
+             decoder.Play();
+           });
+         },
+         "no MPEG audio found", std::nullopt, std::nullopt, std::nullopt,
+         limit + "52428800 bytes it may have"},
+    };
+  }
+};
+
+TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
+  // The loads run as an ordinary user, so that "unreadable" holds for root too.
+  fs::permissions(dir.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions("data", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const bool root = ::geteuid() == 0;
+  std::mt19937 random(11);
+
+  for (const FileKind& kind : Kinds()) {
+    struct Case {
+      std::string what;
+      std::function<void(const std::string&)> make;
+      std::optional<std::string> expected;
+    };
+    auto put = [](Bytes bytes) {
+      return [bytes](const std::string& p) { testing::WriteBytes(p, bytes); };
+    };
+    Bytes shorter = kind.sound, longer = kind.sound, noise(kind.sound.size());
+    shorter.pop_back();
+    longer.push_back('\n');
+    for (auto& b : noise) b = static_cast<unsigned char>(random());
+    std::vector<Case> cases = {
+        {"missing", [](const std::string&) {}, kind.missing},
+        {"empty", put({}), kind.empty},
+        {"one byte short", put(shorter), kind.oneShort},
+        {"one byte long", put(longer), kind.oneLong},
+        {"random", put(noise), kind.random},
+        {"huge",
+         [](const std::string& p) {
+           testing::WriteBytes(p, {});
+           fs::resize_file(p, std::uint64_t{64} << 30);
+         },
+         kind.huge},
+        {"folder", [](const std::string& p) { fs::create_directory(p); },
+         "is a folder, not a file"},
+        {"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+         "is a named pipe, not a file"},
+        {"device",
+         [root](const std::string& p) {
+           if (root) {
+             ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3));
+           } else {
+             fs::create_symlink("/dev/null", p);
+           }
+         },
+         "is a device, not a file"},
+        {"dangling link", [](const std::string& p) { fs::create_symlink("gone/nowhere", p); },
+         // The message names where the link leads, from the link's own folder.
+         "is a link to a file that does not exist (" +
+             fs::path(kind.path).parent_path().append("gone/nowhere").string() + ")"},
+        {"unreadable",
+         [put, &kind](const std::string& p) {
+           put(kind.sound)(p);
+           ::chmod(p.c_str(), 0);
+         },
+         "cannot be read: permission denied"},
+    };
+    if (std::string(kind.name) == "picture")
+      cases.push_back({"30000 x 30000 header", put(HugeBmpHeader()),
+                       "is 30000 x 30000 pixels, larger than the 4096 x 4096 the game accepts"});
+    if (std::string(kind.name) == "mesh")
+      cases.push_back({"100,000 levels deep", put(DeepMesh()), "nests more than 64 levels deep"});
+
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.what);
+      c.make(kind.path);
+      const auto before = Snapshot();
+      std::string message;
+      {
+        const bool dropped = root && ::seteuid(65534) == 0;
+        message = kind.read(kind.path);
+        if (dropped && ::seteuid(0) != 0) std::abort();
+      }
+      if (c.expected) {
+        EXPECT_EQ(message, c.expected->empty() ? "" : kind.path + ": " + *c.expected);
+      } else if (!message.empty()) {
+        EXPECT_EQ(message.rfind(kind.path + ": ", 0), 0u) << message;
+      }
+      EXPECT_EQ(Snapshot(), before) << "a file changed";
+      std::error_code ignored;
+      fs::remove_all(kind.path, ignored);
+    }
+  }
+}
+
+// The deepest nesting the check lets through is parsed (on the parser's own
+// thread) and its triangle found.
+TEST_F(HostileFiles, TheDeepestMeshAllowedIsParsed) {
+  std::string text = "xof 0303txt 0032\n";
+  for (int i = 1; i < kMaxMeshNesting; ++i) text += "Frame f" + std::to_string(i) + " {\n";
+  text += "Mesh { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 1; 3;0,1,2;; }\n";
+  for (int i = 1; i < kMaxMeshNesting; ++i) text += "}\n";
+  testing::WriteBytes("data/deep.x", Text(text));
+  MeshData mesh;
+  std::string error;
+  EXPECT_TRUE(LoadXMesh("data/deep.x", mesh, &error)) << error;
+  EXPECT_EQ(mesh.triangleCount(), 1u);
+}
+
+}  // namespace
+}  // namespace pastura
