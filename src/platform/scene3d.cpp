@@ -330,6 +330,11 @@ bool SceneRenderer::Prepare() {
     u->lightDirection[i] = p.uniformLocation(QStringLiteral("lightDirection[%1]").arg(i));
     u->lightColour[i] = p.uniformLocation(QStringLiteral("lightColour[%1]").arg(i));
   }
+  const auto* renderer = reinterpret_cast<const char*>(
+      QOpenGLContext::currentContext()->functions()->glGetString(GL_RENDERER));
+  const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
+  softwareRenderer_ = name.contains("llvmpipe") || name.contains("softpipe") ||
+                      name.contains("swrast") || name.contains("software");
   QImage white(1, 1, QImage::Format_RGBA8888);
   white.fill(Qt::white);
   white_ = std::make_unique<QOpenGLTexture>(white, QOpenGLTexture::DontGenerateMipMaps);
@@ -345,8 +350,14 @@ QOpenGLTexture* SceneRenderer::TextureFor(const std::shared_ptr<Texture>& textur
     auto gl = std::make_unique<QOpenGLTexture>(texture->image.mirrored());
     gl->setWrapMode(QOpenGLTexture::Repeat);
     // Mipmaps keep far grass and brick from shimmering and keep the software
-    // renderer's texture reads close together.
-    gl->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
+    // renderer's texture reads close together. Filtering between texels is
+    // for graphics hardware; a software renderer samples the nearest, as
+    // software 3D always has, for a good part of each pixel's cost.
+    if (softwareRenderer_) {
+      gl->setMinMagFilters(QOpenGLTexture::NearestMipMapNearest, QOpenGLTexture::Nearest);
+    } else {
+      gl->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+    }
     it = textures_.emplace(texture, CachedTexture{std::move(gl), 0}).first;
   }
   it->second.lastUse = frameCount_;

@@ -253,6 +253,7 @@ class SceneRenderer {
   std::unique_ptr<Uniforms> uniforms_;
   std::unique_ptr<QOpenGLTexture> white_;  // for meshes without a texture
   bool failed_ = false;
+  bool softwareRenderer_ = false;  // Mesa's llvmpipe and the like
   unsigned frameCount_ = 0;
   int drawCalls_ = 0;
   int culled_ = 0;

@@ -113,6 +113,7 @@ void TForm6::InitIntro(bool credits) {
   musicPlays_ = false;
   introRunning_ = true;
   overlay_->Clear();
+  overlay_->show();
   overlay_->raise();
   bigCow_->SetPosition({0, 0, 114});
   StartFrameTimer();

@@ -127,7 +127,8 @@ void TForm6::FormActivate() {
 
 void TForm6::InitRace() {
   overlay_->Clear();
-  overlay_->update();
+  // The race draws nothing over the scene: no overlay to paint each frame.
+  overlay_->hide();
   racefinish->hide();
   start3dbutton->show();
   done3dbutton->show();

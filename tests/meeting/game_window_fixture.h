@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -40,7 +41,10 @@ class GameWindow : public ::testing::Test {
     }
     ResetGameState();
     ResetMeetingState();
-    // Every test starts from the default settings (in the test run's own folder).
+    // The player's settings live in this test's folder, never in the user's
+    // configuration, and every test starts from the defaults.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((dir.path() / "config").string()));
     WriteGameSettings(GameSettings{});
     // Seeded before start-up, so the fresh registry is the same every run too.
     oldRandom_ = SetRandomSource(std::make_unique<SeededRandom>(20251025));
