@@ -1,8 +1,10 @@
 #include "meeting/game_session.h"
 
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "game/damaged_file.h"
 #include "game/file_io.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -48,12 +50,12 @@ std::int32_t Int32At(ByteView bytes, std::size_t offset) {
 }
 }  // namespace
 
-Page ContinueAutosave() {
-  const Bytes bytes = ReadWholeFile(kAutosaveFileName, kSaveSlotSize);
-  if (bytes.size() != kSaveSlotSize) {
-    throw FileError(kAutosaveFileName, "is " + std::to_string(bytes.size()) + " bytes, expected " +
-                                           std::to_string(kSaveSlotSize));
-  }
+namespace {
+// Reads the autosave and checks it whole; nothing is committed here.
+TSaveGameRecord ReadAutosave() {
+  // Exactly one slot: anything shorter or longer is refused before a byte of
+  // it is taken for a game.
+  const Bytes bytes = ReadWholeFile(kAutosaveFileName, kSaveSlotSize, kSaveSlotSize);
   const std::int32_t currentHeat = Int32At(bytes, kCurrentHeatOffset);
   const std::int32_t heatCount = Int32At(bytes, kHeatCountOffset);
   auto record = ParseSaveSlot(bytes, 1, kAutosaveFileName);
@@ -63,7 +65,21 @@ Page ContinueAutosave() {
                                            std::to_string(heatCount));
   }
   record->currentHeat = currentHeat;
-  CommitLoadedGame(*record);
+  return *record;
+}
+}  // namespace
+
+Page ContinueAutosave() {
+  TSaveGameRecord record;
+  try {
+    record = ReadAutosave();
+  } catch (const FileError& error) {
+    // The next heat's autosave would replace it: move it aside first, where
+    // the player can still find it, and say so.
+    const SetAside aside = SetDamagedFileAside(kAutosaveFileName, error, std::time(nullptr));
+    throw GameError(aside.message);
+  }
+  CommitLoadedGame(record);
   BeginGame();
   return game.currentHeat >= game.heatCount ? Page::End : Page::InGameMenu;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "game/high_scores.h"
+#include "game/scope_guard.h"
 #include "meeting/game_session.h"
 #include "race/race3d_run.h"
 #include "shell/error_report.h"
@@ -145,8 +146,11 @@ void MainMenuPage::ShowFirstRun() {
 // --- Main menu --------------------------------------------------------------
 
 // The game kept after its last heat. A damaged autosave is reported by the
-// error report and left on disk; nothing of it is loaded.
+// error report and moved aside as pastura.auto.damaged-<date-time>, so the next
+// autosave cannot replace it; nothing of it is loaded.
 void MainMenuPage::continuegamebuttonClick() {
+  // Once a damaged autosave is moved aside, its button goes too.
+  ScopeGuard refresh([this] { UpdateMenuButtons(); });
   const Page resume = ContinueAutosave();
   loadpanel->EmptyStandingsGrids();
   form_.ShowPage(resume == Page::End ? TForm1::theend : TForm1::ingamemenu);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "game/file_error.h"
@@ -71,7 +72,17 @@ TEST_F(GameSession, ContinueRestoresTheGameAndResumesAtTheNextHeatOrTheEnd) {
   EXPECT_EQ(game.currentHeat, 5);
 }
 
-TEST_F(GameSession, ADamagedAutosaveIsReportedLeftOnDiskAndNothingOfItIsLoaded) {
+// The copies of pastura.auto moved aside, by name.
+std::vector<std::string> DamagedAutosaves() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(std::string(kAutosaveFileName) + ".damaged-", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+TEST_F(GameSession, ADamagedAutosaveIsReportedMovedAsideWholeAndNothingOfItIsLoaded) {
   BeginGame();
   ASSERT_TRUE(WriteAutosaveIfDue());
   const auto good = ReadBytes(kAutosaveFileName);
@@ -112,11 +123,23 @@ TEST_F(GameSession, ADamagedAutosaveIsReportedLeftOnDiskAndNothingOfItIsLoaded) 
     WriteBytes(kAutosaveFileName, c.bytes);
     ResetGameState();
     ResetMeetingState();
+    for (const std::string& name : DamagedAutosaves()) std::filesystem::remove(name);
     game.playerCount = 7;  // a mark that nothing was committed
-    EXPECT_THROW(ContinueAutosave(), FileError);
+    try {
+      ContinueAutosave();
+      ADD_FAILURE() << "loaded";
+    } catch (const GameError& error) {
+      EXPECT_NE(std::string(error.what()).find("moved aside as pastura.auto.damaged-"),
+                std::string::npos)
+          << error.what();
+    }
     EXPECT_EQ(game.playerCount, 7);
     EXPECT_FALSE(GameInProgress());
-    EXPECT_EQ(ReadBytes(kAutosaveFileName), c.bytes) << "the file stays as it was";
+    // The next heat's autosave cannot replace it: it is kept whole, aside.
+    EXPECT_FALSE(AutosaveExists());
+    const auto aside = DamagedAutosaves();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
   }
 }
 

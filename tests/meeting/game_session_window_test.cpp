@@ -261,7 +261,7 @@ TEST_F(SessionWindow, AfterACrashBetweenHeatsContinueResumesAtTheNextHeat) {
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
 }
 
-TEST_F(SessionWindow, ADamagedAutosaveIsReportedAndLeftAlone) {
+TEST_F(SessionWindow, ADamagedAutosaveIsReportedAndMovedAside) {
   const std::vector<unsigned char> damaged(7728, 0);  // no players
   testing::WriteBytes(kAutosaveFileName, damaged);
   Restart();
@@ -269,7 +269,15 @@ TEST_F(SessionWindow, ADamagedAutosaveIsReportedAndLeftAlone) {
   EXPECT_EQ(page(), TForm1::mainmenu);
   ASSERT_EQ(errors.messages.size(), 1u);
   EXPECT_NE(errors.messages[0].find("pastura.auto"), std::string::npos) << errors.messages[0];
-  EXPECT_EQ(testing::ReadBytes(kAutosaveFileName), damaged);
+  const std::string prefix = "moved aside as ";
+  const auto at = errors.messages[0].find(prefix);
+  ASSERT_NE(at, std::string::npos) << errors.messages[0];
+  std::string aside = errors.messages[0].substr(at + prefix.size());
+  aside.pop_back();  // the full stop
+  EXPECT_EQ(testing::ReadBytes(aside), damaged);
+  // Gone from its place, "Continue game" goes with it.
+  EXPECT_FALSE(AutosaveExists());
+  EXPECT_FALSE(form().mainMenu().continuegamebutton->isVisible());
   EXPECT_FALSE(GameInProgress());
   EXPECT_EQ(game.playerCount, 0);
 }
