@@ -71,15 +71,8 @@ class SessionWindow : public testing::GameWindow {
 
   // The rest of the heat, back to the in-game menu.
   void FinishTheHeat() {
-    ASSERT_TRUE(Click(race->startbutton));
-    for (int waits = 0; race->startSequencePending(); ++waits) {
-      ASSERT_LT(waits, 20);
-      race->advanceStartSequence();
-    }
-    for (int ticks = 0; race->ticking(); ++ticks) {
-      ASSERT_LT(ticks, 100000) << "the race does not end";
-      race->MMTimerTimer();
-    }
+    RunTheRace();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Click(race->donebutton));
     auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
     ASSERT_TRUE(Click(results.ColorButton9));

@@ -74,6 +74,19 @@ class GameWindow : public ::testing::Test {
     return *static_cast<Page*>(form().page(index));
   }
 
+  // "Start", the start sequence and every tick, until the race is over.
+  void RunTheRace() {
+    ASSERT_TRUE(Click(race->startbutton));
+    for (int waits = 0; race->startSequencePending(); ++waits) {
+      ASSERT_LT(waits, 20);
+      race->advanceStartSequence();
+    }
+    for (int ticks = 0; race->ticking(); ++ticks) {
+      ASSERT_LT(ticks, 100000) << "the race does not end";
+      race->MMTimerTimer();
+    }
+  }
+
   // Replaces the seeded chance with a script (draws the test spells out).
   ScriptedRandom& Script() {
     auto script = std::make_unique<ScriptedRandom>();

@@ -112,18 +112,6 @@ class Season : public testing::GameWindow {
     ASSERT_TRUE(Click(bet.betokbutton));
     EXPECT_FALSE(kind->isVisible()) << "a booked kind cannot be booked again";
   }
-
-  void RunTheRace() {
-    ASSERT_TRUE(Click(race->startbutton));
-    for (int waits = 0; race->startSequencePending(); ++waits) {
-      ASSERT_LT(waits, 20);
-      race->advanceStartSequence();
-    }
-    for (int ticks = 0; race->ticking(); ++ticks) {
-      ASSERT_LT(ticks, 100000) << "the race does not end";
-      race->MMTimerTimer();
-    }
-  }
 };
 
 TEST_F(Season, AFiveHeatGameFromStartNewGameToTheHighScores) {
