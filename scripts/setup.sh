@@ -15,7 +15,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
   # install checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 
 missing=()

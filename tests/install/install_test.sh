@@ -21,9 +21,15 @@ done
 [ -f "$prefix/share/pastura3/data/cow.x" ] || fail "the meshes are not in share/pastura3/data"
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml
+# A PNG's signature, then its width and height, big-endian, at bytes 16 to 23.
+png_size() {
+  [ "$(od -An -tx1 -N8 "$1" | tr -d ' \n')" = 89504e470d0a1a0a ] || { echo "not a PNG"; return; }
+  od -An -tu1 -j16 -N8 "$1" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 " x " $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
 for size in 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pastura3.png"
-  file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size: $(file "$icon")"
+  [ "$(png_size "$icon")" = "$size x $size" ] || fail "icon $size: $(png_size "$icon")"
 done
 for page in man6/pastura3.6 man1/pastura3-files.1 man1/pastura3-sim.1; do
   [ -f "$prefix/share/man/$page" ] || fail "man page $page is missing"
