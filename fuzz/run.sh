@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs every fuzz target for SECONDS each, starting from seeds written by the
+# Runs every fuzz target for SECONDS each (one per core at a time), starting from seeds written by the
 # game's own code and the committed corpus (fuzz/corpus). Exits non-zero as
 # soon as a target finds a crash.
 #   fuzz/run.sh BUILD_DIR SECONDS
@@ -31,8 +31,10 @@ for target in $targets; do
   head -c 100 /dev/zero >"$work/$target/zeros"
 done
 
-status=0
-for target in $targets; do
+# One target per core at a time: the same time for each, in less wall time.
+jobs=$(nproc 2>/dev/null || echo 1)
+run_target() {
+  target=$1
   time=$seconds
   case $target in
     save_slot) maxlen=40000 ;;
@@ -42,17 +44,42 @@ for target in $targets; do
     mp3_decoder) maxlen=20000 ;;
     *) maxlen=6400 ;;
   esac
-  echo "== fuzz_$target for ${time}s"
-  if ! "$bin/fuzz_$target" -max_total_time="$time" -max_len="$maxlen" \
-      -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/$target" \
-      2>"$work/$target.log"; then
-    tail -n 40 "$work/$target.log" >&2
+  "$bin/fuzz_$target" -max_total_time="$time" -max_len="$maxlen" \
+    -artifact_prefix="$work/artifacts/$target-" -print_final_stats=1 "$work/$target" \
+    2>"$work/$target.log"
+}
+
+status=0
+set -- $targets
+while [ $# -gt 0 ]; do
+  batch=""
+  pids=""
+  n=0
+  while [ $# -gt 0 ] && [ $n -lt "$jobs" ]; do
+    run_target "$1" &
+    pids="$pids $!"
+    batch="$batch $1"
+    n=$((n + 1))
+    shift
+  done
+  i=0
+  for pid in $pids; do
+    i=$((i + 1))
+    target=$(echo $batch | cut -d' ' -f$i)
+    if wait "$pid"; then
+      echo "== fuzz_$target"
+      grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE)' "$work/$target.log" || true
+    else
+      tail -n 40 "$work/$target.log" >&2
+      echo "fuzz_$target found a crash" >&2
+      status=1
+    fi
+  done
+  if [ $status -ne 0 ]; then
     mkdir -p "$build/fuzz-artifacts"
     cp "$work/artifacts/"* "$build/fuzz-artifacts/" 2>/dev/null || true
-    echo "fuzz_$target found a crash; inputs kept in $build/fuzz-artifacts" >&2
-    status=1
+    echo "inputs kept in $build/fuzz-artifacts" >&2
     break
   fi
-  grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE)' "$work/$target.log" || true
 done
 exit $status

@@ -52,17 +52,6 @@ const char* StrategyName(int strategy) {
   return kNames[strategy];
 }
 
-bool operator==(const BetTally& a, const BetTally& b) {
-  return a.bets == b.bets && a.hits == b.hits && a.returnedMilli == b.returnedMilli;
-}
-bool operator==(const SkillTally& a, const SkillTally& b) {
-  return a.runs == b.runs && a.wins == b.wins && a.places == b.places && a.lasts == b.lasts;
-}
-bool operator==(const MoneyTally& a, const MoneyTally& b) {
-  return a.players == b.players && a.startSum == b.startSum && a.endSum == b.endSum &&
-         a.broke == b.broke && a.minEnd == b.minEnd && a.maxEnd == b.maxEnd;
-}
-
 namespace {
 
 void Add(BetTally& a, const BetTally& b) {

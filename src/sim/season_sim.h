@@ -36,10 +36,12 @@ struct BetTally {
   double Return() const {
     return bets ? static_cast<double>(returnedMilli) / 1000.0 / static_cast<double>(bets) : 0;
   }
+  bool operator==(const BetTally&) const = default;
 };
 
 struct SkillTally {
   std::int64_t runs = 0, wins = 0, places = 0, lasts = 0;  // places: first three
+  bool operator==(const SkillTally&) const = default;
 };
 
 struct MoneyTally {
@@ -55,6 +57,7 @@ struct MoneyTally {
   double MeanStart() const {
     return players ? static_cast<double>(startSum) / static_cast<double>(players) : 0;
   }
+  bool operator==(const MoneyTally&) const = default;
 };
 
 struct SeasonStats {
@@ -71,10 +74,6 @@ struct SeasonStats {
   void Merge(const SeasonStats& other);
   bool operator==(const SeasonStats&) const = default;
 };
-
-bool operator==(const BetTally&, const BetTally&);
-bool operator==(const SkillTally&, const SkillTally&);
-bool operator==(const MoneyTally&, const MoneyTally&);
 
 struct SimConfig {
   int heats = 50;     // 5, 10, 20, 30 or 50
