@@ -38,7 +38,7 @@ std::string CheckHighScores() {
   return {};
 }
 
-std::string CheckInvariants(bool raceFinished) {
+std::string CheckInvariants(bool raceFinished, bool moneyInPlay) {
   for (int cow = 1; cow <= kCows; ++cow) {
     const TCowRecord& c = game.registry[cow];
     if (c.skill < 1 || c.skill > 6) return Which("cow ", cow) + " skill out of range";
@@ -67,7 +67,9 @@ std::string CheckInvariants(bool raceFinished) {
         return who + " lists a cow it does not own";
       }
     }
-    if (p.money == INT32_MAX || p.money == INT32_MIN) return who + " money hit the int32 bound";
+    if (moneyInPlay && (p.money == INT32_MAX || p.money == INT32_MIN)) {
+      return who + " money hit the int32 bound";
+    }
   }
   if (raceFinished) {
     std::array<bool, kLanes + 1> seen{};
@@ -106,7 +108,9 @@ std::string CheckLoadedGame() {
   for (int c = 1; c <= kCows; ++c) {
     if (game.market[c].owner != listedBy[c]) return Which("cow ", c) + " owner disagrees";
   }
-  return CheckInvariants(false);
+  // A file may hold any money a player could have; only play must never
+  // run into the bounds.
+  return CheckInvariants(false, false);
 }
 
 }  // namespace pastura
