@@ -38,7 +38,7 @@ std::string CheckHighScores() {
   return {};
 }
 
-std::string CheckInvariants(bool raceFinished, bool moneyInPlay) {
+std::string CheckInvariants(bool raceFinished, bool inPlay) {
   for (int cow = 1; cow <= kCows; ++cow) {
     const TCowRecord& c = game.registry[cow];
     if (c.skill < 1 || c.skill > 6) return Which("cow ", cow) + " skill out of range";
@@ -56,7 +56,9 @@ std::string CheckInvariants(bool raceFinished, bool moneyInPlay) {
   for (int pl = 1; pl <= kPlayers; ++pl) {
     const TPlayerRecord& p = game.players[pl];
     const std::string who = Which("player ", pl);
-    if (pl <= game.playerCount && p.cowCount > kStableLimit) return who + " holds over ten cows";
+    if (inPlay && pl <= game.playerCount && p.cowCount > kStableLimit) {
+      return who + " holds over ten cows";
+    }
     if (p.cowCount > kStableListSize) return who + " cow list overflows";
     for (int j = 1; j <= p.cowCount; ++j) {
       const int cow = p.cows[j];
@@ -67,7 +69,7 @@ std::string CheckInvariants(bool raceFinished, bool moneyInPlay) {
         return who + " lists a cow it does not own";
       }
     }
-    if (moneyInPlay && (p.money == INT32_MAX || p.money == INT32_MIN)) {
+    if (inPlay && (p.money == INT32_MAX || p.money == INT32_MIN)) {
       return who + " money hit the int32 bound";
     }
   }
@@ -108,8 +110,8 @@ std::string CheckLoadedGame() {
   for (int c = 1; c <= kCows; ++c) {
     if (game.market[c].owner != listedBy[c]) return Which("cow ", c) + " owner disagrees";
   }
-  // A file may hold any money a player could have; only play must never
-  // run into the bounds.
+  // A file may hold any money and any stable its 50-cow list can; only play
+  // must never run into the int32 bounds or buy an eleventh cow.
   return CheckInvariants(false, false);
 }
 

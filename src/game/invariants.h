@@ -15,12 +15,12 @@ std::string CheckRegistry();
 std::string CheckHighScores();
 
 // A game in play: owners and the stables of the players in play agree, every cow's value is 5000 x
-// its skill, stables hold at most ten cows, money has not hit the int32 bounds (unless
-// `moneyInPlay` is false: a loaded file may hold any amount), and after a race `lanePlace` is a
-// permutation of 1..10.
-std::string CheckInvariants(bool raceFinished, bool moneyInPlay = true);
+// its skill, and after a race `lanePlace` is a permutation of 1..10; `inPlay`, also that stables
+// hold at most ten cows and money has not hit the int32 bounds (a loaded file may hold any amount
+// and any stable its list can).
+std::string CheckInvariants(bool raceFinished, bool inPlay = true);
 
-// A game as a saved slot brings it: CheckInvariants (any money), and besides 1..10
+// A game as a saved slot brings it: CheckInvariants (not in play), and besides 1..10
 // players numbered in order with a human among them, 1..50 heats with the
 // current one before the last, names within their fields, and every cow owned
 // by exactly the player in play whose stable lists it.
