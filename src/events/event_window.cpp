@@ -16,6 +16,7 @@
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
+#include "platform/game_text.h"
 #include "platform/picture_file.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
@@ -78,7 +79,7 @@ void ShowPicture(QLabel* picture, const std::string& file) {
 
 void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   memo->clear();
-  for (const auto& line : lines) memo->appendPlainText(QString::fromStdString(line));
+  for (const auto& line : lines) memo->appendPlainText(ShownText(line));
 }
 
 }  // namespace
@@ -194,13 +195,13 @@ void TForm5::PresentOffer(const EventOffer& offer) {
   const bool three = offer.page == 2;
   QLabel* picture = three ? event2pic : event1pic;
   ShowPicture(picture, offer.picture);
-  (three ? event2label : event1label)->setText(QString::fromStdString(offer.label));
+  (three ? event2label : event1label)->setText(ShownText(offer.label));
   ShowLines(three ? event2memo : event1memo, offer.lines);
   std::vector<QPushButton*> buttons =
       three ? std::vector<QPushButton*>{event2but1, event2but2, event2but3}
             : std::vector<QPushButton*>{event1yes, event1no};
   for (std::size_t i = 0; i < buttons.size() && i < offer.choices.size(); ++i)
-    buttons[i]->setText(QString::fromStdString(offer.choices[i]));
+    buttons[i]->setText(ShownText(offer.choices[i]));
   LayOutButtons(buttons);
   Notebook->setCurrentIndex(three ? eventsbefore2 : eventsbefore1);
   buttons.front()->setFocus();
@@ -228,7 +229,7 @@ void TForm5::Answer(int choice) {
 
 void TForm5::ShowAnswer(const EventAnswer& reply) {
   for (const auto& wave : reply.waves) PlayWave(wave);
-  const QString label = QString::fromStdString(reply.label);
+  const QString label = ShownText(reply.label);
   switch (reply.step) {
     case AnswerStep::Result:
       enterpanel->hide();
@@ -242,7 +243,7 @@ void TForm5::ShowAnswer(const EventAnswer& reply) {
     case AnswerStep::EnterAmount:
       ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      enterlabel->setText(QString::fromStdString(reply.prompt));
+      enterlabel->setText(ShownText(reply.prompt));
       enteredit->clear();
       stealpanel->hide();
       enterpanel->show();
@@ -253,13 +254,13 @@ void TForm5::ShowAnswer(const EventAnswer& reply) {
     case AnswerStep::ChoosePlayer:
       ShowPicture(event3pic, reply.picture);
       event3label->setText(label);
-      steallabel->setText(QString::fromStdString(reply.prompt));
+      steallabel->setText(ShownText(reply.prompt));
       stealstringgrid->clearContents();
       stealstringgrid->setRowCount(static_cast<int>(reply.rows.rows.size()));
       for (int r = 0; r < stealstringgrid->rowCount(); ++r) {
         const auto& cells = reply.rows.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < 2 && c < static_cast<int>(cells.size()); ++c)
-          stealstringgrid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+          stealstringgrid->setItem(r, c, new QTableWidgetItem(ShownText(cells[c])));
       }
       stealstringgrid->setCurrentCell(-1, -1);
       enterpanel->hide();

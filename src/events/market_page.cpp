@@ -8,6 +8,7 @@
 
 #include "events/market.h"
 #include "meeting/grid_view.h"
+#include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
 
@@ -76,16 +77,16 @@ void MarketPage::Open() {
   stock->clearSelection();
   stock->scrollToTop();
   ListBox1->clear();
-  for (const std::string& line : MarketPlayerList())
-    ListBox1->addItem(QString::fromStdString(line));
+  for (const std::string& line : MarketPlayerList()) ListBox1->addItem(ShownText(line));
+  TipCutLines(ListBox1);
   buysellchooseplayerpanel->show();
   ListBox1->setFocus();
 }
 
 void MarketPage::ListBox1Click(int index) {
   marketPlayer = index + 1;
-  Label22->setText(QString::fromStdString(MarketPlayerLabel(marketPlayer)));
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  SetElidedText(Label22, ShownText(MarketPlayerLabel(marketPlayer)));
+  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
   buysellchooseplayerpanel->hide();
   buysellpanel->show();
 }
@@ -99,15 +100,15 @@ void MarketPage::buybuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
   if (!BuyCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
-  stock->item(row, kOwnerColumn)->setText(QString::fromStdString(PlayerName(marketPlayer)));
+  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
+  stock->item(row, kOwnerColumn)->setText(ShownText(PlayerName(marketPlayer)));
 }
 
 void MarketPage::sellbuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
   if (!SellCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
   stock->item(row, kOwnerColumn)->setText(QString());
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <type_traits>
 
+#include "game/cp1252.h"
 #include "game/save_file.h"
 
 namespace pastura::files {
@@ -361,25 +362,6 @@ Bytes RepairSlot(ByteView slot) {
   return EncodeSaveRecord(loaded);
 }
 
-// Windows-1252's 0x80..0x9F; 0 where the code page has no character.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 const char* KindName(FileKind kind) {
@@ -557,57 +539,18 @@ Bytes Repair(ByteView bytes, FileKind kind) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-  std::string s;
-  for (const char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0) {
-      AppendUtf8(s, kHigh[b - 0x80]);
-    } else {
-      AppendUtf8(s, b);
-    }
-  }
-  return s;
+  return pastura::Cp1252ToUtf8(bytes);
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    char32_t c = b;
-    std::size_t len = 1;
-    if (b >= 0xF0) {
-      len = 4;
-      c = b & 0x07;
-    } else if (b >= 0xE0) {
-      len = 3;
-      c = b & 0x0F;
-    } else if (b >= 0xC0) {
-      len = 2;
-      c = b & 0x1F;
-    } else if (b >= 0x80) {
-      throw FormatError("the text is not UTF-8");
-    }
-    if (i + len > text.size()) throw FormatError("the text is not UTF-8");
-    for (std::size_t k = 1; k < len; ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += len;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    const auto hit = std::find(kHigh.begin(), kHigh.end(), c);
-    if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0) {
-      out += static_cast<char>(c);  // a byte the code page leaves undefined
-    } else if (c != 0 && hit != kHigh.end()) {
-      out += static_cast<char>(0x80 + (hit - kHigh.begin()));
-    } else {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      throw FormatError(std::string("the character ") + code + " has no Windows-1252 byte");
-    }
+  const Cp1252FromUtf8 converted = pastura::Utf8ToCp1252(text);
+  if (!converted.wellFormed) throw FormatError("the text is not UTF-8");
+  if (converted.firstMissing) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*converted.firstMissing));
+    throw FormatError(std::string("the character ") + code + " has no Windows-1252 byte");
   }
-  return out;
+  return converted.bytes;
 }
 
 }  // namespace pastura::files

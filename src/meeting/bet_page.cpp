@@ -11,6 +11,7 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
+#include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
 
@@ -130,7 +131,7 @@ void BetPage::ShowStatsGrid() {
 }
 
 void BetPage::ShowTurn() {
-  wholab->setText(QString::fromStdString(WhoLabel()));
+  wholab->setText(ShownText(WhoLabel()));
   UpdateMoney();
   UpdateKindButtons();
   CloseBetPanel();
@@ -139,21 +140,21 @@ void BetPage::ShowTurn() {
 }
 
 void BetPage::UpdateMoney() {
-  moneylab->setText(QString::fromStdString(MoneyLabel()));
+  moneylab->setText(ShownText(MoneyLabel()));
 }
 
 void BetPage::UpdateKindButtons() {
   placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
   winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
   onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
-  placebetlab->setText(QString::fromStdString(BookedBetText(BetKind::Place)));
-  winbetlab->setText(QString::fromStdString(BookedBetText(BetKind::Win)));
-  onetwobetlab->setText(QString::fromStdString(BookedBetText(BetKind::OneTwo)));
+  placebetlab->setText(ShownText(BookedBetText(BetKind::Place)));
+  winbetlab->setText(ShownText(BookedBetText(BetKind::Win)));
+  onetwobetlab->setText(ShownText(BookedBetText(BetKind::OneTwo)));
 }
 
 void BetPage::OpenBetPanel(BetKind kind) {
   meeting.betKind = kind;
-  Label57->setText(QString::fromStdString(BetKindLabel(kind)));
+  Label57->setText(ShownText(BetKindLabel(kind)));
   Memo11->clear();
   Memo24->clear();
   Memo23->clear();

@@ -1,16 +1,40 @@
 #include "meeting/grid_view.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <numeric>
 
 #include "meeting/help_texts.h"
+#include "platform/game_text.h"
 #include "shell/style.h"
 
 namespace pastura {
 
 namespace {
 constexpr int kFrame = 1;  // the grid's own border, each side
+
+// Whether a cell's text fits its column without being cut.
+bool FitsColumn(const QTableWidget* grid, const QTableWidgetItem* item) {
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  const QFontMetrics metrics(item->font());
+  return metrics.horizontalAdvance(item->text()) <= grid->columnWidth(item->column()) - 2 * margin;
+}
+
+// Keeps the header in step with row 0, and gives a cell whose text is too
+// long for its column the whole text as its tooltip.
+void ItemChanged(QTableWidget* grid, QTableWidgetItem* item) {
+  if (item->row() == 0) {
+    QTableWidgetItem* header = grid->horizontalHeaderItem(item->column());
+    if (!header) return;
+    if (header->text() != item->text()) header->setText(item->text());
+    if (header->toolTip() != item->toolTip()) header->setToolTip(item->toolTip());
+    return;
+  }
+  const QString tip = FitsColumn(grid, item) ? QString() : item->text();
+  if (item->toolTip() != tip) item->setToolTip(tip);
+}
 }  // namespace
 
 QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
@@ -18,7 +42,6 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
   const int columns = static_cast<int>(shape.widths.size());
   auto* grid = new QTableWidget(shape.rows, columns, parent);
   grid->setObjectName(name);
-  grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(shape.selectRows ? QAbstractItemView::SingleSelection
@@ -28,28 +51,42 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setWordWrap(false);
-  grid->setTextElideMode(Qt::ElideNone);  // narrow columns show what fits, as the game's grids did
+  grid->setTextElideMode(Qt::ElideRight);  // a long name ends in "…"; its tooltip holds it whole
   grid->setFont(GameFont(9, false));
   grid->setStyleSheet(QStringLiteral(
       "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
       " border: 1px solid #00a0a0; }"
-      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"));
-  for (int c = 0; c < columns; ++c)
+      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"
+      "QHeaderView::section { background-color: #006060; color: #ffffff; border: none;"
+      " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"));
+
+  // Row 0 holds the header texts, as the rules give them; the grid shows them
+  // in its own header, which stays in place while the rows scroll under it.
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setMinimumSectionSize(1);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setFont(GameFont(9, true));
+  header->setFixedHeight(shape.rowHeight);
+  for (int c = 0; c < columns; ++c) {
     grid->setColumnWidth(c, shape.widths[static_cast<std::size_t>(c)]);
+    grid->setHorizontalHeaderItem(c, new QTableWidgetItem);
+  }
   for (int r = 0; r < shape.rows; ++r) {
     grid->setRowHeight(r, shape.rowHeight);
     for (int c = 0; c < columns; ++c) {
       auto* item = new QTableWidgetItem;
       item->setFlags(r == 0 ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-      if (r == 0) {
-        // The fixed header row.
-        item->setBackground(QColor(0, 96, 96));
-        item->setForeground(QColor(255, 255, 255));
-        item->setFont(GameFont(9, true));
-      }
+      if (r == 0) item->setFont(GameFont(9, true));
       grid->setItem(r, c, item);
     }
   }
+  if (shape.rows > 0) grid->setRowHidden(0, true);
+  QObject::connect(grid, &QTableWidget::itemChanged, grid,
+                   [grid](QTableWidgetItem* item) { ItemChanged(grid, item); });
+
   const int width = std::accumulate(shape.widths.begin(), shape.widths.end(), 0);
   grid->setGeometry(x, y, width + 2 * kFrame, shape.rows * shape.rowHeight + 2 * kFrame);
   return grid;
@@ -62,9 +99,9 @@ void ShowGridText(QTableWidget* grid, const GridText& text, bool clearRest) {
     for (int c = 0; c < grid->columnCount(); ++c) {
       const std::string cell =
           c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-      grid->item(r, c)->setText(QString::fromStdString(cell));
+      grid->item(r, c)->setText(ShownText(cell));
       // Every header says what its column means.
-      if (r == 0) grid->item(r, c)->setToolTip(QString::fromStdString(GridHeaderTip(cell)));
+      if (r == 0) grid->item(r, c)->setToolTip(ShownText(GridHeaderTip(cell)));
     }
   }
   if (clearRest) ClearGridRows(grid, rows);
@@ -78,7 +115,7 @@ void ClearGridRows(QTableWidget* grid, int from) {
 
 std::string CellText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
-  return item ? item->text().toStdString() : std::string();
+  return item ? GameBytes(item->text()) : std::string();
 }
 
 }  // namespace pastura

@@ -12,6 +12,7 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/player_view_page.h"
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/save_panel.h"
@@ -65,7 +66,7 @@ void InGameMenuPage::Enter() {
   // kept in pastura.auto. A failed write is reported and the game goes on.
   Guarded([] { WriteAutosaveIfDue(); });
   const MenuPageData shown = EnterMenuPage();
-  Label10->setText(QString::fromStdString(shown.heatLabel));
+  Label10->setText(ShownText(shown.heatLabel));
   // Rows beyond the players in play are emptied, so a smaller game never
   // shows the players of an earlier one.
   ShowGridText(pgrid, shown.standings);

@@ -9,6 +9,7 @@
 #include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
 #include "meeting/position_curve_view.h"
+#include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
 
@@ -59,7 +60,8 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
 void PlayerViewPage::OpenWithPlayerList() {
   meeting.openedFromStandings = false;
   ListBox2->clear();
-  for (const std::string& line : PlayerListLines()) ListBox2->addItem(QString::fromStdString(line));
+  for (const std::string& line : PlayerListLines()) ListBox2->addItem(ShownText(line));
+  TipCutLines(ListBox2);
   viewplayerpanel->hide();
   viewplayerchooseplayerpanel->show();
   ListBox2->setFocus();
@@ -77,11 +79,11 @@ void PlayerViewPage::ListBox2Click(int index) {
 
 void PlayerViewPage::ShowPlayer(int player) {
   const PlayerView v = PlayerViewOf(player);
-  Label48->setText(QString::fromStdString(v.name));
-  Label38->setText(QString::fromStdString(v.cash));
+  SetElidedText(Label48, ShownText(v.name));
+  Label38->setText(ShownText(v.cash));
   ShowGridText(ejergrid, v.cows);
-  Label37->setText(QString::fromStdString(v.totalCowValue));
-  Label39->setText(QString::fromStdString(v.total));
+  Label37->setText(ShownText(v.totalCowValue));
+  Label39->setText(ShownText(v.total));
   viewplayerchooseplayerpanel->hide();
   viewplayerpanel->show();
   positioncurvelabel->setVisible(v.showCurve);

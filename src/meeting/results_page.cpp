@@ -9,6 +9,7 @@
 
 #include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
+#include "platform/game_text.h"
 #include "race/race_replay.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -30,8 +31,10 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
   whowonpanel->hide();
 
   Panel11 = MakePanel(this, QStringLiteral("Panel11"), QRect(150, 120, 500, 320));
-  MakeCaption(Panel11, QStringLiteral("- Cow market news -"), QRect(0, 10, 500, 28), 14)
-      ->setAlignment(Qt::AlignCenter);
+  QLabel* prompter =
+      MakeCaption(Panel11, QStringLiteral("Pastura News Prompter"), QRect(0, 10, 500, 28), 14);
+  prompter->setObjectName(QStringLiteral("newspromptercaption"));
+  prompter->setAlignment(Qt::AlignCenter);
   marketnewsmemo = new QPlainTextEdit(Panel11);
   marketnewsmemo->setObjectName(QStringLiteral("marketnewsmemo"));
   marketnewsmemo->setGeometry(20, 46, 460, 210);
@@ -79,7 +82,7 @@ void ResultsPage::ColorButton9Click() {
 
 void ResultsPage::ShowMarketNews(const std::vector<std::string>& lines) {
   QString text;
-  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  for (const std::string& line : lines) text += ShownText(line) + QLatin1Char('\n');
   marketnewsmemo->setPlainText(text);
   Panel11->show();
   Panel11->raise();

@@ -9,6 +9,7 @@
 #include "game/problem_report.h"
 #include "game/random.h"
 #include "platform/asset_catalog.h"
+#include "platform/game_text.h"
 #include "platform/picture_file.h"
 #include "race/race2d_lane_numbers.h"
 
@@ -110,7 +111,7 @@ std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, in
   // The cow's name comes from an editable registry: it names a file only when
   // it cannot reach outside the data directory.
   if (SafeFileStem(cowName)) {
-    const QString named = dir.filePath(QString::fromStdString(cowName) + ".bmp");
+    const QString named = dir.filePath(ShownText(cowName) + ".bmp");
     if (QFileInfo::exists(named)) path = named;
   }
   // Scaled to the sprite's size at load: a huge picture costs no more than

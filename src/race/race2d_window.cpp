@@ -10,6 +10,7 @@
 
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
+#include "platform/game_text.h"
 #include "platform/scaled_host.h"
 #include "race/autorun.h"
 #include "race/race2d_grids.h"
@@ -54,7 +55,7 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
-  grid->item(row, col)->setText(QString::fromStdString(text));
+  grid->item(row, col)->setText(ShownText(text));
 }
 
 template <std::size_t N>
@@ -224,8 +225,7 @@ void TForm3::LoadLanePictures() {
 
 void TForm3::FillPanelAndGrids() {
   for (int lane = 1; lane <= kLanes; ++lane) {
-    Panel[static_cast<std::size_t>(lane - 1)]->setText(
-        QString::fromStdString(LineupPanelText(lane)));
+    Panel[static_cast<std::size_t>(lane - 1)]->setText(ShownText(LineupPanelText(lane)));
   }
   whopanel->show();
   for (QTableWidget* grid : {racefinish, betgrid}) {

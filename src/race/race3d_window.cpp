@@ -10,6 +10,7 @@
 
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
+#include "platform/game_text.h"
 #include "platform/scaled_host.h"
 #include "platform/scene3d_view.h"
 #include "platform/wave_list.h"
@@ -206,7 +207,7 @@ void TForm6::OnLaneFinished(int lane, int place) {
   if (place < 1 || place >= kGridRows) return;
   const auto row = RaceFinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
-    racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+    racefinish->item(place, c)->setText(ShownText(row[static_cast<std::size_t>(c)]));
 }
 
 void TForm6::closeEvent(QCloseEvent* event) {

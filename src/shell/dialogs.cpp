@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
 
@@ -58,7 +59,7 @@ void TForm2::okbuttonClick() {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-  messagememo->setPlainText(QString::fromStdString(messageText));
+  messagememo->setPlainText(ShownText(messageText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   okbutton->setFocus();
@@ -98,7 +99,7 @@ void TForm4::closeEvent(QCloseEvent* e) {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-  questionlabel->setText(QString::fromStdString(questionText));
+  questionlabel->setText(ShownText(questionText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   // Every question the game asks is about to destroy something (save games,

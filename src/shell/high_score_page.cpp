@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "game/high_scores.h"
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -60,7 +61,7 @@ void HighScorePage::Enter() {
     for (int c = 0; c < 3; ++c) {
       QTableWidgetItem* item = highscoregrid->item(r, c);
       item->setText(r < static_cast<int>(rows.size())
-                        ? QString::fromStdString(rows[static_cast<std::size_t>(r)][c])
+                        ? ShownText(rows[static_cast<std::size_t>(r)][c])
                         : QString());
       item->setTextAlignment(c == 2 ? (Qt::AlignRight | Qt::AlignVCenter)
                                     : (Qt::AlignLeft | Qt::AlignVCenter));

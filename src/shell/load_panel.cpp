@@ -10,6 +10,7 @@
 #include "meeting/grid_view.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
@@ -42,7 +43,7 @@ LoadPanel::LoadPanel(TForm1& form, MainMenuPage& menu) : QFrame(&menu), form_(fo
 void LoadPanel::Open() {
   const auto names = ReadSlotNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    loadbutton[i]->setText(QString::fromStdString(names[i]));
+    loadbutton[i]->setText(ShownText(names[i]));
   }
   menu_.mainmenupanel->hide();
   show();

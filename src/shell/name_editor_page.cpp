@@ -14,6 +14,7 @@
 #include "game/name_file.h"
 #include "game/state.h"
 #include "meeting/grid_view.h"
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/registry_care.h"
@@ -93,6 +94,7 @@ NameEditorPage::NameEditorPage(TForm1& form) : form_(form) {
   newnamebox->setObjectName(QStringLiteral("newnamebox"));
   newnamebox->setGeometry(260, 208, 228, 27);
   newnamebox->setFont(GameFont(10));
+  AcceptNameCharactersOnly(newnamebox);
   keepstatsbutton = new QRadioButton(QStringLiteral("Keep stats"), panel);
   keepstatsbutton->setObjectName(QStringLiteral("keepstatsbutton"));
   keepstatsbutton->setGeometry(260, 244, 228, 24);
@@ -143,8 +145,8 @@ void NameEditorPage::renamecowbuttonClick() {
 void NameEditorPage::renamedonebuttonClick() {
   const int cow = SelectedCow();
   const std::string shown =
-      FinishRenaming(cow, newnamebox->text().toStdString(), clearstatsbutton->isChecked());
-  cownamegrid->item(cow, 1)->setText(QString::fromStdString(shown));
+      FinishRenaming(cow, TypedText(newnamebox->text()), clearstatsbutton->isChecked());
+  cownamegrid->item(cow, 1)->setText(ShownText(shown));
   ShowRenaming(false);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/new_game.h"
 #include "shell/style.h"
@@ -45,6 +46,7 @@ NewGamePage::NewGamePage(TForm1& form) : form_(form) {
     name->setObjectName(QStringLiteral("playername%1").arg(i + 1));
     name->setGeometry(50, y + 10, 200, 26);
     name->setMaxLength(kNameLength);
+    AcceptNameCharactersOnly(name);
     name->setFont(GameFont(11));
     name->setStyleSheet(kEditStyle);
     playername[static_cast<std::size_t>(i)] = name;
@@ -100,7 +102,7 @@ NewGamePage::NewGamePage(TForm1& form) : form_(form) {
 void NewGamePage::Enter() {
   const NewGameForm defaults = DefaultNewGameForm(randomcowbox->isChecked());
   for (std::size_t i = 0; i < defaults.playerSlots.size(); ++i) {
-    playername[i]->setText(QString::fromStdString(defaults.playerSlots[i].name));
+    playername[i]->setText(ShownText(defaults.playerSlots[i].name));
     playerkind[i]->button(static_cast<int>(defaults.playerSlots[i].choice))->setChecked(true);
   }
   heatsbox->setCurrentIndex(heatsbox->findText(QString::fromStdString(defaults.heatsItem)));
@@ -112,7 +114,7 @@ NewGameForm NewGamePage::Form() const {
   for (std::size_t i = 0; i < f.playerSlots.size(); ++i) {
     const int id = playerkind[i]->checkedId();
     f.playerSlots[i].choice = id < 0 ? SlotChoice::None : static_cast<SlotChoice>(id);
-    f.playerSlots[i].name = playername[i]->text().toStdString();
+    f.playerSlots[i].name = TypedText(playername[i]->text());
   }
   f.randomCow = randomcowbox->isChecked();
   f.heatsItem = heatsbox->currentText().toStdString();

@@ -6,6 +6,7 @@
 
 #include "game/save_file.h"
 #include "meeting/game_session.h"
+#include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
@@ -62,6 +63,7 @@ void SavePanel::BuildNamePrompt(QWidget* parent) {
   savenamebox->setObjectName(QStringLiteral("savenamebox"));
   savenamebox->setGeometry(12, 42, 336, 27);
   savenamebox->setMaxLength(kSaveNameMax);
+  AcceptNameCharactersOnly(savenamebox);
   savenamebox->setFont(GameFont(10));
   // Enter in the box saves exactly as "OK" does.
   connect(savenamebox, &QLineEdit::returnPressed, this,
@@ -81,7 +83,7 @@ void SavePanel::BuildNamePrompt(QWidget* parent) {
 void SavePanel::Open() {
   const auto names = ReadSlotNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    savebutton[i]->setText(QString::fromStdString(names[i]));
+    savebutton[i]->setText(ShownText(names[i]));
   }
   menuPanel_->hide();
   show();
@@ -116,7 +118,7 @@ void SavePanel::quitseasonbuttonClick() {
 }
 
 void SavePanel::savenameokbuttonClick() {
-  SaveGame(saveSlot, savenamebox->text().toStdString());
+  SaveGame(saveSlot, TypedText(savenamebox->text()));
   savenamepanel->hide();
   menuPanel_->show();
   SetSavedGameAside();  // it lives on in its slot: nothing is lost by the quit
@@ -124,7 +126,7 @@ void SavePanel::savenameokbuttonClick() {
 }
 
 void SavePanel::savecontinuebuttonClick() {
-  SaveGame(saveSlot, savenamebox->text().toStdString());
+  SaveGame(saveSlot, TypedText(savenamebox->text()));
   savenamepanel->hide();
   menuPanel_->show();
 }

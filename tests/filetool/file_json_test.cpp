@@ -102,6 +102,12 @@ TEST(FileJson, Cp1252AndUtf8MapEveryByteBothWays) {
   EXPECT_EQ(Utf8ToCp1252(utf8), all);
   EXPECT_EQ(Cp1252ToUtf8("\x80\xE9"), "\u20ac\u00e9");
   EXPECT_THROW(Utf8ToCp1252("\u4e2d"), FormatError);
+  // Malformed UTF-8 is refused, not read as some other character.
+  for (const char* broken : {"\xC0\xAF", "\xED\xA0\x80", "\xC3", "a\x80",
+                             "\xE2\x82"
+                             "A"}) {
+    EXPECT_THROW(Utf8ToCp1252(broken), FormatError) << broken;
+  }
 }
 
 TEST(FileJson, KindsFromContentWhenTheSizeDoesNotTell) {

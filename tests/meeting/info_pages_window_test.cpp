@@ -170,6 +170,9 @@ TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
   ASSERT_TRUE(Click(results.ColorButton9));
   EXPECT_EQ(page(), TForm1::cownewsprompter);
   ASSERT_TRUE(results.Panel11->isVisible());
+  const auto* caption = results.Panel11->findChild<QLabel*>(QStringLiteral("newspromptercaption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), QStringLiteral("Pastura News Prompter"));
   EXPECT_EQ(results.marketnewsmemo->toPlainText(),
             QStringLiteral("Rorid bought Daisy\nRoza sold Bella\n"));
   EXPECT_TRUE(game.lastHeatKnown);
