@@ -2,6 +2,7 @@
 // pages and read back from the files: one byte a character in Windows-1252,
 // cut by characters. And the grids that show them: a header that stays while
 // the rows scroll, and names too long for a column ended with "…".
+#include <QButtonGroup>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,15 @@ class Names : public testing::GameWindow {
   InGameMenuPage& ingame() const { return PageAt<InGameMenuPage>(TForm1::ingamemenu); }
   NameEditorPage& editor() const { return PageAt<NameEditorPage>(TForm1::editloadsavenames); }
 
+  // Types as a keyboard with the right layout does: a key event carrying
+  // each character (QTest::keyClicks knows ASCII keys only).
+  static void TypeKeys(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    for (const QChar ch : text) {
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+  }
+
   // How the rules keep a name given here in UTF-8.
   static std::string Stored(const char* utf8) { return Utf8ToCp1252(utf8).bytes; }
 
@@ -45,7 +55,7 @@ class Names : public testing::GameWindow {
     ASSERT_TRUE(Click(menu().startnewgamebutton));
     auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
     setup.playername[0]->clear();
-    Type(setup.playername[0], typed);
+    TypeKeys(setup.playername[0], typed);
     ASSERT_TRUE(Click(setup.playerkind[1]->button(0)));
     setup.playername[1]->setText(QStringLiteral("Bob"));
     ASSERT_TRUE(Click(setup.startgamedonebutton));
@@ -60,7 +70,7 @@ TEST_F(Names, TypedInTheNameEditorTheyKeepTheCodePageAndAreCutByCharacters) {
   ASSERT_TRUE(Click(editor().renamecowbutton));
   // "ł" has no byte in the code page and is not taken; an "e" with a
   // combining acute becomes the code page's "é".
-  Type(editor().newnamebox, QStringLiteral("zoe\u0301 Müller-üna ł€ßxyz"));
+  TypeKeys(editor().newnamebox, QStringLiteral("zoe\u0301 Müller-üna ł€ßxyz"));
   EXPECT_EQ(editor().newnamebox->text(), QStringLiteral("zoé Müller-üna €ßxyz"));
   ASSERT_TRUE(Click(editor().renamedonebutton));
   // Twenty characters typed, nineteen kept: as UTF-8 that cut would have
@@ -98,7 +108,7 @@ TEST_F(Names, APlayerNameIsWholeOnThePagesAndInASaveSlot) {
   ASSERT_TRUE(Click(ingame().saveandexitbutton));
   SavePanel& save = *ingame().savepanel;
   ASSERT_TRUE(Click(save.savebutton[0]));
-  Type(save.savenamebox, QStringLiteral("Łódź – 50 € la tête, señor!"));
+  TypeKeys(save.savenamebox, QStringLiteral("Łódź – 50 € la tête, señor!"));
   const QString slotName = QStringLiteral("ód – 50 € la tête, señor!");
   EXPECT_EQ(save.savenamebox->text(), slotName);
   Enter(save.savenamebox);
