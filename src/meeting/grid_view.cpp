@@ -57,6 +57,7 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
       "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
       " border: 1px solid #00a0a0; }"
       "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"
+      "QHeaderView { background-color: #006060; }"
       "QHeaderView::section { background-color: #006060; color: #ffffff; border: none;"
       " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"));
 
