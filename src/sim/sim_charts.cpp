@@ -114,8 +114,13 @@ void Draw(QPainter& p, const BarChart& c) {
   if (c.reference) {
     p.setPen(QPen(QColor(160, 0, 0), 2, Qt::DashLine));
     p.drawLine(QPointF(plot.left(), y(*c.reference)), QPointF(plot.right(), y(*c.reference)));
-    p.drawText(QRectF(plot.right() - 200, y(*c.reference) - 20, 196, 18),
-               Qt::AlignRight | Qt::AlignVCenter, c.referenceLabel);
+    // The label sits on a pale box of its own width, so a bar behind it
+    // cannot make it unreadable.
+    const QRectF label(plot.right() - 200, y(*c.reference) - 20, 196, 18);
+    const QRectF box = p.boundingRect(label, Qt::AlignRight | Qt::AlignVCenter, c.referenceLabel)
+                           .adjusted(-4, 0, 2, 0);
+    p.fillRect(box, QColor(255, 255, 255, 215));
+    p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, c.referenceLabel);
   }
 
   // The legend under the plot.
