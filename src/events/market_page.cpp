@@ -10,6 +10,7 @@
 #include "meeting/grid_view.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -37,6 +38,11 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
       "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+  // Enter on a name chooses it as a click does; Escape leaves the market as
+  // "Done" does, with nothing bought or sold.
+  connect(ListBox1, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+  SetEscapeAction(buysellchooseplayerpanel, [this] { buyselldonebuttonClick(); });
 
   buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
   const GridText empty = MarketGrid();
@@ -67,6 +73,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   buysellchangebutton =
       button("buysellchangebutton", "Change player", 340, &MarketPage::buysellchangebuttonClick);
   buyselldonebutton = button("buyselldonebutton", "Done", 382, &MarketPage::buyselldonebuttonClick);
+  FocusWhenShown(buysellpanel);
   buysellpanel->hide();
 }
 

@@ -13,6 +13,7 @@
 #include "meeting/lineup_odds.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -83,6 +84,7 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
   connect(betokbutton, &QPushButton::clicked, this, &BetPage::betokbuttonClick);
   connect(betcancelbutton, &QPushButton::clicked, this, &BetPage::betcancelbuttonClick);
+  SetEscapeButton(betpanel, betcancelbutton);
   betpanel->hide();
 
   // The runners, in one of two grids at the same place.

@@ -18,6 +18,7 @@
 #include "shell/settings_page.h"
 #include "shell/stuff_to_know_page.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -58,6 +59,7 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
                              &InGameMenuPage::stufftoknowbuttonClick);
 
   savepanel = new SavePanel(form_, panel, this);
+  FocusWhenShown(panel);
 }
 
 void InGameMenuPage::Enter() {
