@@ -43,9 +43,9 @@ MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
     optionspanel->show();
     optionspanel->raise();
   });
+  BuildFirstRun();
   FocusWhenShown(mainmenupanel);
   FocusWhenShown(firstrunpanel);
-  BuildFirstRun();
 }
 
 void MainMenuPage::BuildMainMenu() {

@@ -149,11 +149,9 @@ class KeyboardFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
       auto* w = static_cast<QWidget*>(watched);
-      if (w->isWidgetType() && (EscapeActions().contains(w) || FocusScopes().contains(w))) {
-        FocusFirstControl(w);
-      }
+      if (EscapeActions().contains(w) || FocusScopes().contains(w)) FocusFirstControl(w);
       return false;
     }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;

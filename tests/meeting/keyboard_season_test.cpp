@@ -23,6 +23,7 @@
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/end_page.h"
+#include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
 #include "shell/dialogs.h"
@@ -49,7 +50,8 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   if (!target) {
     std::string shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible()) shown += w->objectName().toStdString() + "/" + w->metaObject()->className() + " ";
+      if (w->isVisible())
+        shown += w->objectName().toStdString() + "/" + w->metaObject()->className() + " ";
     }
     ADD_FAILURE() << "no window takes the keys; shown: " << shown;
     return;
@@ -203,8 +205,8 @@ class KeyboardSeason : public testing::GameWindow {
     Keys(QString::fromLatin1(amount));
     Key(Qt::Key_Return);  // Enter in the amount books the bet
     EXPECT_FALSE(bet.betpanel->isVisible());
-    EXPECT_FALSE(kind->isVisible()) << "a booked kind cannot be booked again; "
-                                    << ::testing::PrintToString(messages);
+    EXPECT_FALSE(kind->isVisible())
+        << "a booked kind cannot be booked again; " << ::testing::PrintToString(messages);
   }
 
   // The market: the human from the player list, the first cow nobody owns
@@ -255,14 +257,19 @@ class KeyboardSeason : public testing::GameWindow {
     ASSERT_EQ(page(), TForm1::ingamemenu);
   }
 
-  // "Save and exit game", Escape out of it, then again: slot 1, a name and
-  // "Save and continue".
+  // "Save and exit game": "Quit season" answered "No" with Escape, Escape
+  // out of the panel, then again: slot 1, a name and "Save and continue".
   void SaveAndGoOn(InGameMenuPage& menu) {
     SavePanel& save = *menu.savepanel;
     ASSERT_TRUE(Press(menu.saveandexitbutton));
     ASSERT_TRUE(save.isVisible());
     ASSERT_NE(Focus(), nullptr);
     EXPECT_TRUE(save.isAncestorOf(Focus())) << "the panel takes the focus";
+    ASSERT_TRUE(Press(save.quitseasonbutton));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(GameInProgress()) << "Escape on the question is No: the season goes on";
+    ASSERT_TRUE(save.isVisible());
+    ASSERT_EQ(Focus(), save.quitseasonbutton) << "the keyboard is back where it was";
     Key(Qt::Key_Escape);
     ASSERT_FALSE(save.isVisible());
     ASSERT_TRUE(menu.menustartbutton->isVisible());
@@ -352,6 +359,18 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
     Key(Qt::Key_Escape);
     ASSERT_FALSE(bet.betpanel->isVisible());
     ASSERT_TRUE(bet.winbutton->isVisible());
+    if (heat == 3) {
+      // A cow number off the card: the message is closed by key too.
+      const std::size_t before = messages.size();
+      ASSERT_TRUE(Press(bet.placebutton));
+      Keys(QStringLiteral("11"));
+      Key(Qt::Key_Return);
+      Keys(QStringLiteral("100"));
+      Key(Qt::Key_Return);
+      ASSERT_EQ(messages.size(), before + 1);
+      EXPECT_EQ(messages.back(), "Incorrect cow number, must be 1 to 10.");
+      ASSERT_TRUE(bet.placebutton->isVisible());
+    }
     ASSERT_NO_FATAL_FAILURE(Book(bet, bet.placebutton, "1", "", "100"));
     ASSERT_NO_FATAL_FAILURE(Book(bet, bet.winbutton, "2", "", "50"));
     ASSERT_NO_FATAL_FAILURE(Book(bet, bet.onetwobutton, "3", "4", "20"));
@@ -400,7 +419,7 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
   EXPECT_EQ(entered, finalMoney > lowest ? 1 : 0) << finalMoney << " against " << lowest;
 
   EXPECT_GE(offersAnswered, 1) << "the season brought the human no event offer";
-  EXPECT_TRUE(questions.empty()) << questions.front();
+  EXPECT_EQ(questions, std::vector<std::string>{kQuitSeasonQuestion});
   EXPECT_TRUE(unexpected.empty()) << "a window the keys could not answer: " << unexpected.front();
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
   RecordProperty("messages", static_cast<int>(messages.size()));
