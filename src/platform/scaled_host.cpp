@@ -135,11 +135,6 @@ void ScaledHost::Present() {
   }
   raise();
   activateWindow();
-  if (mode_ == DisplayMode::FullScreen && proxy_) {
-    // The keys go to the scaled content's focused control, as in a window.
-    view_->setFocus();
-    proxy_->setFocus();
-  }
 }
 
 bool ScaledHost::event(QEvent* e) {

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
 #include <QKeyEvent>
@@ -205,8 +207,17 @@ QPointer<QWidget>& HandedBackTo() {
 }
 }  // namespace
 
-ReturnFocus::ReturnFocus()
-    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+QWidget* FocusedControl() {
+  QWidget* focus = QApplication::focusWidget();
+  auto* view = qobject_cast<QGraphicsView*>(focus);
+  if (!view || !view->scene()) return focus;
+  auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+  if (!proxy || !proxy->widget()) return focus;
+  QWidget* inside = proxy->widget()->focusWidget();
+  return inside ? inside : proxy->widget();
+}
+
+ReturnFocus::ReturnFocus() : window_(QApplication::activeWindow()), focus_(FocusedControl()) {
   if (!window_) window_ = HandedBackTo();
 }
 

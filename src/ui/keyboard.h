@@ -55,6 +55,10 @@ class ReturnFocus {
   QPointer<QWidget> focus_;
 };
 
+// The control the keys go to: the focused widget or, where that is a view
+// showing a window's content scaled (full screen), the content's focused control.
+QWidget* FocusedControl();
+
 // The controls Tab visits in `scope`, in the order it visits them.
 std::vector<QWidget*> TabStops(QWidget* scope);
 // Gives the focus to the first of them, unless the focus already is inside `scope`.

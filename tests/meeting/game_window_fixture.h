@@ -37,7 +37,9 @@ class GameWindow : public ::testing::Test {
  protected:
   enum class Windows { Recorded, Real };
 
-  explicit GameWindow(Windows windows = Windows::Recorded) : windows_(windows) {
+  explicit GameWindow(Windows windows = Windows::Recorded,
+                      std::vector<std::string> arguments = {"-window", "-ignore"})
+      : windows_(windows), arguments_(std::move(arguments)) {
     for (const char* file : {"data/back01.jpg", "data/back02.jpg"}) {
       QImage picture(800, 600, QImage::Format_RGB32);
       picture.fill(QColor(60, 110, 40));
@@ -126,8 +128,7 @@ class GameWindow : public ::testing::Test {
 
  private:
   void Launch() {
-    program =
-        std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
+    program = std::make_unique<Program>(ParseCommandLine(arguments_, dir.path().string()));
     if (windows_ == Windows::Recorded) {
       // These tests drive the heat cycle's pages; the event window's offers and
       // news are tested on their own (tests/events), so the plain hooks stay.
@@ -157,6 +158,7 @@ class GameWindow : public ::testing::Test {
   }
 
   Windows windows_;
+  std::vector<std::string> arguments_;
   std::unique_ptr<WavePlayer> realSound_;
   std::unique_ptr<RandomSource> oldRandom_;
 };

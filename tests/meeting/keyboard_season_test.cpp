@@ -26,11 +26,13 @@
 #include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "platform/scaled_host.h"
 #include "shell/dialogs.h"
 #include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
 #include "shell/new_game_page.h"
 #include "shell/save_panel.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -38,7 +40,7 @@ namespace {
 // The control the keys go to, once what the last key set going has happened.
 QWidget* Focus() {
   QApplication::processEvents();
-  return QApplication::focusWidget();
+  return FocusedControl();
 }
 
 // A key for the focused control, or for the active window when nothing has
@@ -426,6 +428,40 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
   RecordProperty("news", newsRead);
   RecordProperty("market_news", marketNews);
   RecordProperty("final_money", finalMoney);
+}
+
+// Full screen, the default: the main window is drawn scaled in a view that
+// covers the screen. Keys typed at that window still reach the focused
+// control, so "Start new game" and the new-game page work by keyboard.
+class FullScreenKeyboard : public testing::GameWindow {
+ protected:
+  FullScreenKeyboard() : GameWindow(Windows::Recorded, {"-ignore"}) {}
+
+  // A key typed at the screen's window, through the window system.
+  void ScreenKey(Qt::Key key) {
+    QApplication::processEvents();
+    QTest::keyClick(form().host()->windowHandle(), key);
+  }
+};
+
+TEST_F(FullScreenKeyboard, StartNewGameAndItsPageWorkByKeyboard) {
+  ASSERT_EQ(form().host()->mode(), DisplayMode::FullScreen);
+  QPushButton* start = form().mainMenu().startnewgamebutton;
+  for (int tabs = 0; Focus() != start; ++tabs) {
+    ASSERT_LT(tabs, 20) << "Tab never reaches Start new game; focus on "
+                        << (Focus() ? Focus()->metaObject()->className() : "nothing") << " "
+                        << (Focus() ? Focus()->objectName().toStdString() : "");
+    ScreenKey(Qt::Key_Tab);
+  }
+  ScreenKey(Qt::Key_Return);
+  ASSERT_EQ(page(), TForm1::startnewgame);
+  auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+  ASSERT_EQ(Focus(), setup.playername[0]);
+  const QString name = setup.playername[0]->text();
+  ScreenKey(Qt::Key_Z);
+  EXPECT_EQ(setup.playername[0]->text(), name + QStringLiteral("z"));
+  ScreenKey(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), setup.playerkind[0]->checkedButton()) << "the slot's choice is next";
 }
 
 }  // namespace
