@@ -100,6 +100,9 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   for (QTableWidget* grid : {cgrid1, cgrid2}) {
     connect(grid, &QTableWidget::cellClicked, this,
             [this, grid](int row, int) { cgridClick(grid, row); });
+    // Enter on a row shows it as a click does.
+    connect(grid, &QTableWidget::cellActivated, this,
+            [this, grid](int row, int) { cgridClick(grid, row); });
   }
 
   // Switching grids, the tip, and the end of the turn.

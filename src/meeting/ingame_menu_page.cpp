@@ -33,6 +33,8 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
   pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70,
                        {11, {33, 113, 82, 76, 44, 42, 64}, 18, true});
   connect(pgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pgridClick(row); });
+  // Enter on a row opens it as a click does.
+  connect(pgrid, &QTableWidget::cellActivated, this, [this](int row, int) { pgridClick(row); });
 
   auto button = [&](const char* name, const char* text, QRect at, void (InGameMenuPage::*h)()) {
     QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);

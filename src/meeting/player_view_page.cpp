@@ -11,6 +11,7 @@
 #include "meeting/position_curve_view.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -29,6 +30,9 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
       "QListWidget::item { padding: 3px; }"
       "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
   connect(ListBox2, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
+  // Enter on a name chooses it as a click does.
+  connect(ListBox2, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
 
   viewplayerpanel = MakePanel(this, QStringLiteral("viewplayerpanel"), QRect(115, 20, 570, 500));
@@ -54,6 +58,8 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), QStringLiteral("OK"),
                             QRect(340, 534, 120, 34));
   connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
+  // The page only shows: Escape goes back to the game menu as OK does.
+  SetEscapeButton(this, ColorButton2);
 }
 
 void PlayerViewPage::OpenWithPlayerList() {

@@ -25,6 +25,7 @@
 #include "meeting/end_page.h"
 #include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/player_view_page.h"
 #include "meeting/results_page.h"
 #include "platform/scaled_host.h"
 #include "shell/dialogs.h"
@@ -350,6 +351,21 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
     if (heat == 2) {
       ASSERT_NO_FATAL_FAILURE(SaveAndGoOn(menu));
     }
+    if (heat == 3) {
+      // The pages that only show: a player chosen with Enter, Escape back.
+      auto& view = PageAt<PlayerViewPage>(TForm1::viewplayer);
+      ASSERT_TRUE(Press(menu.Viewplayerstatsbutton));
+      ASSERT_EQ(Focus(), view.ListBox2);
+      Key(Qt::Key_Return);
+      ASSERT_TRUE(view.viewplayerpanel->isVisible());
+      EXPECT_EQ(view.Label48->text().toStdString(), game.players[1].name.str());
+      Key(Qt::Key_Escape);
+      ASSERT_EQ(page(), TForm1::ingamemenu);
+      ASSERT_TRUE(Press(menu.viewtoptenbutton));
+      ASSERT_EQ(page(), TForm1::viewtoptencows);
+      Key(Qt::Key_Escape);
+      ASSERT_EQ(page(), TForm1::ingamemenu);
+    }
 
     ASSERT_TRUE(Press(menu.menustartbutton, heat % 2 ? Qt::Key_Return : Qt::Key_Enter));
     ASSERT_EQ(page(), TForm1::betpage);
@@ -428,6 +444,64 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
   RecordProperty("news", newsRead);
   RecordProperty("market_news", marketNews);
   RecordProperty("final_money", finalMoney);
+}
+
+// Escape on every panel and page of the main menu with a way back: each
+// opened by keyboard, each left with Escape to where it came from.
+class MenuKeyboard : public testing::GameWindow {};
+
+TEST_F(MenuKeyboard, EscapeTakesEachWayBack) {
+  MainMenuPage& menu = form().mainMenu();
+  struct Case {
+    const char* name;
+    QAbstractButton* (*open)(MainMenuPage&);
+    int openPage;
+    QWidget* (*panel)(MainMenuPage&);  // the panel that opens on page 0, if any
+  };
+  const Case cases[] = {
+      {"load", [](MainMenuPage& m) -> QAbstractButton* { return m.loadgamebutton; },
+       TForm1::mainmenu, [](MainMenuPage& m) -> QWidget* { return m.loadpanel; }},
+      {"options", [](MainMenuPage& m) -> QAbstractButton* { return m.optionsbutton; },
+       TForm1::mainmenu, [](MainMenuPage& m) -> QWidget* { return m.optionspanel; }},
+      {"high scores", [](MainMenuPage& m) -> QAbstractButton* { return m.viewhighscoresbutton; },
+       TForm1::highscore, nullptr},
+      {"cow stats", [](MainMenuPage& m) -> QAbstractButton* { return m.viewcowstatsbutton; },
+       TForm1::viewcowskills, nullptr},
+      {"stuff to know", [](MainMenuPage& m) -> QAbstractButton* { return m.stufftoknowbutton; },
+       TForm1::stufftoknow, nullptr},
+      {"settings", [](MainMenuPage& m) -> QAbstractButton* { return m.settingsbutton; },
+       TForm1::settings, nullptr},
+      {"about", [](MainMenuPage& m) -> QAbstractButton* { return m.aboutbutton; }, TForm1::about,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Press(c.open(menu)));
+    ASSERT_EQ(page(), c.openPage);
+    if (c.panel) {
+      ASSERT_TRUE(c.panel(menu)->isVisible());
+      ASSERT_TRUE(c.panel(menu)->isAncestorOf(Focus())) << "the panel takes the focus";
+    }
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(page(), TForm1::mainmenu);
+    if (c.panel) {
+      EXPECT_FALSE(c.panel(menu)->isVisible());
+    }
+    ASSERT_TRUE(menu.mainmenupanel->isVisible());
+    ASSERT_TRUE(menu.mainmenupanel->isAncestorOf(Focus())) << "the menu has the keyboard again";
+  }
+
+  // The autorun prompt goes back to the options it was chosen from.
+  ASSERT_TRUE(Press(menu.optionsbutton));
+  ASSERT_TRUE(Press(menu.optionspanel->autorunsbutton));
+  ASSERT_TRUE(menu.Panel23->isVisible());
+  ASSERT_EQ(Focus(), menu.Panel23->Memo15);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(menu.Panel23->isVisible());
+  ASSERT_TRUE(menu.optionspanel->isVisible());
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(menu.mainmenupanel->isVisible());
+  EXPECT_FALSE(game.autorunMode) << "no autorun was started";
 }
 
 // Full screen, the default: the main window is drawn scaled in a view that
