@@ -35,7 +35,8 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   ListBox1->setStyleSheet(QStringLiteral(
       "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
       "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
+      "QListWidget:focus { border-color: #00ff00; }"));
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
   // Enter on a name chooses it as a click does; Escape leaves the market as

@@ -21,7 +21,8 @@ namespace {
 
 const QString kFieldStyle = QStringLiteral(
     "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }");
+    " selection-background-color: #00a0a0; }"
+    "QLineEdit:focus { border-color: #00ff00; }");
 
 QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLength) {
   auto* field = new QLineEdit(parent);

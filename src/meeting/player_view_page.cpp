@@ -28,7 +28,8 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   ListBox2->setStyleSheet(QStringLiteral(
       "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
       "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
+      "QListWidget:focus { border-color: #00ff00; }"));
   connect(ListBox2, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
   // Enter on a name chooses it as a click does.

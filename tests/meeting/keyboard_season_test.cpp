@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <set>
 
 #include "events/event_window.h"
 #include "events/market.h"
@@ -502,6 +503,27 @@ TEST_F(MenuKeyboard, EscapeTakesEachWayBack) {
   Key(Qt::Key_Escape);
   EXPECT_TRUE(menu.mainmenupanel->isVisible());
   EXPECT_FALSE(game.autorunMode) << "no autorun was started";
+}
+
+// No button of any window is kept from the keyboard: each one Tab can reach.
+TEST_F(MenuKeyboard, EveryButtonOfEveryWindowTakesTheFocusByTab) {
+  std::set<std::string> windows;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* button = qobject_cast<QPushButton*>(w);
+    if (!button) continue;
+    std::string window = "?";
+    for (QWidget* at = button; at; at = at->parentWidget()) {
+      const std::string name = at->metaObject()->className();
+      if (name.rfind("pastura::TForm", 0) == 0) window = name.substr(9);
+    }
+    windows.insert(window);
+    EXPECT_EQ(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
+        << window << " " << button->objectName().toStdString();
+  }
+  // The main window, both dialogs, both race windows and the event window.
+  for (const char* window : {"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6"}) {
+    EXPECT_EQ(windows.count(window), 1u) << window << " was not looked at";
+  }
 }
 
 // Full screen, the default: the main window is drawn scaled in a view that
