@@ -34,7 +34,7 @@ const char* const kButtonStyle =
     "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
     " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
     "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:focus { border: 2px solid #00FF00; }";
+    "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }";
 
 const char* const kGridStyle =
     "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
