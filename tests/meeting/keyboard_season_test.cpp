@@ -503,6 +503,13 @@ TEST_F(MenuKeyboard, EscapeTakesEachWayBack) {
   Key(Qt::Key_Escape);
   EXPECT_TRUE(menu.mainmenupanel->isVisible());
   EXPECT_FALSE(game.autorunMode) << "no autorun was started";
+
+  // The name editor, opened from the options, goes back to the menu page.
+  ASSERT_TRUE(Press(menu.optionsbutton));
+  ASSERT_TRUE(Press(menu.optionspanel->editloadsavecownames));
+  ASSERT_EQ(page(), TForm1::editloadsavenames);
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(page(), TForm1::mainmenu);
 }
 
 // No button of any window is kept from the keyboard: each one Tab can reach.
