@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <algorithm>
 
 namespace pastura {
@@ -26,8 +27,8 @@ QHash<const QWidget*, EscapeAction>& EscapeActions() {
   return actions;
 }
 
-QHash<const QWidget*, bool>& FocusScopes() {
-  static QHash<const QWidget*, bool> scopes;
+QSet<const QWidget*>& FocusScopes() {
+  static QSet<const QWidget*> scopes;
   return scopes;
 }
 
@@ -248,7 +249,7 @@ void SetEscapeAction(QWidget* scope, std::function<void()> action) {
 
 void FocusWhenShown(QWidget* scope) {
   if (!scope || FocusScopes().contains(scope)) return;
-  FocusScopes().insert(scope, true);
+  FocusScopes().insert(scope);
   QObject::connect(scope, &QObject::destroyed, [scope] { FocusScopes().remove(scope); });
 }
 
