@@ -143,8 +143,9 @@ class KeyboardSeason : public testing::GameWindow {
   std::vector<Step> Decide(QWidget* modal) {
     if (auto* info = qobject_cast<TForm2*>(modal)) {
       messages.push_back(info->messagememo->toPlainText().toStdString());
-      // Escape closes it as Ok does; every other message is closed with Escape.
-      return {{messages.size() % 2 ? Qt::Key_Return : Qt::Key_Escape, {}}};
+      // Escape closes it as Ok does: the first message and every other one
+      // after it are closed with Escape, the rest with Return.
+      return {{messages.size() % 2 ? Qt::Key_Escape : Qt::Key_Return, {}}};
     }
     if (auto* question = qobject_cast<TForm4*>(modal)) {
       questions.push_back(question->questionlabel->text().toStdString());
