@@ -20,6 +20,7 @@
 #include "platform/picture_file.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -109,6 +110,9 @@ TForm5::TForm5(QWidget* parent)
   ColorButton1 = MakeButton(eventspanel, QStringLiteral("ColorButton1"), QStringLiteral("OK"),
                             QRect((kWidth - 80) / 2, 422, 80, 25));
   OnClick(ColorButton1, this, &TForm5::ColorButton1Click);
+  // News and results only inform: Escape closes them as their OK does. An
+  // offer waits for a choice.
+  SetEscapeButton(eventspanel, ColorButton1);
 
   QWidget* before1 = MakePage(Notebook, QStringLiteral("eventsbefore1"));
   event1pic = MakePicture(before1, QStringLiteral("event1pic"));
@@ -182,6 +186,7 @@ TForm5::TForm5(QWidget* parent)
   resultokbutton = MakeButton(result, QStringLiteral("resultokbutton"), QStringLiteral("OK"),
                               QRect((kWidth - 80) / 2, 422, 80, 25));
   OnClick(resultokbutton, this, &TForm5::resultokbuttonClick);
+  SetEscapeButton(result, resultokbutton);
 }
 
 void TForm5::LayOutButtons(const std::vector<QPushButton*>& buttons) {
@@ -205,6 +210,7 @@ void TForm5::PresentOffer(const EventOffer& offer) {
   LayOutButtons(buttons);
   Notebook->setCurrentIndex(three ? eventsbefore2 : eventsbefore1);
   buttons.front()->setFocus();
+  const ReturnFocus back;
   exec();
 }
 
@@ -214,6 +220,7 @@ void TForm5::PresentNews(const NewsItem& item) {
   ShowLines(eventsmemo, item.lines);
   ShowPicture(eventspic, item.picture);
   ColorButton1->setFocus();
+  const ReturnFocus back;
   exec();
 }
 

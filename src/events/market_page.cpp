@@ -11,6 +11,7 @@
 #include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -35,9 +36,15 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   ListBox1->setStyleSheet(QStringLiteral(
       "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
       "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
+      "QListWidget:focus { border-color: #00ff00; }"));
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+  // Enter on a name chooses it as a click does; Escape leaves the market as
+  // "Done" does, with nothing bought or sold.
+  connect(ListBox1, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+  SetEscapeAction(buysellchooseplayerpanel, [this] { buyselldonebuttonClick(); });
 
   buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
   const GridText empty = MarketGrid();
@@ -68,6 +75,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   buysellchangebutton =
       button("buysellchangebutton", "Change player", 340, &MarketPage::buysellchangebuttonClick);
   buyselldonebutton = button("buyselldonebutton", "Done", 382, &MarketPage::buyselldonebuttonClick);
+  FocusWhenShown(buysellpanel);
   buysellpanel->hide();
 }
 

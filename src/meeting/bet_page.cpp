@@ -14,6 +14,7 @@
 #include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -21,7 +22,8 @@ namespace {
 
 const QString kFieldStyle = QStringLiteral(
     "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }");
+    " selection-background-color: #00a0a0; }"
+    "QLineEdit:focus { border-color: #00ff00; }");
 
 QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLength) {
   auto* field = new QLineEdit(parent);
@@ -84,6 +86,7 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
   connect(betokbutton, &QPushButton::clicked, this, &BetPage::betokbuttonClick);
   connect(betcancelbutton, &QPushButton::clicked, this, &BetPage::betcancelbuttonClick);
+  SetEscapeButton(betpanel, betcancelbutton);
   betpanel->hide();
 
   // The runners, in one of two grids at the same place.
@@ -98,6 +101,9 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   cgrid2->hide();
   for (QTableWidget* grid : {cgrid1, cgrid2}) {
     connect(grid, &QTableWidget::cellClicked, this,
+            [this, grid](int row, int) { cgridClick(grid, row); });
+    // Enter on a row shows it as a click does.
+    connect(grid, &QTableWidget::cellActivated, this,
             [this, grid](int row, int) { cgridClick(grid, row); });
   }
 

@@ -25,6 +25,7 @@ EndPage::EndPage(TForm1& form) : form_(form) {
   fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70,
                        {11, {32, 140, 87, 87, 37, 39, 36}, 18, true});
   connect(fgrid, &QTableWidget::cellClicked, this, [this](int row, int) { fgridClick(row); });
+  connect(fgrid, &QTableWidget::cellActivated, this, [this](int row, int) { fgridClick(row); });
   positioncurvelabel =
       MakeCaption(panel, QStringLiteral("Position curve"), QRect(121, 284, 257, 22), 11);
   positioncurvelabel->setObjectName(QStringLiteral("positioncurvelabel"));

@@ -59,7 +59,8 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
       "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"
       "QHeaderView { background-color: #006060; }"
       "QHeaderView::section { background-color: #006060; color: #ffffff; border: none;"
-      " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"));
+      " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"
+      "QTableWidget:focus { border-color: #00ff00; }"));
 
   // Row 0 holds the header texts, as the rules give them; the grid shows them
   // in its own header, which stays in place while the rows scroll under it.

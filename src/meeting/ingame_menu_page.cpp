@@ -19,6 +19,7 @@
 #include "shell/settings_page.h"
 #include "shell/stuff_to_know_page.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -33,6 +34,8 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
   pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70,
                        {11, {33, 113, 82, 76, 44, 42, 64}, 18, true});
   connect(pgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pgridClick(row); });
+  // Enter on a row opens it as a click does.
+  connect(pgrid, &QTableWidget::cellActivated, this, [this](int row, int) { pgridClick(row); });
 
   auto button = [&](const char* name, const char* text, QRect at, void (InGameMenuPage::*h)()) {
     QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
@@ -59,6 +62,7 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
                              &InGameMenuPage::stufftoknowbuttonClick);
 
   savepanel = new SavePanel(form_, panel, this);
+  FocusWhenShown(panel);
 }
 
 void InGameMenuPage::Enter() {

@@ -9,6 +9,7 @@
 #include "meeting/info_pages.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -24,6 +25,8 @@ LastHeatPage::LastHeatPage(TForm1& form) : form_(form) {
   ColorButton4 = MakeButton(panel, QStringLiteral("ColorButton4"), QStringLiteral("OK"),
                             QRect(150, 264, 120, 34));
   connect(ColorButton4, &QPushButton::clicked, this, &LastHeatPage::ColorButton4Click);
+  // The page only shows: Escape goes back as OK does.
+  SetEscapeButton(this, ColorButton4);
 }
 
 void LastHeatPage::Enter() {

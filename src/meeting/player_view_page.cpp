@@ -12,6 +12,7 @@
 #include "platform/game_text.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -28,8 +29,12 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   ListBox2->setStyleSheet(QStringLiteral(
       "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
       "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
+      "QListWidget:focus { border-color: #00ff00; }"));
   connect(ListBox2, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
+  // Enter on a name chooses it as a click does.
+  connect(ListBox2, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
 
   viewplayerpanel = MakePanel(this, QStringLiteral("viewplayerpanel"), QRect(115, 20, 570, 500));
@@ -55,6 +60,8 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), QStringLiteral("OK"),
                             QRect(340, 534, 120, 34));
   connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
+  // The page only shows: Escape goes back to the game menu as OK does.
+  SetEscapeButton(this, ColorButton2);
 }
 
 void PlayerViewPage::OpenWithPlayerList() {

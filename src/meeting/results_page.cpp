@@ -13,6 +13,7 @@
 #include "race/race_replay.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -46,6 +47,8 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
   ColorButton5 = MakeButton(Panel11, QStringLiteral("ColorButton5"), QStringLiteral("OK"),
                             QRect(190, 270, 120, 34));
   connect(ColorButton5, &QPushButton::clicked, this, &ResultsPage::ColorButton5Click);
+  // The news only informs: Escape closes it as OK does.
+  SetEscapeButton(Panel11, ColorButton5);
   Panel11->hide();
 }
 

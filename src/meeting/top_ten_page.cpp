@@ -9,6 +9,7 @@
 #include "meeting/info_pages.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -21,6 +22,8 @@ TopTenPage::TopTenPage(TForm1& form) : form_(form) {
   ColorButton3 = MakeButton(panel, QStringLiteral("ColorButton3"), QStringLiteral("OK"),
                             QRect(160, 284, 120, 34));
   connect(ColorButton3, &QPushButton::clicked, this, &TopTenPage::ColorButton3Click);
+  // The page only shows: Escape goes back as OK does.
+  SetEscapeButton(this, ColorButton3);
 }
 
 void TopTenPage::Enter() {

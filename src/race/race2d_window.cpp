@@ -34,7 +34,7 @@ const char* const kButtonStyle =
     "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
     " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
     "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:focus { border-color: #80E0E0; }";
+    "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }";
 
 const char* const kGridStyle =
     "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
@@ -189,6 +189,7 @@ void TForm3::FormActivate() {
   DXDraw->UpdateAll();
   if (game.autorunMode) {
     autorunbutton->show();
+    autorunbutton->setFocus();
     startbutton->hide();
     return;
   }
@@ -205,6 +206,7 @@ void TForm3::FormActivate() {
   ambientRunning_ = true;
   if (!manualClock_) bforetimer_.start();
   startbutton->show();
+  startbutton->setFocus();
 }
 
 void TForm3::LoadLanePictures() {

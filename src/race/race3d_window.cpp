@@ -34,7 +34,8 @@ constexpr int kRetryMs = 100;
 const char* const kButtonStyle =
     "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
     " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
-    "QPushButton:pressed { border-style: inset; }";
+    "QPushButton:pressed { border-style: inset; }"
+    "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }";
 
 const char* const kGridStyle =
     "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
@@ -45,7 +46,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setObjectName(name);
   button->setGeometry(geometry);
   button->setStyleSheet(kButtonStyle);
-  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
@@ -133,6 +133,7 @@ void TForm6::InitRace() {
   racefinish->hide();
   start3dbutton->show();
   done3dbutton->show();
+  start3dbutton->setFocus();
   auto scene = std::make_unique<Scene>();
   frames_ = BuildRaceScene(*scene, dataDir_);
   DXDraw3d->setScene(scene.get());
@@ -146,6 +147,7 @@ void TForm6::start3dbuttonClick() {
   racefinish->show();
   run_.Start();
   StartFrameTimer();
+  done3dbutton->setFocus();
   start3dbutton->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -56,6 +57,7 @@ AboutPage::AboutPage(TForm1& form) : form_(form) {
   aboutbackbutton = MakeButton(panel, QStringLiteral("aboutbackbutton"), QStringLiteral("Back"),
                                QRect(159, 476, 282, 29));
   OnClick(aboutbackbutton, this, &AboutPage::aboutbackbuttonClick);
+  SetEscapeButton(this, aboutbackbutton);
 }
 
 void AboutPage::Enter() {

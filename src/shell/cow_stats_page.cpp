@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/registry_care.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -65,6 +66,7 @@ CowStatsPage::CowStatsPage(TForm1& form) : form_(form) {
                            &CowStatsPage::viewstatsbuttonClick);
   backtomenubutton = button("backtomenubutton", "Back to menu", QRect(12, 545, 538, 29),
                             &CowStatsPage::backtomenubuttonClick);
+  SetEscapeButton(this, backtomenubutton);
 }
 
 void CowStatsPage::Enter() {

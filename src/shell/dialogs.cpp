@@ -10,6 +10,7 @@
 #include "platform/game_text.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -52,6 +53,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
       MakeButton(this, QStringLiteral("okbutton"), QStringLiteral("Ok"), QRect(210, 49, 75, 24));
   okbutton->setDefault(true);
   OnClick(okbutton, this, &TForm2::okbuttonClick);
+  SetEscapeButton(this, okbutton);
 }
 
 void TForm2::okbuttonClick() {
@@ -79,6 +81,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
       MakeButton(this, QStringLiteral("nobutton"), QStringLiteral("No"), QRect(214, 66, 75, 24));
   OnClick(yesbutton, this, &TForm4::yesbuttonClick);
   OnClick(nobutton, this, &TForm4::nobuttonClick);
+  SetEscapeButton(this, nobutton);
 }
 
 void TForm4::yesbuttonClick() {
@@ -91,7 +94,10 @@ void TForm4::nobuttonClick() {
   accept();
 }
 
-void TForm4::reject() {}
+// Escape, or anything else that backs out of the question, answers "No".
+void TForm4::reject() {
+  nobuttonClick();
+}
 
 void TForm4::closeEvent(QCloseEvent* e) {
   // Closing by the window manager would leave the caller without an answer.
@@ -112,11 +118,13 @@ void TForm4::showEvent(QShowEvent* e) {
 
 void WindowDialogPresenter::PresentMessage(const std::string& text) {
   messageText = text;
+  const ReturnFocus back;
   information_.exec();
 }
 
 bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
   questionText = text;
+  const ReturnFocus back;
   yesNo_.exec();
   return answer;
 }

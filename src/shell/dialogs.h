@@ -31,8 +31,8 @@ class TForm2 : public QDialog {
   void showEvent(QShowEvent* e) override;
 };
 
-// The yes/no dialog: a question and "Yes"/"No". It has no close box and does
-// not close on Escape, so the caller always gets a real answer.
+// The yes/no dialog: a question and "Yes"/"No". It has no close box; Escape
+// answers "No", so the caller always gets a real answer.
 class TForm4 : public QDialog {
   Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -53,6 +54,7 @@ HighScorePage::HighScorePage(TForm1& form) : form_(form) {
   highscoremenubutton = MakeButton(panel, QStringLiteral("highscoremenubutton"),
                                    QStringLiteral("Main menu"), QRect(79, 494, 282, 29));
   OnClick(highscoremenubutton, this, &HighScorePage::highscoremenubuttonClick);
+  SetEscapeButton(this, highscoremenubutton);
 }
 
 void HighScorePage::Enter() {

@@ -15,6 +15,7 @@
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -37,6 +38,7 @@ LoadPanel::LoadPanel(TForm1& form, MainMenuPage& menu) : QFrame(&menu), form_(fo
   loadcancelbutton = MakeButton(self, QStringLiteral("loadcancelbutton"), QStringLiteral("Cancel"),
                                 QRect(9, 48 + kSaveSlots * 37 + 8, 282, 29));
   OnClick(loadcancelbutton, this, &LoadPanel::loadcancelbuttonClick);
+  SetEscapeButton(this, loadcancelbutton);
   hide();
 }
 

@@ -18,6 +18,7 @@
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -36,7 +37,15 @@ MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
   loadpanel = new LoadPanel(form, *this);
   optionspanel = new OptionsPanel(form, *this);
   Panel23 = new AutorunPrompt(this);
+  // Escape on the autorun prompt goes back to the options it was chosen from.
+  SetEscapeAction(Panel23, [this] {
+    Panel23->hide();
+    optionspanel->show();
+    optionspanel->raise();
+  });
   BuildFirstRun();
+  FocusWhenShown(mainmenupanel);
+  FocusWhenShown(firstrunpanel);
 }
 
 void MainMenuPage::BuildMainMenu() {

@@ -18,6 +18,7 @@
 #include "shell/settings_page.h"
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -139,7 +140,12 @@ void TForm1::ShowPage(int index) {
 }
 
 void TForm1::NotebookPageChanged(int index) {
-  if (NotebookPage* entered = page(index)) entered->Enter();
+  NotebookPage* entered = page(index);
+  if (!entered) return;
+  entered->Enter();
+  // A page turned to by keyboard goes on by keyboard: its first control has
+  // the focus unless entering it put the focus somewhere of its own.
+  FocusFirstControl(entered);
 }
 
 void TForm1::FormActivate() {

@@ -20,6 +20,7 @@
 #include "shell/registry_care.h"
 #include "shell/start_up.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -87,6 +88,7 @@ NameEditorPage::NameEditorPage(TForm1& form) : form_(form) {
                            &NameEditorPage::savenamesbuttonClick);
   menumenubutton = button("menumenubutton", "Menu menu", QRect(260, 511, 228, 29),
                           &NameEditorPage::menumenubuttonClick);
+  SetEscapeButton(this, menumenubutton);
 
   newnamelabel =
       MakeCaption(panel, QStringLiteral("Enter new cow name"), QRect(260, 180, 228, 24), 11);

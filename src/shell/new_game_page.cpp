@@ -24,7 +24,8 @@ constexpr int kNameLength = 16;
 
 const QString kEditStyle = QStringLiteral(
     "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }");
+    " selection-background-color: #00a0a0; }"
+    "QLineEdit:focus { border-color: #00ff00; }");
 const QString kGroupStyle = QStringLiteral(
     "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"

@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/registry_care.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -40,6 +41,7 @@ OptionsPanel::OptionsPanel(TForm1& form, MainMenuPage& menu)
       add("clearsavegamesbutton", "Clear save games", &OptionsPanel::clearsavegamesbuttonClick);
   autorunsbutton = add("autorunsbutton", "Autoruns", &OptionsPanel::autorunsbuttonClick);
   mainmenubutton = add("mainmenubutton", "Main menu", &OptionsPanel::mainmenubuttonClick);
+  SetEscapeButton(this, mainmenubutton);
   hide();
 }
 

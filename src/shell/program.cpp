@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/start_up.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -52,6 +53,7 @@ void HandOver(TForm1& main, Open open, Back back) {
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
+  InstallKeyboard();
   // The player's settings, before any window is made; "-window" asks for a
   // window this time without changing what is stored.
   CurrentSettings() = ReadGameSettings();

@@ -10,6 +10,7 @@
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -48,6 +49,7 @@ SavePanel::SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent)
   quitnosavebutton =
       button("quitnosavebutton", "Quit and don't save", &SavePanel::quitnosavebuttonClick);
   savecancelbutton = button("savecancelbutton", "Cancel", &SavePanel::savecancelbuttonClick);
+  SetEscapeButton(this, savecancelbutton);
   quitseasonbutton = button("quitseasonbutton", "Quit season and go to main menu",
                             &SavePanel::quitseasonbuttonClick);
   hide();
@@ -77,6 +79,7 @@ void SavePanel::BuildNamePrompt(QWidget* parent) {
   savenamecancelbutton = MakeButton(savenamepanel, QStringLiteral("savenamecancelbutton"),
                                     QStringLiteral("Cancel"), QRect(258, 80, 90, 29));
   OnClick(savenamecancelbutton, this, &SavePanel::savenamecancelbuttonClick);
+  SetEscapeButton(savenamepanel, savenamecancelbutton);
   savenamepanel->hide();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -69,6 +70,7 @@ SettingsPage::SettingsPage(TForm1& form) : form_(form) {
   settingsbackbutton = MakeButton(panel, QStringLiteral("settingsbackbutton"),
                                   QStringLiteral("Back"), QRect(140, 380, 120, 34));
   OnClick(settingsbackbutton, this, &SettingsPage::settingsbackbuttonClick);
+  SetEscapeButton(this, settingsbackbutton);
 
   for (QSlider* slider : {effectsvolumeslider, musicvolumeslider}) {
     connect(slider, &QSlider::valueChanged, this,

@@ -8,6 +8,7 @@
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/style.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 
@@ -67,6 +68,7 @@ StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
   rulesbackbutton = MakeButton(panel, QStringLiteral("rulesbackbutton"), QStringLiteral("Back"),
                                QRect(199, 506, 282, 29));
   OnClick(rulesbackbutton, this, &StuffToKnowPage::rulesbackbuttonClick);
+  SetEscapeButton(this, rulesbackbutton);
 }
 
 void StuffToKnowPage::OpenFrom(int returnPage) {

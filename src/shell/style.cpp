@@ -52,7 +52,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
       "QPushButton { background-color: #008080; color: #00ff00; border: 2px outset #40b0b0; }"
       "QPushButton:hover { background-color: #009090; }"
       "QPushButton:pressed { border-style: inset; background-color: #006868; }"
-      "QPushButton:focus { border-color: #80ff80; }"
+      // The focus is a solid lime frame: plain to see on teal, in the game's colours.
+      "QPushButton:focus { border: 2px solid #00ff00; background-color: #009090; }"
       "QPushButton:disabled { color: #4a8a4a; }"));
   return button;
 }

@@ -2,6 +2,8 @@
 // backgrounds in data/, "-window -ignore", the main window shown. Dialogs are
 // recorded, the main window's sound is recorded, chance is seeded, and the
 // race window runs on the manual clock so that a test drives its ticks.
+// A fixture made with `Windows::Real` keeps the program's own dialogs and
+// event window instead, for tests that answer them as a player would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,7 +35,11 @@ namespace pastura::testing {
 
 class GameWindow : public ::testing::Test {
  protected:
-  GameWindow() {
+  enum class Windows { Recorded, Real };
+
+  explicit GameWindow(Windows windows = Windows::Recorded,
+                      std::vector<std::string> arguments = {"-window", "-ignore"})
+      : windows_(windows), arguments_(std::move(arguments)) {
     for (const char* file : {"data/back01.jpg", "data/back02.jpg"}) {
       QImage picture(800, 600, QImage::Format_RGB32);
       picture.fill(QColor(60, 110, 40));
@@ -122,14 +128,15 @@ class GameWindow : public ::testing::Test {
 
  private:
   void Launch() {
-    program =
-        std::make_unique<Program>(ParseCommandLine({"-window", "-ignore"}, dir.path().string()));
-    // These tests drive the heat cycle's pages; the event window's offers and
-    // news are tested on their own (tests/events), so the plain hooks stay.
-    SetHeatCycleHooks(nullptr);
-    auto recorder = std::make_unique<RecordingPresenter>();
-    dialogs = recorder.get();
-    SetDialogPresenter(std::move(recorder));
+    program = std::make_unique<Program>(ParseCommandLine(arguments_, dir.path().string()));
+    if (windows_ == Windows::Recorded) {
+      // These tests drive the heat cycle's pages; the event window's offers and
+      // news are tested on their own (tests/events), so the plain hooks stay.
+      SetHeatCycleHooks(nullptr);
+      auto recorder = std::make_unique<RecordingPresenter>();
+      dialogs = recorder.get();
+      SetDialogPresenter(std::move(recorder));
+    }
     auto player = std::make_unique<RecordingWavePlayer>();
     sound = player.get();
     realSound_ = SetWavePlayer(std::move(player));
@@ -150,6 +157,8 @@ class GameWindow : public ::testing::Test {
     race = nullptr;
   }
 
+  Windows windows_;
+  std::vector<std::string> arguments_;
   std::unique_ptr<WavePlayer> realSound_;
   std::unique_ptr<RandomSource> oldRandom_;
 };

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 
 #include "game/problem_report.h"
@@ -24,6 +25,7 @@
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -219,6 +221,28 @@ TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
   EXPECT_EQ(handBacks, 1);
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.frameTimerRunning());
+}
+
+// Start and Done by keyboard alone: the window opens on Start, Tab reaches
+// both, and Done takes the focus once the race is under way.
+TEST_F(Race3dWindow, StartAndDoneByKeyboard) {
+  InstallKeyboard();
+  form.Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_EQ(QApplication::focusWidget(), form.start3dbutton);
+  // Tab goes between the two buttons.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.done3dbutton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.start3dbutton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_NE(form.run().raceStarted(), 0);
+  EXPECT_FALSE(form.start3dbutton->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), form.done3dbutton);
+  for (int frames = 0; !form.run().over() && frames < 5000; ++frames) form.DXTimerTimer();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(handBacks, 1);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(Race3dWindow, DoneBeforeTheEndHandsBackEveryPlace) {

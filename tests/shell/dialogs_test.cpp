@@ -75,21 +75,22 @@ TEST_F(Dialogs, YesNoAnswerDecidesAndNoWritesNothing) {
   for (const bool yes : {false, true}) {
     testing::WriteBytes(kSaveFileName, before);
     QString asked;
-    bool escapeIgnored = false;
+    bool closedByEscape = false;
     AnswerNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<TForm4*>(modal);
       if (!dialog) return false;
       asked = dialog->questionlabel->text();
-      // No close box and no Escape: only the buttons give an answer.
-      QTest::keyClick(dialog, Qt::Key_Escape);
-      escapeIgnored = dialog->isVisible();
-      return Click(yes ? dialog->yesbutton : dialog->nobutton);
+      // No close box: the buttons give the answer, and Escape is "No".
+      if (yes) return Click(dialog->yesbutton);
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+      closedByEscape = !dialog->isVisible();
+      return closedByEscape;
     });
     answer = !yes;
     if (Ask("Are you sure you wanna clear save games?")) CreateSaveFile();
 
     EXPECT_EQ(asked, QStringLiteral("Are you sure you wanna clear save games?"));
-    EXPECT_TRUE(escapeIgnored);
+    EXPECT_EQ(closedByEscape, !yes);
     EXPECT_EQ(answer, yes);
     EXPECT_EQ(testing::ReadBytes(kSaveFileName) == before, !yes) << "answer " << yes;
   }

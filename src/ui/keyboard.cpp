@@ -1,0 +1,275 @@
+#include "ui/keyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <algorithm>
+
+namespace pastura {
+
+namespace {
+
+// Controls whose centres lie this close in height are on one line.
+constexpr int kLineSlack = 10;
+
+using EscapeAction = std::function<bool()>;
+
+QHash<const QWidget*, EscapeAction>& EscapeActions() {
+  static QHash<const QWidget*, EscapeAction> actions;
+  return actions;
+}
+
+QSet<const QWidget*>& FocusScopes() {
+  static QSet<const QWidget*> scopes;
+  return scopes;
+}
+
+void Register(QWidget* scope, EscapeAction action) {
+  if (!scope) return;
+  if (!EscapeActions().contains(scope)) {
+    QObject::connect(scope, &QObject::destroyed, [scope] { EscapeActions().remove(scope); });
+  }
+  EscapeActions().insert(scope, std::move(action));
+}
+
+bool Usable(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled();
+}
+
+// The buttons a radio button shares its choice with (itself included).
+QList<QAbstractButton*> ChoicePeers(QRadioButton* radio) {
+  if (QButtonGroup* group = radio->group()) {
+    if (group->exclusive()) return group->buttons();
+    return {radio};
+  }
+  if (!radio->autoExclusive() || !radio->parentWidget()) return {radio};
+  QList<QAbstractButton*> peers;
+  for (auto* b : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->autoExclusive()) peers.append(b);
+  }
+  return peers;
+}
+
+// A choice of radio buttons is one stop: its checked button, or its first
+// usable one while none is checked. The arrow keys move inside the choice.
+bool IsChoiceStop(QRadioButton* radio) {
+  const QList<QAbstractButton*> peers = ChoicePeers(radio);
+  for (QAbstractButton* b : peers) {
+    if (b->isChecked()) return b == radio;
+  }
+  for (QAbstractButton* b : peers) {
+    if (Usable(b)) return b == radio;
+  }
+  return false;
+}
+
+bool IsStop(QWidget* w) {
+  if (!Usable(w) || w->focusProxy()) return false;
+  if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) return false;
+  if (auto* radio = qobject_cast<QRadioButton*>(w)) return IsChoiceStop(radio);
+  return true;
+}
+
+// Sorts `widgets` as they are read on `scope`: line by line, left to right.
+void SortByLayout(QWidget* scope, std::vector<QWidget*>& widgets) {
+  struct Placed {
+    QWidget* widget;
+    QPoint centre;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(widgets.size());
+  for (QWidget* w : widgets) placed.push_back({w, w->mapTo(scope, w->rect().center())});
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.centre.y() < b.centre.y(); });
+  auto line = placed.begin();
+  while (line != placed.end()) {
+    const int top = line->centre.y();
+    auto end = std::find_if(line, placed.end(),
+                            [top](const Placed& p) { return p.centre.y() - top > kLineSlack; });
+    std::stable_sort(line, end,
+                     [](const Placed& a, const Placed& b) { return a.centre.x() < b.centre.x(); });
+    line = end;
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) widgets[i] = placed[i].widget;
+}
+
+// The innermost shown panel, page or dialog around `w` that has a way back.
+QWidget* EscapeScope(QWidget* w) {
+  for (QWidget* at = w; at; at = at->parentWidget()) {
+    if (EscapeActions().contains(at) && at->isVisible()) return at;
+    if (at->isWindow()) break;
+  }
+  return nullptr;
+}
+
+// A widget that only shows other widgets scaled: the keys go on to the
+// control that has the focus inside it.
+bool IsScalingView(QObject* o) {
+  if (qobject_cast<QGraphicsView*>(o)) return true;
+  auto* w = qobject_cast<QWidget*>(o);
+  return w && qobject_cast<QGraphicsView*>(w->parentWidget()) &&
+         static_cast<QGraphicsView*>(w->parentWidget())->viewport() == w;
+}
+
+bool MoveFocus(QWidget* from, bool forward) {
+  QWidget* scope = EscapeScope(from);
+  if (!scope) scope = from->window();
+  std::vector<QWidget*> stops = TabStops(scope);
+  if (stops.empty()) return false;
+  const bool inside = from != scope && scope->isAncestorOf(from);
+  if (inside && std::find(stops.begin(), stops.end(), from) == stops.end()) {
+    // A control reached otherwise (a click, an arrow key) keeps its place in line.
+    stops.push_back(from);
+    SortByLayout(scope, stops);
+  }
+  auto at = std::find(stops.begin(), stops.end(), from);
+  QWidget* next = nullptr;
+  if (at == stops.end()) {
+    next = forward ? stops.front() : stops.back();
+  } else {
+    const auto n = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t i = at - stops.begin();
+    do {
+      i = (i + (forward ? 1 : n - 1)) % n;
+    } while (stops[static_cast<std::size_t>(i)] == from && n > 1);
+    next = stops[static_cast<std::size_t>(i)];
+  }
+  next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+class KeyboardFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (EscapeActions().contains(w) || FocusScopes().contains(w)) FocusFirstControl(w);
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (QApplication::activePopupWidget() || IsScalingView(watched)) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (mods != Qt::NoModifier || !button || !Usable(button)) return false;
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+      }
+      case Qt::Key_Escape: {
+        if (mods != Qt::NoModifier) return false;
+        for (QWidget* scope = EscapeScope(w); scope; scope = EscapeScope(scope->parentWidget())) {
+          if (EscapeActions().value(scope)()) return true;
+          if (scope->isWindow()) break;
+        }
+        return false;
+      }
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        return MoveFocus(w, forward);
+      }
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+void InstallKeyboard() {
+  static QPointer<KeyboardFilter> installed;
+  if (installed || !qApp) return;
+  installed = new KeyboardFilter(qApp);
+  qApp->installEventFilter(installed);
+}
+
+namespace {
+// The window the last modal window handed the keyboard back to: one modal
+// window may follow another before the window system has activated it.
+QPointer<QWidget>& HandedBackTo() {
+  static QPointer<QWidget> window;
+  return window;
+}
+}  // namespace
+
+QWidget* FocusedControl() {
+  QWidget* focus = QApplication::focusWidget();
+  auto* view = qobject_cast<QGraphicsView*>(focus);
+  if (!view || !view->scene()) return focus;
+  auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+  if (!proxy || !proxy->widget()) return focus;
+  QWidget* inside = proxy->widget()->focusWidget();
+  return inside ? inside : proxy->widget();
+}
+
+ReturnFocus::ReturnFocus() : window_(QApplication::activeWindow()), focus_(FocusedControl()) {
+  if (!window_) window_ = HandedBackTo();
+}
+
+ReturnFocus::~ReturnFocus() {
+  if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
+  HandedBackTo() = window_;
+  window_->activateWindow();
+  if (focus_ && focus_->isVisible() && focus_->isEnabled()) {
+    focus_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
+void SetEscapeButton(QWidget* scope, QAbstractButton* button) {
+  QPointer<QAbstractButton> target(button);
+  Register(scope, [target] {
+    if (!target || !Usable(target)) return false;
+    target->click();
+    return true;
+  });
+}
+
+void SetEscapeAction(QWidget* scope, std::function<void()> action) {
+  Register(scope, [action = std::move(action)] {
+    action();
+    return true;
+  });
+}
+
+void FocusWhenShown(QWidget* scope) {
+  if (!scope || FocusScopes().contains(scope)) return;
+  FocusScopes().insert(scope);
+  QObject::connect(scope, &QObject::destroyed, [scope] { FocusScopes().remove(scope); });
+}
+
+std::vector<QWidget*> TabStops(QWidget* scope) {
+  std::vector<QWidget*> stops;
+  if (!scope) return stops;
+  for (QWidget* w : scope->findChildren<QWidget*>()) {
+    if (w->window() == scope->window() && IsStop(w)) stops.push_back(w);
+  }
+  SortByLayout(scope, stops);
+  return stops;
+}
+
+void FocusFirstControl(QWidget* scope) {
+  if (!scope) return;
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) focus = scope->window()->focusWidget();
+  if (focus && focus->isVisible() && scope->isAncestorOf(focus)) return;
+  const std::vector<QWidget*> stops = TabStops(scope);
+  if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace pastura
