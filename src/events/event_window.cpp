@@ -17,8 +17,8 @@
 #include "game/scope_guard.h"
 #include "game/services.h"
 #include "platform/picture_file.h"
-#include "shell/error_report.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/style.h"
 
 namespace pastura {
 

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 
 #include "events/market.h"
-#include "meeting/grid_view.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -20,7 +20,7 @@ constexpr int kVisibleRows = 24;  // the rest scrolls
 constexpr int kRowHeight = 18;
 }  // namespace
 
-MarketPage::MarketPage(TForm1& form) : form_(form) {
+MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   buysellchooseplayerpanel =
       MakePanel(this, QStringLiteral("buysellchooseplayerpanel"), QRect(250, 110, 300, 320));
   Label21 = MakeCaption(buysellchooseplayerpanel, QStringLiteral("- Choose player -"),
@@ -70,7 +70,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   buysellpanel->hide();
 }
 
-void MarketPage::Open() {
+void MarketPage::Enter() {
   buysellpanel->hide();
   ShowGridText(stock, MarketGrid());
   stock->clearSelection();
@@ -119,7 +119,7 @@ void MarketPage::buysellchangebuttonClick() {
 
 void MarketPage::buyselldonebuttonClick() {
   buysellpanel->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

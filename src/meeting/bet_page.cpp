@@ -7,12 +7,12 @@
 #include <QTableWidget>
 
 #include "meeting/betting.h"
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -34,7 +34,7 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLeng
 
 }  // namespace
 
-BetPage::BetPage(TForm1& form) : form_(form) {
+BetPage::BetPage(PageSwitch& form) : form_(form) {
   // The player's turn and the kind buttons.
   QFrame* head = MakePanel(this, QStringLiteral("betheadpanel"), QRect(20, 14, 448, 128));
   wholab = MakeCaption(head, QString(), QRect(12, 8, 424, 28), 14);
@@ -121,12 +121,14 @@ BetPage::BetPage(TForm1& form) : form_(form) {
 void BetPage::Enter() {
   ShowGridText(cgrid1, StatsAndOddsGrid());
   ShowGridText(cgrid2, LastResultsGrid());
+  ShowRunnerGrid();
   ShowTurn();
 }
 
-void BetPage::ShowStatsGrid() {
-  cgrid2->hide();
-  cgrid1->show();
+void BetPage::ShowRunnerGrid() {
+  const bool results = meeting.runnerGrid == MeetingState::RunnerGrid::LastResults;
+  cgrid1->setVisible(!results);
+  cgrid2->setVisible(results);
 }
 
 void BetPage::ShowTurn() {
@@ -203,12 +205,13 @@ void BetPage::betbuytipbuttonClick() {
 }
 
 void BetPage::betviewresultsbuttonClick() {
-  cgrid1->hide();
-  cgrid2->show();
+  meeting.runnerGrid = MeetingState::RunnerGrid::LastResults;
+  ShowRunnerGrid();
 }
 
 void BetPage::betviewstatsbuttonClick() {
-  ShowStatsGrid();
+  meeting.runnerGrid = MeetingState::RunnerGrid::StatsAndOdds;
+  ShowRunnerGrid();
 }
 
 void BetPage::cgridClick(QTableWidget* grid, int row) {
@@ -218,7 +221,7 @@ void BetPage::cgridClick(QTableWidget* grid, int row) {
 
 void BetPage::betdonebuttonClick() {
   if (PassTurn() == Page::Conditions) {
-    form_.ShowPage(TForm1::cowconditions);
+    form_.ShowPage(PageSwitch::cowconditions);
   } else {
     ShowTurn();  // the next human player bets on this page
   }

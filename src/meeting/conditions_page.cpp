@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-ConditionsPage::ConditionsPage(TForm1& form, std::function<void()> openRace)
+ConditionsPage::ConditionsPage(PageSwitch& form, std::function<void()> openRace)
     : form_(form), openRace_(std::move(openRace)) {
   QFrame* conditions =
       MakePanel(this, QStringLiteral("cowconditionspanel"), QRect(118, 16, 564, 252));

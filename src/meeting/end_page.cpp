@@ -6,17 +6,17 @@
 #include <QTableWidget>
 
 #include "meeting/game_session.h"
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/position_curve_view.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-EndPage::EndPage(TForm1& form) : form_(form) {
+EndPage::EndPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("theendpanel"), QRect(150, 40, 500, 520));
   MakeCaption(panel, QStringLiteral("- Final standings -"), QRect(0, 10, 500, 30), 16)
       ->setAlignment(Qt::AlignCenter);
@@ -62,7 +62,7 @@ void EndPage::ColorButton10Click() {
   LeaveEndPage();
   // A failed write is reported; the entries are on the page all the same.
   Guarded([] { RecordFinishedGame(); });
-  form_.ShowPage(TForm1::highscore);
+  form_.ShowPage(PageSwitch::highscore);
 }
 
 }  // namespace pastura

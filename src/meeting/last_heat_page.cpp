@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-LastHeatPage::LastHeatPage(TForm1& form) : form_(form) {
+LastHeatPage::LastHeatPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("lastheatpanel"), QRect(190, 110, 420, 320));
   MakeCaption(panel, QStringLiteral("Last heats results"), QRect(0, 8, 420, 28), 14)
       ->setAlignment(Qt::AlignCenter);
@@ -33,7 +33,7 @@ void LastHeatPage::Enter() {
 }
 
 void LastHeatPage::ColorButton4Click() {
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

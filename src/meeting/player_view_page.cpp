@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
 #include "meeting/position_curve_view.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
+PlayerViewPage::PlayerViewPage(PageSwitch& form) : form_(form) {
   viewplayerchooseplayerpanel =
       MakePanel(this, QStringLiteral("viewplayerchooseplayerpanel"), QRect(250, 110, 300, 320));
   MakeCaption(viewplayerchooseplayerpanel, QStringLiteral("- Choose player -"),
@@ -56,19 +56,16 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
 }
 
-void PlayerViewPage::OpenWithPlayerList() {
-  meeting.openedFromStandings = false;
+void PlayerViewPage::Enter() {
+  if (meeting.openedFromStandings) {
+    ShowPlayer(meeting.viewedPlayer);
+    return;
+  }
   ListBox2->clear();
   for (const std::string& line : PlayerListLines()) ListBox2->addItem(QString::fromStdString(line));
   viewplayerpanel->hide();
   viewplayerchooseplayerpanel->show();
   ListBox2->setFocus();
-}
-
-void PlayerViewPage::OpenForPlayer(int player) {
-  meeting.viewedPlayer = player;
-  meeting.openedFromStandings = true;
-  ShowPlayer(player);
 }
 
 void PlayerViewPage::ListBox2Click(int index) {
@@ -92,7 +89,7 @@ void PlayerViewPage::ShowPlayer(int player) {
 void PlayerViewPage::ColorButton2Click() {
   viewplayerchooseplayerpanel->show();
   viewplayerpanel->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

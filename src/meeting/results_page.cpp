@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/meeting_state.h"
 #include "race/race_replay.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-ResultsPage::ResultsPage(TForm1& form) : form_(form) {
+ResultsPage::ResultsPage(PageSwitch& form) : form_(form) {
   whowonpanel = MakePanel(this, QStringLiteral("whowonpanel"), QRect(180, 80, 440, 380));
   MakeCaption(whowonpanel, QStringLiteral("So did you win anything?"), QRect(0, 10, 440, 30), 15)
       ->setAlignment(Qt::AlignCenter);
@@ -48,9 +49,10 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
 
 void ResultsPage::Enter() {
   Panel11->hide();
-  const ResultsPageData shown = EnterResultsPage();
-  // Rows of players beyond those in play keep what they hold.
-  if (shown.whoWonFilled) ShowGridText(whowon, shown.whoWon, false);
+  EnterResultsPage();
+  GridText rows;
+  rows.rows = meeting.whoWonRows;
+  ShowGridText(whowon, rows);
   whowonpanel->show();
   UpdateButtons();
   ColorButton9->setFocus();
@@ -69,9 +71,9 @@ void ResultsPage::ColorButton9Click() {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const LeaveResultsData next = LeaveResults();
   if (next.next == Page::End) {
-    form_.ShowPage(TForm1::theend);
+    form_.ShowPage(PageSwitch::theend);
   } else if (next.marketNews.empty()) {
-    form_.ShowPage(TForm1::ingamemenu);
+    form_.ShowPage(PageSwitch::ingamemenu);
   } else {
     ShowMarketNews(next.marketNews);
   }
@@ -88,7 +90,7 @@ void ResultsPage::ShowMarketNews(const std::vector<std::string>& lines) {
 
 void ResultsPage::ColorButton5Click() {
   Panel11->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

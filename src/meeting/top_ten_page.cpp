@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-TopTenPage::TopTenPage(TForm1& form) : form_(form) {
+TopTenPage::TopTenPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("toptenpanel"), QRect(180, 90, 440, 340));
   MakeCaption(panel, QStringLiteral("- Top 10 cows - "), QRect(0, 8, 440, 28), 14)
       ->setAlignment(Qt::AlignCenter);
@@ -29,7 +29,7 @@ void TopTenPage::Enter() {
 }
 
 void TopTenPage::ColorButton3Click() {
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

@@ -10,12 +10,10 @@
 
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
-#include "race/autorun.h"
-#include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
 #include "race/race_grid_view.h"
-#include "shell/command_line.h"
 
 namespace pastura {
 
@@ -79,7 +77,6 @@ TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
     : QWidget(parent),
       waves_(waves),
       handBack_(std::move(handBack)),
-      autorunLoop_(RunAutoruns),
       builtIn_(BuiltInRacePictures()),
       pictures_(builtIn_),
       listener_(std::make_unique<Listener>(*this)) {
@@ -224,8 +221,7 @@ void TForm3::LoadLanePictures() {
 
 void TForm3::FillPanelAndGrids() {
   for (int lane = 1; lane <= kLanes; ++lane) {
-    Panel[static_cast<std::size_t>(lane - 1)]->setText(
-        QString::fromStdString(LineupPanelText(lane)));
+    Panel[static_cast<std::size_t>(lane - 1)]->setText(QString::fromStdString(board_.Lineup(lane)));
   }
   whopanel->show();
   for (QTableWidget* grid : {racefinish, betgrid}) {
@@ -239,7 +235,7 @@ void TForm3::FillPanelAndGrids() {
   for (std::size_t c = 0; c < kBetGridHeaders.size(); ++c) {
     SetCell(betgrid, 0, static_cast<int>(c), kBetGridHeaders[c]);
   }
-  for (int p = 1; p <= game.playerCount && p <= kPlayers; ++p) SetRow(betgrid, p, BetGridRow(p));
+  for (int p = 1; p <= game.playerCount && p <= kPlayers; ++p) SetRow(betgrid, p, board_.BetRow(p));
 }
 
 void TForm3::bforetimerTimer() {
@@ -341,7 +337,7 @@ void TForm3::OnLaneFinished(int lane, int place) {
   if (game.autorunMode) return;
   if (place >= 1 && place <= 3)
     photoPositions_[static_cast<std::size_t>(place - 1)] = game.race.lanePosition;
-  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, RaceFinishRow(lane, place));
+  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, board_.FinishRow(lane, place));
 }
 
 void TForm3::OnLaneStepped(int lane) {

@@ -25,6 +25,7 @@
 #include "race/race2d_crowd.h"
 #include "race/race2d_frame.h"
 #include "race/race2d_prestart.h"
+#include "race/race_board.h"
 #include "race/race_model.h"
 
 class QFrame;
@@ -49,8 +50,8 @@ class TForm3 : public QWidget {
     MainMenu,     // after a batch of autoruns
   };
   using HandBackFn = std::function<void(HandBack)>;
-  // Runs `count` autoruns and writes the registry; RunAutoruns unless a test
-  // installs another.
+  // Runs `count` autoruns and writes the registry: the meeting's RunAutoruns,
+  // which the program installs (nothing runs without one).
   using AutorunLoop = std::function<void(int count)>;
   // Shows or hides whatever top-level window hosts this one; by default the
   // window itself.
@@ -60,6 +61,7 @@ class TForm3 : public QWidget {
   ~TForm3() override;
 
   void setAutorunLoop(AutorunLoop loop) { autorunLoop_ = std::move(loop); }
+  void setBoardTexts(RaceBoardTexts texts) { board_ = std::move(texts); }
   void setShowFn(ShowFn show) { show_ = std::move(show); }
   // Where custom pictures are looked for; "data" under the working directory.
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
@@ -136,6 +138,7 @@ class TForm3 : public QWidget {
   WaveList& waves_;
   HandBackFn handBack_;
   AutorunLoop autorunLoop_;
+  RaceBoardTexts board_;
   ShowFn show_;
   QString dataDir_ = "data";
   bool manualClock_ = false;

@@ -15,7 +15,6 @@
 #include "platform/wave_list.h"
 #include "race/intro3d_music.h"
 #include "race/intro3d_overlay.h"
-#include "race/race2d_grids.h"
 #include "race/race_grid_view.h"
 
 namespace pastura {
@@ -204,7 +203,7 @@ void TForm6::DXTimerTimer() {
 
 void TForm6::OnLaneFinished(int lane, int place) {
   if (place < 1 || place >= kGridRows) return;
-  const auto row = RaceFinishRow(lane, place);
+  const auto row = board_.FinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
     racefinish->item(place, c)->setText(QString::fromStdString(row[static_cast<std::size_t>(c)]));
 }

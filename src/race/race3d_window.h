@@ -27,6 +27,7 @@
 #include "race/intro3d_cues.h"
 #include "race/race3d_run.h"
 #include "race/race3d_scene.h"
+#include "race/race_board.h"
 
 class QPushButton;
 class QTableWidget;
@@ -57,6 +58,8 @@ class TForm6 : public QWidget {
   }
   // Where the meshes and textures are read from (ending in '/').
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
+  // The result grid's rows as the cows come home.
+  void setBoardTexts(RaceBoardTexts texts) { board_ = std::move(texts); }
   void setManualClock(bool manual) { manualClock_ = manual; }
   // What ending the intro or credits does once the window has given up the
   // screen.
@@ -99,6 +102,7 @@ class TForm6 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  RaceBoardTexts board_;
   class Listener;
 
   void BuildControls();

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/registry_care.h"
 #include "game/state.h"
-#include "meeting/grid_view.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/registry_care.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -44,7 +44,7 @@ int FirstVisibleRow(const QTableWidget* grid) {
   return row < 0 ? 0 : row;
 }
 
-CowStatsPage::CowStatsPage(TForm1& form) : form_(form) {
+CowStatsPage::CowStatsPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("cowstatspanel"), QRect(118, 10, 564, 580));
   auto* caption =
       MakeCaption(panel, QStringLiteral("- View cow stats -"), QRect(0, 8, 564, 28), 14);
@@ -83,7 +83,7 @@ void CowStatsPage::viewstatsbuttonClick() {
 }
 
 void CowStatsPage::backtomenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

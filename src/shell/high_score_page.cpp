@@ -7,9 +7,9 @@
 #include <QTableWidget>
 
 #include "game/high_scores.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -18,7 +18,7 @@ constexpr int kRows = 21;
 constexpr int kRowHeight = 19;
 }  // namespace
 
-HighScorePage::HighScorePage(TForm1& form) : form_(form) {
+HighScorePage::HighScorePage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("highscorepanel"), QRect(180, 30, 440, 540));
   auto* caption = MakeCaption(panel, QStringLiteral("- Greatest Cattlers In History - "),
                               QRect(0, 8, 440, 28), 14);
@@ -70,7 +70,7 @@ void HighScorePage::Enter() {
 }
 
 void HighScorePage::highscoremenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

@@ -11,39 +11,20 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
-#include "shell/command_line.h"
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
+#include "ui/page_switch.h"
 
 namespace pastura {
 
 class MainMenuPage;
 class SdlWavePlayer;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public PageSwitch {
   Q_OBJECT
 
  public:
-  enum PageIndex {
-    mainmenu = 0,
-    highscore = 1,
-    viewcowskills = 2,
-    editloadsavenames = 3,
-    startnewgame = 4,
-    ingamemenu = 5,
-    betpage = 6,
-    cowconditions = 7,
-    buysellcows = 8,
-    viewplayer = 9,
-    viewtoptencows = 10,
-    lastheatresults = 11,
-    cownewsprompter = 12,
-    theend = 13,
-    about = 14,
-    stufftoknow = 15,
-    settings = 16,  // the player's settings, from the main menu and the in-game menu
-  };
-  static constexpr int kPageCount = 17;
   static constexpr QSize kContentSize{800, 600};
 
   // Creates the window and runs the start-up: game state, registry (a bad
@@ -58,7 +39,7 @@ class TForm1 : public QWidget {
   // Puts `page` at `index` (the old page is deleted) with that index's background.
   void SetPage(int index, NotebookPage* page);
   NotebookPage* page(int index) const;
-  void ShowPage(int index);
+  void ShowPage(int index) override;
   MainMenuPage& mainMenu() const;
 
   void NotebookPageChanged(int index);
@@ -73,11 +54,11 @@ class TForm1 : public QWidget {
   void TakeScreen();
   void ReleaseScreen();
   // Closes the window, which ends the program.
-  void Quit();
+  void Quit() override;
   // Full screen or window, at once (the player's setting).
   void SetFullScreen(bool fullScreen);
 
-  const CommandLine& commandLine() const { return commandLine_; }
+  const CommandLine& commandLine() const override { return commandLine_; }
 
  private:
   void LoadBackgrounds();

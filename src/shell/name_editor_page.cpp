@@ -12,13 +12,13 @@
 #include <filesystem>
 
 #include "game/name_file.h"
+#include "game/registry_care.h"
 #include "game/state.h"
-#include "meeting/grid_view.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/registry_care.h"
 #include "shell/start_up.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -62,7 +62,7 @@ QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
   return dialog.selectedFiles().constFirst();
 }
 
-NameEditorPage::NameEditorPage(TForm1& form) : form_(form) {
+NameEditorPage::NameEditorPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("cownamepanel"), QRect(150, 20, 500, 560));
   auto* hint = MakeCaption(panel, QStringLiteral("Click a cow then click the rename button."),
                            QRect(12, 8, 476, 24), 11);
@@ -165,7 +165,7 @@ void NameEditorPage::savenamesbuttonClick() {
 }
 
 void NameEditorPage::menumenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

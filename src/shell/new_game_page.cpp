@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shell/main_window.h"
-#include "shell/new_game.h"
-#include "shell/style.h"
+#include "meeting/new_game.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -30,7 +30,7 @@ const QString kGroupStyle = QStringLiteral(
     "QRadioButton, QCheckBox, QLabel { color: #00ff00; }");
 }  // namespace
 
-NewGamePage::NewGamePage(TForm1& form) : form_(form) {
+NewGamePage::NewGamePage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("startnewgamepanel"), QRect(110, 14, 580, 572));
   panel->setStyleSheet(kGroupStyle);
   auto* caption =
@@ -120,7 +120,7 @@ NewGameForm NewGamePage::Form() const {
 }
 
 void NewGamePage::startgamedonebuttonClick() {
-  if (Accept(Form())) form_.ShowPage(TForm1::ingamemenu);
+  if (Accept(Form())) form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "shell/command_line.h"
+#include "platform/command_line.h"
 
 class QWidget;
 

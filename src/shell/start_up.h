@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/command_line.h"
+#include "platform/command_line.h"
 
 namespace pastura {
 

@@ -5,9 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "meeting/meeting_state.h"
+#include "ui/error_report.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -51,7 +52,7 @@ const QStringList& StuffToKnowLines() {
   return lines;
 }
 
-StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
+StuffToKnowPage::StuffToKnowPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("rulespanel"), QRect(60, 30, 680, 540));
   auto* caption = MakeCaption(panel, QStringLiteral("- Stuff to know -"), QRect(0, 8, 680, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
@@ -69,13 +70,8 @@ StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
   OnClick(rulesbackbutton, this, &StuffToKnowPage::rulesbackbuttonClick);
 }
 
-void StuffToKnowPage::OpenFrom(int returnPage) {
-  returnPage_ = returnPage;
-  form_.ShowPage(TForm1::stufftoknow);
-}
-
 void StuffToKnowPage::rulesbackbuttonClick() {
-  form_.ShowPage(returnPage_);
+  form_.ShowPage(meeting.sidePageReturn);
 }
 
 }  // namespace pastura

@@ -19,8 +19,8 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/meeting_state.h"
+#include "meeting/new_game.h"
 #include "race/race_model.h"
-#include "shell/new_game.h"
 
 namespace pastura::sim {
 

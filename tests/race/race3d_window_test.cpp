@@ -20,7 +20,7 @@
 #include <algorithm>
 
 #include "game/problem_report.h"
-#include "race/race2d_grids.h"
+#include "meeting/race_rows.h"
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
@@ -138,6 +138,7 @@ class Race3dWindow : public ::testing::Test {
     sceneMode = kSceneRace;
     form.setManualClock(true);
     form.setDataDirectory(kData);
+    form.setBoardTexts(MeetingRaceBoard());
     form.setHandBack([this] { ++handBacks; });
   }
 

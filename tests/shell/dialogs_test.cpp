@@ -1,4 +1,4 @@
-#include "shell/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "game/file_error.h"
+#include "game/registry_care.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "scratch_dir.h"
-#include "shell/error_report.h"
-#include "shell/registry_care.h"
+#include "ui/error_report.h"
 #include "ui_helpers.h"
 
 namespace pastura {

@@ -1,4 +1,4 @@
-#include "shell/style.h"
+#include "ui/style.h"
 
 #include <QFrame>
 #include <QLabel>

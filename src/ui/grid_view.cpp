@@ -1,11 +1,11 @@
-#include "meeting/grid_view.h"
+#include "ui/grid_view.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <numeric>
 
-#include "meeting/help_texts.h"
-#include "shell/style.h"
+#include "game/grid_text.h"
+#include "ui/style.h"
 
 namespace pastura {
 

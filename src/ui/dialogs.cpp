@@ -1,4 +1,4 @@
-#include "shell/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "shell/error_report.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/style.h"
 
 namespace pastura {
 

@@ -1,4 +1,4 @@
-#include "shell/registry_care.h"
+#include "game/registry_care.h"
 
 #include "game/high_scores.h"
 #include "game/numeric.h"
