@@ -106,7 +106,7 @@ Figures Race2d(TForm3& form) {
 
 Figures Race3d(TForm6& form) {
   PrepareLineup();
-  sceneMode = kSceneRace;
+  game.sceneMode = kSceneRace;
   form.Open();
   // A few frames before Start, as a player looks at the field.
   QElapsedTimer settle;

@@ -303,7 +303,7 @@ void TForm5::stealbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
     const int row = stealstringgrid->currentRow();
-    const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    const auto reply = game.eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
     if (reply) ShowAnswer(*reply);
     close.Dismiss();
   });

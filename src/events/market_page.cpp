@@ -7,6 +7,8 @@
 #include <QTableWidget>
 
 #include "events/market.h"
+#include "events/page_columns.h"
+#include "ui/error_report.h"
 #include "ui/grid_view.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
@@ -31,17 +33,14 @@ MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(20, 44, 260, 256);
   ListBox1->setFont(GameFont(12));
-  ListBox1->setStyleSheet(QStringLiteral(
-      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
-      "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+  ListBox1->setStyleSheet(ListStyle());
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
 
   buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
   const GridText empty = MarketGrid();
   stock = MakeGameGrid(buysellpanel, QStringLiteral("stock"), 16, 16,
-                       {static_cast<int>(empty.rows.size()), empty.widths, kRowHeight, true});
+                       {static_cast<int>(empty.rows.size()), kMarketColumns, kRowHeight, true});
   stock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   stock->resize(stock->width() + 18, kVisibleRows * kRowHeight + 2);
 
@@ -59,7 +58,7 @@ MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   auto button = [&](const char* name, const char* text, int y, void (MarketPage::*h)()) {
     QPushButton* b = MakeButton(buysellpanel, QString::fromLatin1(name), QString::fromLatin1(text),
                                 QRect(side, y, sideWidth, 32));
-    connect(b, &QPushButton::clicked, this, h);
+    OnClick(b, this, h);
     return b;
   };
   buybutton = button("buybutton", "Buy", 140, &MarketPage::buybuttonClick);
@@ -83,9 +82,9 @@ void MarketPage::Enter() {
 }
 
 void MarketPage::ListBox1Click(int index) {
-  marketPlayer = index + 1;
-  Label22->setText(QString::fromStdString(MarketPlayerLabel(marketPlayer)));
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  game.marketPlayer = index + 1;
+  Label22->setText(QString::fromStdString(MarketPlayerLabel(game.marketPlayer)));
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(game.marketPlayer)));
   buysellchooseplayerpanel->hide();
   buysellpanel->show();
 }
@@ -98,16 +97,16 @@ int MarketPage::SelectedRow() const {
 void MarketPage::buybuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
-  if (!BuyCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
-  stock->item(row, kOwnerColumn)->setText(QString::fromStdString(PlayerName(marketPlayer)));
+  if (!BuyCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(game.marketPlayer)));
+  stock->item(row, kOwnerColumn)->setText(QString::fromStdString(PlayerName(game.marketPlayer)));
 }
 
 void MarketPage::sellbuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
-  if (!SellCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(QString::fromStdString(MarketMoneyLabel(marketPlayer)));
+  if (!SellCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(QString::fromStdString(MarketMoneyLabel(game.marketPlayer)));
   stock->item(row, kOwnerColumn)->setText(QString());
 }
 

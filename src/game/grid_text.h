@@ -10,7 +10,6 @@ namespace pastura {
 
 // Row 0 is the header.
 struct GridText {
-  std::vector<int> widths;
   std::vector<std::vector<std::string>> rows;
 };
 

@@ -10,6 +10,8 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
+#include "meeting/page_columns.h"
+#include "ui/error_report.h"
 #include "ui/grid_view.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
@@ -18,17 +20,13 @@ namespace pastura {
 
 namespace {
 
-const QString kFieldStyle = QStringLiteral(
-    "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }");
-
 QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLength) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
   field->setGeometry(at);
   field->setMaxLength(maxLength);
   field->setFont(GameFont(11));
-  field->setStyleSheet(kFieldStyle);
+  field->setStyleSheet(FieldStyle());
   return field;
 }
 
@@ -60,9 +58,9 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   placebetlab = booked("placebetlab", 156);
   winbetlab = booked("winbetlab", 250);
   onetwobetlab = booked("onetwobetlab", 344);
-  connect(placebutton, &QPushButton::clicked, this, &BetPage::placebuttonClick);
-  connect(winbutton, &QPushButton::clicked, this, &BetPage::winbuttonClick);
-  connect(onetwobutton, &QPushButton::clicked, this, &BetPage::onetwobuttonClick);
+  OnClick(placebutton, this, &BetPage::placebuttonClick);
+  OnClick(winbutton, this, &BetPage::winbuttonClick);
+  OnClick(onetwobutton, this, &BetPage::onetwobuttonClick);
 
   // The bet panel, shown by a kind button.
   betpanel = MakePanel(this, QStringLiteral("betpanel"), QRect(478, 14, 302, 128));
@@ -81,19 +79,18 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   connect(Memo11, &QLineEdit::returnPressed, this, &BetPage::Memo11KeyUp);
   connect(Memo24, &QLineEdit::returnPressed, this, &BetPage::Memo24KeyUp);
   connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
-  connect(betokbutton, &QPushButton::clicked, this, &BetPage::betokbuttonClick);
-  connect(betcancelbutton, &QPushButton::clicked, this, &BetPage::betcancelbuttonClick);
+  OnClick(betokbutton, this, &BetPage::betokbuttonClick);
+  OnClick(betcancelbutton, this, &BetPage::betcancelbuttonClick);
   betpanel->hide();
 
   // The runners, in one of two grids at the same place.
   QFrame* runners = MakePanel(this, QStringLiteral("betrunnerspanel"), QRect(20, 152, 760, 250));
   MakeCaption(runners, QStringLiteral("You can click your own cows to view their condition."),
               QRect(12, 8, 736, 22), 10);
-  // Column widths as the rules give them with the grids' rows.
-  const std::vector<int> statsWidths = StatsAndOddsGrid().widths;
-  const std::vector<int> resultWidths = LastResultsGrid().widths;
-  cgrid1 = MakeGameGrid(runners, QStringLiteral("cgrid1"), 12, 36, {11, statsWidths, 18, true});
-  cgrid2 = MakeGameGrid(runners, QStringLiteral("cgrid2"), 12, 36, {11, resultWidths, 18, true});
+  cgrid1 =
+      MakeGameGrid(runners, QStringLiteral("cgrid1"), 12, 36, {11, kStatsAndOddsColumns, 18, true});
+  cgrid2 =
+      MakeGameGrid(runners, QStringLiteral("cgrid2"), 12, 36, {11, kLastResultsColumns, 18, true});
   cgrid2->hide();
   for (QTableWidget* grid : {cgrid1, cgrid2}) {
     connect(grid, &QTableWidget::cellClicked, this,
@@ -112,10 +109,10 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
                                QStringLiteral("By a race tip (3000)"), QRect(446, 12, 178, 30));
   betdonebutton = MakeButton(foot, QStringLiteral("betdonebutton"), QStringLiteral("Done"),
                              QRect(632, 12, 116, 30));
-  connect(betviewstatsbutton, &QPushButton::clicked, this, &BetPage::betviewstatsbuttonClick);
-  connect(betviewresultsbutton, &QPushButton::clicked, this, &BetPage::betviewresultsbuttonClick);
-  connect(betbuytipbutton, &QPushButton::clicked, this, &BetPage::betbuytipbuttonClick);
-  connect(betdonebutton, &QPushButton::clicked, this, &BetPage::betdonebuttonClick);
+  OnClick(betviewstatsbutton, this, &BetPage::betviewstatsbuttonClick);
+  OnClick(betviewresultsbutton, this, &BetPage::betviewresultsbuttonClick);
+  OnClick(betbuytipbutton, this, &BetPage::betbuytipbuttonClick);
+  OnClick(betdonebutton, this, &BetPage::betdonebuttonClick);
 }
 
 void BetPage::Enter() {

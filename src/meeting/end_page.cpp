@@ -8,6 +8,7 @@
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
 #include "meeting/position_curve_view.h"
 #include "ui/error_report.h"
 #include "ui/grid_view.h"
@@ -22,8 +23,7 @@ EndPage::EndPage(PageSwitch& form) : form_(form) {
       ->setAlignment(Qt::AlignCenter);
   MakeCaption(panel, QStringLiteral("The season is over."), QRect(0, 40, 500, 22), 11)
       ->setAlignment(Qt::AlignCenter);
-  fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70,
-                       {11, {32, 140, 87, 87, 37, 39, 36}, 18, true});
+  fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70, {11, kEndColumns, 18, true});
   connect(fgrid, &QTableWidget::cellClicked, this, [this](int row, int) { fgridClick(row); });
   positioncurvelabel =
       MakeCaption(panel, QStringLiteral("Position curve"), QRect(121, 284, 257, 22), 11);
@@ -32,7 +32,7 @@ EndPage::EndPage(PageSwitch& form) : form_(form) {
   Image19 = new PositionCurveImage(panel, QStringLiteral("Image19"), 121, 308);
   ColorButton10 = MakeButton(panel, QStringLiteral("ColorButton10"), QStringLiteral("OK"),
                              QRect(190, 430, 120, 36));
-  connect(ColorButton10, &QPushButton::clicked, this, &EndPage::ColorButton10Click);
+  OnClick(ColorButton10, this, &EndPage::ColorButton10Click);
 }
 
 void EndPage::Enter() {

@@ -195,7 +195,6 @@ GridText EnterEndPage() {
   RecordHeatRanks();
   ComputeStandings();
   GridText grid = StandingsGrid();
-  grid.widths = {32, 140, 87, 87, 37, 39, 36};
   PlayWave("babyblue");
   return grid;
 }

@@ -9,6 +9,7 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/meeting_state.h"
+#include "meeting/page_columns.h"
 #include "meeting/save_panel.h"
 #include "ui/error_report.h"
 #include "ui/grid_view.h"
@@ -25,13 +26,12 @@ InGameMenuPage::InGameMenuPage(PageSwitch& form) : form_(form) {
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->setAlignment(Qt::AlignCenter);
 
-  pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70,
-                       {11, {33, 113, 82, 76, 44, 42, 64}, 18, true});
+  pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70, {11, kStandingsColumns, 18, true});
   connect(pgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pgridClick(row); });
 
   auto button = [&](const char* name, const char* text, QRect at, void (InGameMenuPage::*h)()) {
     QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
-    connect(b, &QPushButton::clicked, this, h);
+    OnClick(b, this, h);
     return b;
   };
   menustartbutton = button("menustartbutton", "Start new race", QRect(22, 288, 456, 34),

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
+#include "ui/error_report.h"
 #include "ui/grid_view.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
@@ -16,14 +18,14 @@ LastHeatPage::LastHeatPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("lastheatpanel"), QRect(190, 110, 420, 320));
   MakeCaption(panel, QStringLiteral("Last heats results"), QRect(0, 8, 420, 28), 14)
       ->setAlignment(Qt::AlignCenter);
-  lastheat = MakeGameGrid(panel, QStringLiteral("lastheat"), 21, 44,
-                          {11, LastHeatGrid().widths, 18, false});
+  lastheat =
+      MakeGameGrid(panel, QStringLiteral("lastheat"), 21, 44, {11, kLastHeatColumns, 18, false});
   GridText header = LastHeatGrid();
   header.rows.resize(1);
   ShowGridText(lastheat, header);
   ColorButton4 = MakeButton(panel, QStringLiteral("ColorButton4"), QStringLiteral("OK"),
                             QRect(150, 264, 120, 34));
-  connect(ColorButton4, &QPushButton::clicked, this, &LastHeatPage::ColorButton4Click);
+  OnClick(ColorButton4, this, &LastHeatPage::ColorButton4Click);
 }
 
 void LastHeatPage::Enter() {

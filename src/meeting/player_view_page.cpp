@@ -7,7 +7,9 @@
 #include <QTableWidget>
 
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
 #include "meeting/position_curve_view.h"
+#include "ui/error_report.h"
 #include "ui/grid_view.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
@@ -24,10 +26,7 @@ PlayerViewPage::PlayerViewPage(PageSwitch& form) : form_(form) {
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
   ListBox2->setGeometry(20, 44, 260, 256);
   ListBox2->setFont(GameFont(12));
-  ListBox2->setStyleSheet(QStringLiteral(
-      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
-      "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"));
+  ListBox2->setStyleSheet(ListStyle());
   connect(ListBox2, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
 
@@ -38,7 +37,7 @@ PlayerViewPage::PlayerViewPage(PageSwitch& form) : form_(form) {
   Label38 = MakeCaption(viewplayerpanel, QString(), QRect(80, 44, 200, 22), 11);
   Label38->setObjectName(QStringLiteral("Label38"));
   ejergrid = MakeGameGrid(viewplayerpanel, QStringLiteral("ejergrid"), 16, 74,
-                          {11, PlayerViewOf(0).cows.widths, 16, false});
+                          {11, kPlayerCowsColumns, 16, false});
   MakeCaption(viewplayerpanel, QStringLiteral("Total cow value:"), QRect(16, 258, 150, 22), 11);
   Label37 = MakeCaption(viewplayerpanel, QString(), QRect(170, 258, 200, 22), 11);
   Label37->setObjectName(QStringLiteral("Label37"));
@@ -53,7 +52,7 @@ PlayerViewPage::PlayerViewPage(PageSwitch& form) : form_(form) {
 
   ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), QStringLiteral("OK"),
                             QRect(340, 534, 120, 34));
-  connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
+  OnClick(ColorButton2, this, &PlayerViewPage::ColorButton2Click);
 }
 
 void PlayerViewPage::Enter() {

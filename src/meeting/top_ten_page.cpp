@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
+#include "ui/error_report.h"
 #include "ui/grid_view.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
@@ -16,11 +18,10 @@ TopTenPage::TopTenPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("toptenpanel"), QRect(180, 90, 440, 340));
   MakeCaption(panel, QStringLiteral("- Top 10 cows - "), QRect(0, 8, 440, 28), 14)
       ->setAlignment(Qt::AlignCenter);
-  topcow =
-      MakeGameGrid(panel, QStringLiteral("topcow"), 18, 46, {11, TopTenGrid().widths, 20, false});
+  topcow = MakeGameGrid(panel, QStringLiteral("topcow"), 18, 46, {11, kTopTenColumns, 20, false});
   ColorButton3 = MakeButton(panel, QStringLiteral("ColorButton3"), QStringLiteral("OK"),
                             QRect(160, 284, 120, 34));
-  connect(ColorButton3, &QPushButton::clicked, this, &TopTenPage::ColorButton3Click);
+  OnClick(ColorButton3, this, &TopTenPage::ColorButton3Click);
 }
 
 void TopTenPage::Enter() {

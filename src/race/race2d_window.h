@@ -118,6 +118,14 @@ class TForm3 : public QWidget {
  private:
   class Listener;
 
+  // Which buttons the window offers: Start before a heat, the photos and
+  // Done once it is run, "Start autorun(s)" before a batch, nothing while the
+  // start sequence plays or the cows run.
+  enum class Controls { None, Start, Finished, Autoruns };
+  // Every button's visibility, from `controls_` alone.
+  void UpdateControls();
+  void SetControls(Controls controls);
+
   void BuildControls();
   void LoadLanePictures();
   void FillPanelAndGrids();
@@ -144,6 +152,7 @@ class TForm3 : public QWidget {
   bool manualClock_ = false;
   bool wholeStartSequence_ = true;
   int autorunCount_ = 0;
+  Controls controls_ = Controls::Start;
 
   RacePictures builtIn_;
   RacePictures pictures_;

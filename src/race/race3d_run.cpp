@@ -2,8 +2,6 @@
 
 namespace pastura {
 
-std::int32_t sceneMode = kSceneRace;
-
 ScenePoint LaneScenePosition(int lane, int position) {
   return {(position - 260) * 0.05, 50 * 0.001, 12.0 + lane};
 }

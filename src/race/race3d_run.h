@@ -11,12 +11,6 @@
 
 namespace pastura {
 
-// What the 3D window shows; set by whoever opens it.
-inline constexpr std::int32_t kSceneRace = 1;
-inline constexpr std::int32_t kSceneIntro = 2;
-inline constexpr std::int32_t kSceneCredits = 5;
-extern std::int32_t sceneMode;
-
 struct ScenePoint {
   double x = 0, y = 0, z = 0;
 };

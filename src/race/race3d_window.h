@@ -1,10 +1,10 @@
-// The 3D window `TForm6`. In race mode (sceneMode 1) it shows a heat as ten
+// The 3D window `TForm6`. In race mode (game.sceneMode 1) it shows a heat as ten
 // cows running along their lanes in front of a grandstand: the camera drifts
 // before Start, looks down from a fixed point during the race, and the model
 // advances one tick per drawn frame; `racefinish` fills as cows come home
 // and Done hands back to the main window with every place given out.
 //
-// In intro mode (sceneMode 2) and credits mode (sceneMode 5) it shows the
+// In intro mode (game.sceneMode 2) and credits mode (game.sceneMode 5) it shows the
 // title sequence and the thank-you scroller instead (intro3d_window.cpp);
 // Escape or Space, or the end of the intro music, hands back to the main
 // menu.
@@ -70,7 +70,7 @@ class TForm6 : public QWidget {
   void setIntroMusic(std::unique_ptr<IntroMusic> music);
   void setSceneWaves(std::unique_ptr<WaveList> waves);
 
-  // Initialises the display for the current sceneMode (race mode builds the
+  // Initialises the display for the current game.sceneMode (race mode builds the
   // race scene), shows the window centred and runs FormActivate.
   void Open();
 
@@ -102,8 +102,14 @@ class TForm6 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  RaceBoardTexts board_;
   class Listener;
+
+  // What the window offers: nothing over the intro and the credits; Start
+  // and Done before a heat starts; Done and the result grid once it runs.
+  enum class Controls { Scene, RaceBeforeStart, RaceStarted };
+  // The buttons' and the result grid's visibility, from `controls_` alone.
+  void UpdateControls();
+  void SetControls(Controls controls);
 
   void BuildControls();
   void DXDraw3dInitialize();
@@ -121,6 +127,8 @@ class TForm6 : public QWidget {
   void OnFrameShown();
   void OnLaneFinished(int lane, int place);
 
+  RaceBoardTexts board_;
+  Controls controls_ = Controls::RaceBeforeStart;
   HandBackFn handBack_;
   std::function<bool()> closeGuard_;
   HandBackFn closed_;

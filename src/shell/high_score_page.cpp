@@ -37,8 +37,7 @@ HighScorePage::HighScorePage(PageSwitch& form) : form_(form) {
   highscoregrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   highscoregrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   highscoregrid->setFont(GameFont(10, false));
-  highscoregrid->setStyleSheet(QStringLiteral(
-      "QTableWidget { background-color: #006868; color: #00ff00; gridline-color: #008080; }"));
+  highscoregrid->setStyleSheet(HighScoreGridStyle());
   highscoregrid->setColumnWidth(0, 50);
   highscoregrid->setColumnWidth(1, 200);
   highscoregrid->setColumnWidth(2, 106);

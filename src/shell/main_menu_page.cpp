@@ -92,7 +92,7 @@ void MainMenuPage::BuildFirstRun() {
   skip3dbox->setObjectName(QStringLiteral("skip3dbox"));
   skip3dbox->setGeometry(16, 120, 200, 24);
   skip3dbox->setFont(GameFont(10));
-  skip3dbox->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  skip3dbox->setStyleSheet(LimeTextStyle("QCheckBox"));
   firstrunokbutton = MakeButton(firstrunpanel, QStringLiteral("firstrunokbutton"),
                                 QStringLiteral("OK"), QRect(394, 124, 90, 29));
   OnClick(firstrunokbutton, this, &MainMenuPage::firstrunokbuttonClick);
@@ -101,9 +101,7 @@ void MainMenuPage::BuildFirstRun() {
   unpackprogress->setGeometry(16, 56, 468, 22);
   unpackprogress->setRange(0, 1000);
   unpackprogress->setTextVisible(false);
-  unpackprogress->setStyleSheet(
-      QStringLiteral("QProgressBar { border: 1px solid #00ff00; background: #006060; }"
-                     "QProgressBar::chunk { background: #00ff00; }"));
+  unpackprogress->setStyleSheet(ProgressStyle());
   firstrunpanel->hide();
   ResetFirstRun();
 }

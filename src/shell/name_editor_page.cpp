@@ -35,15 +35,15 @@ class StartDirectoryRestorer {
   StartDirectoryRestorer(const StartDirectoryRestorer&) = delete;
   StartDirectoryRestorer& operator=(const StartDirectoryRestorer&) = delete;
   ~StartDirectoryRestorer() {
-    if (startDirectory.empty()) return;
+    if (game.startDirectory.empty()) return;
     std::error_code ignored;
-    std::filesystem::current_path(startDirectory, ignored);
+    std::filesystem::current_path(game.startDirectory, ignored);
   }
 };
 
 void StyleChoice(QRadioButton* b) {
   b->setFont(GameFont(10));
-  b->setStyleSheet(QStringLiteral("QRadioButton { color: #00ff00; }"));
+  b->setStyleSheet(LimeTextStyle("QRadioButton"));
 }
 }  // namespace
 

@@ -107,7 +107,7 @@ Program::Program(const CommandLine& commandLine) {
       HandOver(
           *main,
           [this] {
-            sceneMode = kSceneRace;
+            game.sceneMode = kSceneRace;
             form6_->Open();
           },
           [this] { form6_->hide(); });
@@ -133,7 +133,7 @@ Program::Program(const CommandLine& commandLine) {
           *main,
           [this, race, in3d] {
             if (in3d) {
-              sceneMode = kSceneRace;
+              game.sceneMode = kSceneRace;
               form6_->Open();
               return;
             }
@@ -199,7 +199,7 @@ Program::Program(const CommandLine& commandLine) {
     HandOver(
         *main,
         [this, mode] {
-          sceneMode = mode;
+          game.sceneMode = mode;
           form6_->Open();
         },
         [this, main] {

@@ -23,7 +23,7 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const QString& text, QRect
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(at);
   box->setFont(GameFont(10));
-  box->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  box->setStyleSheet(LimeTextStyle("QCheckBox"));
   // Only the box and its text take a click: no wider than they are.
   box->resize(std::min(box->sizeHint().width(), at.width()), at.height());
   return box;

@@ -62,8 +62,7 @@ StuffToKnowPage::StuffToKnowPage(PageSwitch& form) : form_(form) {
   rulesmemo->setReadOnly(true);
   rulesmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   rulesmemo->setFont(GameFont(9, false));
-  rulesmemo->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background-color: #006868; color: #00ff00; }"));
+  rulesmemo->setStyleSheet(MemoStyle(MemoLook::Rules));
   rulesmemo->setPlainText(StuffToKnowLines().join(QLatin1Char('\n')));
   rulesbackbutton = MakeButton(panel, QStringLiteral("rulesbackbutton"), QStringLiteral("Back"),
                                QRect(199, 506, 282, 29));

@@ -268,11 +268,6 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
   SetDialogPresenter(std::make_unique<Silent>());
   SetWavePlayer(nullptr);
   SetHeatCycleHooks(std::make_unique<SimHooks>());
-  // Nothing of an earlier season on this thread may reach this one.
-  eventKind = 0;
-  eventAmount = 0;
-  thiefRows.clear();
-  marketPlayer = 0;
   MakeFreshRegistry();
   if (!Accept(SimForm(config))) return;
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/state.h"
 #include "ui/error_report.h"
 #include "ui/style.h"
 
@@ -45,8 +46,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   messagememo->setFrameShape(QFrame::NoFrame);
   messagememo->setFont(GameFont(9, false));
   messagememo->setFocusPolicy(Qt::NoFocus);
-  messagememo->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background-color: #008080; color: #00ff00; }"));
+  messagememo->setStyleSheet(MemoStyle(MemoLook::Dialog));
   okbutton =
       MakeButton(this, QStringLiteral("okbutton"), QStringLiteral("Ok"), QRect(210, 49, 75, 24));
   okbutton->setDefault(true);
@@ -58,7 +58,7 @@ void TForm2::okbuttonClick() {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-  messagememo->setPlainText(QString::fromStdString(messageText));
+  messagememo->setPlainText(QString::fromStdString(game.messageText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   okbutton->setFocus();
@@ -81,12 +81,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::yesbuttonClick() {
-  answer = true;
+  game.answer = true;
   accept();
 }
 
 void TForm4::nobuttonClick() {
-  answer = false;
+  game.answer = false;
   accept();
 }
 
@@ -98,7 +98,7 @@ void TForm4::closeEvent(QCloseEvent* e) {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-  questionlabel->setText(QString::fromStdString(questionText));
+  questionlabel->setText(QString::fromStdString(game.questionText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   // Every question the game asks is about to destroy something (save games,
@@ -110,14 +110,14 @@ void TForm4::showEvent(QShowEvent* e) {
 }
 
 void WindowDialogPresenter::PresentMessage(const std::string& text) {
-  messageText = text;
+  game.messageText = text;
   information_.exec();
 }
 
 bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
-  questionText = text;
+  game.questionText = text;
   yesNo_.exec();
-  return answer;
+  return game.answer;
 }
 
 }  // namespace pastura

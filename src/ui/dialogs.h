@@ -1,5 +1,5 @@
 // The two small modal dialogs every message and question of the game goes
-// through. Both read the shared texts (messageText, questionText) when shown;
+// through. Both read the shared texts (game.messageText, game.questionText) when shown;
 // the yes/no dialog writes its reply to the shared `answer`.
 #pragma once
 

@@ -30,10 +30,7 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
   grid->setWordWrap(false);
   grid->setTextElideMode(Qt::ElideNone);  // narrow columns show what fits, as the game's grids did
   grid->setFont(GameFont(9, false));
-  grid->setStyleSheet(QStringLiteral(
-      "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
-      " border: 1px solid #00a0a0; }"
-      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"));
+  grid->setStyleSheet(GameGridStyle());
   for (int c = 0; c < columns; ++c)
     grid->setColumnWidth(c, shape.widths[static_cast<std::size_t>(c)]);
   for (int r = 0; r < shape.rows; ++r) {

@@ -14,6 +14,69 @@ QFont GameFont(int pointSize, bool bold) {
   return font;
 }
 
+QString FieldStyle() {
+  return QStringLiteral(
+      "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
+      " selection-background-color: #00a0a0; }");
+}
+
+QString ListStyle() {
+  return QStringLiteral(
+      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
+      "QListWidget::item { padding: 3px; }"
+      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }");
+}
+
+QString DropDownStyle() {
+  return QStringLiteral(
+      "QComboBox { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0; }"
+      "QComboBox QAbstractItemView { background-color: #004848; color: #00ff00;"
+      " selection-background-color: #00a0a0; }");
+}
+
+QString GroupStyle() {
+  return QStringLiteral(
+      "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+      "QRadioButton, QCheckBox, QLabel { color: #00ff00; }");
+}
+
+QString GameGridStyle() {
+  return QStringLiteral(
+      "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
+      " border: 1px solid #00a0a0; }"
+      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }");
+}
+
+QString HighScoreGridStyle() {
+  return QStringLiteral(
+      "QTableWidget { background-color: #006868; color: #00ff00; gridline-color: #008080; }");
+}
+
+QString ProgressStyle() {
+  return QStringLiteral(
+      "QProgressBar { border: 1px solid #00ff00; background: #006060; }"
+      "QProgressBar::chunk { background: #00ff00; }");
+}
+
+QString LimeTextStyle(const char* widgetClass) {
+  return QString::fromLatin1(widgetClass) + QStringLiteral(" { color: #00ff00; }");
+}
+
+QString MemoStyle(MemoLook look) {
+  switch (look) {
+    case MemoLook::News:
+      return QStringLiteral(
+          "QPlainTextEdit { background-color: #004848; color: #00ff00; border: 1px solid "
+          "#00a0a0; }");
+    case MemoLook::Rules:
+      return QStringLiteral("QPlainTextEdit { background-color: #006868; color: #00ff00; }");
+    case MemoLook::Dialog:
+      break;
+  }
+  return QStringLiteral("QPlainTextEdit { background-color: #008080; color: #00ff00; }");
+}
+
 QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
@@ -42,10 +105,18 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& geometry) {
+                        const QRect& geometry, ButtonLook look) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  if (look == ButtonLook::Race) {
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
+        " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border-color: #80E0E0; }"));
+    return button;
+  }
   button->setFont(GameFont(10));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(

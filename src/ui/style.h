@@ -19,13 +19,33 @@ inline const QColor kLime(0, 255, 0);
 
 QFont GameFont(int pointSize, bool bold = true);
 
+// Style sheets of the controls that are neither panels nor buttons, so that
+// every page and dialog draws them alike: lime text on dark teal.
+QString FieldStyle();     // text fields (QLineEdit)
+QString ListStyle();      // lists to choose from (QListWidget)
+QString DropDownStyle();  // drop-down lists (QComboBox)
+QString GroupStyle();     // framed groups with their radio buttons, boxes and labels
+QString GameGridStyle();  // the string grids of the pages
+QString HighScoreGridStyle();
+QString ProgressStyle();  // progress bars (QProgressBar)
+// Lime text on whatever lies behind: "QCheckBox", "QRadioButton".
+QString LimeTextStyle(const char* widgetClass);
+// Read-only text: the market news (framed), the rules, a dialog's message.
+enum class MemoLook { News, Rules, Dialog };
+QString MemoStyle(MemoLook look);
+
 // A teal panel with a raised edge.
 QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry);
 // A lime caption on the panel's teal.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
                     int pointSize = 12);
+// The two kinds of button: the pages' and dialogs' (Arial 10 pt, a hover
+// shade, a dimmed caption when disabled) and the race windows' smaller ones
+// (13 pixels, on a 640 x 480 screen).
+enum class ButtonLook { Page, Race };
+
 // A teal button with a bold lime caption.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& geometry);
+                        const QRect& geometry, ButtonLook look = ButtonLook::Page);
 
 }  // namespace pastura

@@ -135,7 +135,7 @@ class Race3dWindow : public ::testing::Test {
     }
     game.market[33].owner = 2;
     world.UseSeed(77);
-    sceneMode = kSceneRace;
+    game.sceneMode = kSceneRace;
     form.setManualClock(true);
     form.setDataDirectory(kData);
     form.setBoardTexts(MeetingRaceBoard());

@@ -85,12 +85,12 @@ TEST_F(Dialogs, YesNoAnswerDecidesAndNoWritesNothing) {
       escapeIgnored = dialog->isVisible();
       return Click(yes ? dialog->yesbutton : dialog->nobutton);
     });
-    answer = !yes;
+    game.answer = !yes;
     if (Ask("Are you sure you wanna clear save games?")) CreateSaveFile();
 
     EXPECT_EQ(asked, QStringLiteral("Are you sure you wanna clear save games?"));
     EXPECT_TRUE(escapeIgnored);
-    EXPECT_EQ(answer, yes);
+    EXPECT_EQ(game.answer, yes);
     EXPECT_EQ(testing::ReadBytes(kSaveFileName) == before, !yes) << "answer " << yes;
   }
   EXPECT_EQ(yesNo.size(), QSize(296, 95));
@@ -130,7 +130,7 @@ TEST_F(Dialogs, EnterOnADestructiveQuestionAnswersNo) {
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return !dialog->isVisible();
       });
-      answer = true;
+      game.answer = true;
       EXPECT_FALSE(c.asked()) << c.question << " " << key;
       EXPECT_EQ(asked, QString::fromLatin1(c.question));
       EXPECT_TRUE(noFocused) << c.question;
