@@ -83,7 +83,7 @@ void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent)
+EventWindow::EventWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("TForm5"));
   setWindowTitle(QStringLiteral("Pastura 3 - Event"));

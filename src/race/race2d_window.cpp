@@ -67,7 +67,7 @@ class TForm3::Listener : public RaceListener {
   TForm3& form_;
 };
 
-TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
+RaceWindow2d::RaceWindow2d(WaveList& waves, HandBackFn handBack, QWidget* parent)
     : QWidget(parent),
       waves_(waves),
       handBack_(std::move(handBack)),
@@ -98,7 +98,7 @@ TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
   connect(&paintClock_, &QTimer::timeout, this, &TForm3::PaintChanged);
 }
 
-TForm3::~TForm3() = default;
+RaceWindow2d::~RaceWindow2d() = default;
 
 void TForm3::BuildControls() {
   DXDraw = new RaceView(pictures_, spriteX_, this);

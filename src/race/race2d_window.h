@@ -41,7 +41,11 @@ struct CommandLine;
 // first and no "-noflicker" after it; otherwise it fills the screen.
 bool RaceWindowed(const CommandLine& commandLine);
 
-class TForm3 : public QWidget {
+// TForm3 is the name the older code and the tests know the 2D race window by.
+class RaceWindow2d;
+using TForm3 = RaceWindow2d;
+
+class RaceWindow2d : public QWidget {
   Q_OBJECT
 
  public:
@@ -57,8 +61,8 @@ class TForm3 : public QWidget {
   // window itself.
   using ShowFn = std::function<void(bool visible)>;
 
-  TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent = nullptr);
-  ~TForm3() override;
+  RaceWindow2d(WaveList& waves, HandBackFn handBack, QWidget* parent = nullptr);
+  ~RaceWindow2d() override;
 
   void setAutorunLoop(AutorunLoop loop) { autorunLoop_ = std::move(loop); }
   void setBoardTexts(RaceBoardTexts texts) { board_ = std::move(texts); }

@@ -59,7 +59,7 @@ class TForm6::Listener : public RaceListener {
   TForm6& form_;
 };
 
-TForm6::TForm6(QWidget* parent)
+SceneWindow3d::SceneWindow3d(QWidget* parent)
     : QWidget(parent, parent ? Qt::WindowFlags() : Qt::FramelessWindowHint),
       listener_(std::make_unique<Listener>(*this)) {
   setObjectName("TForm6");
@@ -75,7 +75,7 @@ TForm6::TForm6(QWidget* parent)
   connect(&DXTimer, &QTimer::timeout, this, &TForm6::DXTimerTimer);
 }
 
-TForm6::~TForm6() {
+SceneWindow3d::~SceneWindow3d() {
   StopFrameTimer();
   // The view goes first: it frees its GL objects while the scene still exists.
   delete DXDraw3d;

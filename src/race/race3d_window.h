@@ -39,15 +39,19 @@ class SceneOverlay;
 class IntroMusic;
 class WaveList;
 
-class TForm6 : public QWidget {
+// TForm6 is the name the older code and the tests know the 3D window by.
+class SceneWindow3d;
+using TForm6 = SceneWindow3d;
+
+class SceneWindow3d : public QWidget {
   Q_OBJECT
 
  public:
   // What Done does once the window has given up the screen.
   using HandBackFn = std::function<void()>;
 
-  explicit TForm6(QWidget* parent = nullptr);
-  ~TForm6() override;
+  explicit SceneWindow3d(QWidget* parent = nullptr);
+  ~SceneWindow3d() override;
 
   void setHandBack(HandBackFn handBack) { handBack_ = std::move(handBack); }
   // Asked before the window closes (window manager, Alt+F4); false keeps it

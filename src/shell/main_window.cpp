@@ -29,7 +29,7 @@ QPixmap LoadBackground(const char* file) {
 }
 }  // namespace
 
-TForm1::TForm1(CommandLine commandLine, QWidget* parent)
+MainWindow::MainWindow(CommandLine commandLine, QWidget* parent)
     : QWidget(parent), commandLine_(std::move(commandLine)) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Pastura 3"));
@@ -77,7 +77,7 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   if (wavePlayer_ && CurrentWavePlayer() == wavePlayer_) SetWavePlayer(nullptr);
 }
 

@@ -21,7 +21,11 @@ namespace pastura {
 class MainMenuPage;
 class SdlWavePlayer;
 
-class TForm1 : public QWidget, public PageSwitch {
+// TForm1 is the name the older code and the tests know the main window by.
+class MainWindow;
+using TForm1 = MainWindow;
+
+class MainWindow : public QWidget, public PageSwitch {
   Q_OBJECT
 
  public:
@@ -31,8 +35,8 @@ class TForm1 : public QWidget, public PageSwitch {
   // pastura.dat is reported and a fresh registry used), backgrounds, page 0,
   // the main sound device and its wave list (installed for PlayWave),
   // pastura.sav when missing. The window is not shown yet: TakeScreen().
-  explicit TForm1(CommandLine commandLine, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(CommandLine commandLine, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QStackedWidget* Notebook;
 

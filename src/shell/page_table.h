@@ -6,7 +6,8 @@
 
 namespace pastura {
 
-class TForm1;
+class MainWindow;
+using TForm1 = MainWindow;
 
 // `openRace` is what "Ok" on the conditions page does: hand the screen to
 // the race window for the heat.

@@ -36,7 +36,7 @@ void CentreOnScreen(QWidget* window) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm2"));
   MakeTeal(this, QSize(291, 77));
   messagememo = new QPlainTextEdit(this);
@@ -64,7 +64,7 @@ void TForm2::showEvent(QShowEvent* e) {
   okbutton->setFocus();
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+YesNoDialog::YesNoDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm4"));
   MakeTeal(this, QSize(296, 95));
   questionlabel = MakeCaption(this, QString(), QRect(10, 6, 276, 56), 9);
