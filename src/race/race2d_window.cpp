@@ -29,10 +29,6 @@ constexpr int kTickIntervalMs = 10;
 constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
 
-const char* const kGridStyle =
-    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-    " font-family: 'Times New Roman', serif; font-size: 9px; border: 1px solid #505050; }";
-
 // The race window's buttons are 22 pixels high.
 QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* caption, int x, int y,
                             int w) {
@@ -42,7 +38,7 @@ QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* capti
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
                        std::initializer_list<int> widths) {
-  return MakeRaceGrid(parent, name, geometry, widths, kGridStyle);
+  return MakeRaceGrid(parent, name, geometry, widths, RaceGridStyle(RaceGridLook::Window2d));
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
@@ -120,9 +116,7 @@ void TForm3::BuildControls() {
     label->setObjectName(QString("Panel%1").arg(n));
     label->setGeometry(4, 5 + 20 * (n - 1), 138, 16);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(
-        "QLabel { background-color: #E8E8E8; color: black; font-family: Arial;"
-        " font-weight: bold; font-style: italic; font-size: 12px; }");
+    label->setStyleSheet(LineupLabelStyle());
     Panel[static_cast<std::size_t>(n - 1)] = label;
   }
 

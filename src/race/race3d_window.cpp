@@ -31,10 +31,6 @@ constexpr float kFrameTime = 0.05f;
 // once it can.
 constexpr int kRetryMs = 100;
 
-const char* const kGridStyle =
-    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-    " font-family: Arial; font-size: 11px; border: 1px solid #505050; }";
-
 QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* caption,
                             QRect geometry) {
   auto* button = MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
@@ -45,7 +41,7 @@ QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* capti
 
 QTableWidget* MakeFinishGrid(QWidget* parent) {
   return MakeRaceGrid(parent, "racefinish", QRect(358, 2, 280, 156), {43, 33, 34, 113, 52},
-                      kGridStyle);
+                      RaceGridStyle(RaceGridLook::Window3d));
 }
 
 }  // namespace

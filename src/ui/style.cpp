@@ -59,6 +59,23 @@ QString ProgressStyle() {
       "QProgressBar::chunk { background: #00ff00; }");
 }
 
+QString RaceGridStyle(RaceGridLook look) {
+  if (look == RaceGridLook::Window2d) {
+    return QStringLiteral(
+        "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
+        " font-family: 'Times New Roman', serif; font-size: 9px; border: 1px solid #505050; }");
+  }
+  return QStringLiteral(
+      "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
+      " font-family: Arial; font-size: 11px; border: 1px solid #505050; }");
+}
+
+QString LineupLabelStyle() {
+  return QStringLiteral(
+      "QLabel { background-color: #E8E8E8; color: black; font-family: Arial;"
+      " font-weight: bold; font-style: italic; font-size: 12px; }");
+}
+
 QString LimeTextStyle(const char* widgetClass) {
   return QString::fromLatin1(widgetClass) + QStringLiteral(" { color: #00ff00; }");
 }

@@ -30,6 +30,13 @@ QString HighScoreGridStyle();
 QString ProgressStyle();  // progress bars (QProgressBar)
 // Lime text on whatever lies behind: "QCheckBox", "QRadioButton".
 QString LimeTextStyle(const char* widgetClass);
+// The race windows' result and bet grids: lime on black, in the 2D window's
+// small serif or the 3D window's Arial; their header row is navy.
+enum class RaceGridLook { Window2d, Window3d };
+QString RaceGridStyle(RaceGridLook look);
+inline const QColor kRaceGridHeader(0, 0, 128);
+// The 2D window's line-up labels: bold italic black on light grey.
+QString LineupLabelStyle();
 // Read-only text: the market news (framed), the rules, a dialog's message.
 enum class MemoLook { News, Rules, Dialog };
 QString MemoStyle(MemoLook look);
