@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints which src/ folders include which, one "from -> to count" a line, and
-# then every pair of folders that include each other (there should be none).
+# then every pair of folders that include each other. Exits 1 when there is
+# such a pair: the folders form layers, each including only those below it.
 # Usage: scripts/include_graph.sh [source folder, default: src next to this script]
 set -euo pipefail
 src=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
@@ -11,4 +12,10 @@ edges=$(grep -rHoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^/"]+/' --inc
   sort)
 printf '%s\n' "$edges"
 echo "cycles:"
-printf '%s\n' "$edges" | awk '{ e[$1 " " $3] = 1 } END { c = 0; for (k in e) { split(k, p, " "); if (p[1] < p[2] && ((p[2] " " p[1]) in e)) { print "  " p[1] " <-> " p[2]; c++ } } if (c == 0) print "  none" }' | sort
+cycles=$(printf '%s\n' "$edges" | awk '{ e[$1 " " $3] = 1 } END { for (k in e) { split(k, p, " "); if (p[1] < p[2] && ((p[2] " " p[1]) in e)) print "  " p[1] " <-> " p[2] } }' | sort)
+if [ -z "$cycles" ]; then
+  echo "  none"
+else
+  printf '%s\n' "$cycles"
+  exit 1
+fi
