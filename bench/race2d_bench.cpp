@@ -12,14 +12,15 @@
 
 #include "game/random.h"
 #include "game/state.h"
+#include "meeting/race_rows.h"
 #include "platform/asset_catalog.h"
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_frame.h"
 #include "race/race2d_host.h"
 #include "race/race2d_pictures.h"
 #include "race/race2d_window.h"
-#include "shell/command_line.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void BM_Race2dScreenFrame(benchmark::State& state) {
   SdlWaveList waves(kRaceWaveFolder, RaceWaveList());
   auto* form = new TForm3(waves, [](TForm3::HandBack) {});
   form->setManualClock(true);
+  form->setBoardTexts(MeetingRaceBoard());
   const std::unique_ptr<ScaledHost> host(HostRaceWindow(*form, CommandLine{}));
   StartHeat(*form);
   for (auto _ : state) {

@@ -6,8 +6,8 @@
 
 #include "game/random.h"
 #include "game/state.h"
+#include "meeting/autorun.h"
 #include "meeting/lineup_odds.h"
-#include "race/autorun.h"
 #include "race/race_model.h"
 
 namespace pastura {

@@ -27,13 +27,14 @@
 
 #include "game/random.h"
 #include "game/state.h"
+#include "meeting/race_rows.h"
 #include "platform/asset_catalog.h"
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_host.h"
 #include "race/race2d_window.h"
 #include "race/race3d_window.h"
-#include "shell/command_line.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ Figures Race2d(TForm3& form) {
 
 Figures Race3d(TForm6& form) {
   PrepareLineup();
-  sceneMode = kSceneRace;
+  game.sceneMode = kSceneRace;
   form.Open();
   // A few frames before Start, as a player looks at the field.
   QElapsedTimer settle;
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   const QSize screen = QGuiApplication::primaryScreen()->size();
   if (what == "3d") {
     TForm6 form;
+    form.setBoardTexts(MeetingRaceBoard());
     form.setDataDirectory(QStringLiteral(PASTURA_SOURCE_DIR "/data/"));
     form.setHandBack([] {});
     for (int i = 0; i < races; ++i) {
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
   } else {
     SdlWaveList waves(kRaceWaveFolder, RaceWaveList());
     auto* form = new TForm3(waves, [](TForm3::HandBack) {});
+    form->setBoardTexts(MeetingRaceBoard());
     std::unique_ptr<QWidget> host(HostRaceWindow(*form, CommandLine{}));
     for (int i = 0; i < races; ++i) {
       figures.push_back(Race2d(*form));

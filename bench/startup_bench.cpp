@@ -14,11 +14,11 @@
 #include "game/registry_file.h"
 #include "game/state.h"
 #include "platform/mpeg_decoder.h"
-#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
+#include "ui/error_report.h"
 
 namespace fs = std::filesystem;
 using namespace pastura;

@@ -53,7 +53,7 @@ std::string CowName(int cow) {
 
 EventAnswer Begin() {
   EventAnswer a;
-  a.picture = EventPicture(OfferPictureId(eventKind));
+  a.picture = EventPicture(OfferPictureId(game.eventKind));
   return a;
 }
 EventAnswer& Finish(EventAnswer& a) {
@@ -62,9 +62,9 @@ EventAnswer& Finish(EventAnswer& a) {
 }
 
 void Pimp(int choice, EventAnswer& a) {
-  const std::string amount = Num(eventAmount);
+  const std::string amount = Num(game.eventAmount);
   if (choice == 1) {
-    Me().money -= eventAmount;
+    Me().money -= game.eventAmount;
     a.lines = {"You pay the sleezy pimp " + amount +
                ". He smiles at you and says \"I'll be seeing you around\"."};
   } else if (choice == 2) {
@@ -95,7 +95,6 @@ void Mobster(int choice, EventAnswer& a) {
   if (choice == 1) {
     a.step = AnswerStep::ChooseCow;
     a.prompt = "Choose cow";
-    a.rows.widths = {124, 80};
     for (int lane = 1; lane <= kLanes; ++lane) {
       char odds[32];
       std::snprintf(odds, sizeof odds, "%.1f", game.laneOdds[lane]);
@@ -127,7 +126,7 @@ void Doctor(int choice, EventAnswer& a) {
                "says \"You don't know what your missing *hic* \"."};
     return;
   }
-  Me().money -= eventAmount;
+  Me().money -= game.eventAmount;
   const int r = Uniform(1, 3);
   if (r == 1) {
     RaiseAllBelowSix();
@@ -210,8 +209,8 @@ void CowRoulette(int choice, EventAnswer& a) {
     a.lines = {"You win the cow, " + (c != 0 ? CowName(c) : std::string()) + "!"};
   } else {
     a.waves.push_back("polsk2");
-    const std::string cow = CowName(Me().cows[eventAmount]);
-    RemoveCowFromStable(game.currentPlayer, eventAmount);
+    const std::string cow = CowName(Me().cows[game.eventAmount]);
+    RemoveCowFromStable(game.currentPlayer, game.eventAmount);
     a.lines = {"You lose your cow, " + cow + "!"};
   }
 }
@@ -236,7 +235,7 @@ void Accountant(int choice, EventAnswer& a) {
 }
 
 void Kidnapping(int choice, EventAnswer& a) {
-  const int cow = Me().cows[eventAmount];
+  const int cow = Me().cows[game.eventAmount];
   const std::string name = CowName(cow);
   if (choice == 1) {
     Me().money -= 15000;
@@ -250,14 +249,14 @@ void Kidnapping(int choice, EventAnswer& a) {
       RaiseSkill(cow, 1);
       a.lines = {"You get your cow back and it seems to be faster now after resting!"};
     } else {
-      RemoveCowFromStable(game.currentPlayer, eventAmount);
+      RemoveCowFromStable(game.currentPlayer, game.eventAmount);
       a.lines = {"You lose both your money and " + name + "!"};
     }
     return;
   }
   const int r = Uniform(1, 5);
   if (r <= 3) {
-    RemoveCowFromStable(game.currentPlayer, eventAmount);
+    RemoveCowFromStable(game.currentPlayer, game.eventAmount);
     a.lines = {"They got away with it and sold your cow at the black market."};
   } else if (r == 4) {
     a.lines = {"They got scared and gave you your cow back."};
@@ -272,7 +271,7 @@ void Trainer(int choice, EventAnswer& a) {
     a.lines = {"Oh well."};
     return;
   }
-  Me().money -= eventAmount;
+  Me().money -= game.eventAmount;
   const int r = Uniform(1, 4);
   if (r == 1) {
     RaiseAllBelowSix();
@@ -306,11 +305,10 @@ void Thief(int choice, EventAnswer& a) {
   }
   a.step = AnswerStep::ChoosePlayer;
   a.prompt = "Choose player";
-  a.rows.widths = {124, 80};
-  thiefRows.clear();
+  game.thiefRows.clear();
   for (int p = 1; p <= game.playerCount; ++p) {
     if (p == game.currentPlayer) continue;
-    thiefRows.push_back(p);
+    game.thiefRows.push_back(p);
     a.rows.rows.push_back({game.players[p].name.str(), Num(game.players[p].money)});
   }
 }
@@ -319,7 +317,7 @@ void Thief(int choice, EventAnswer& a) {
 
 EventAnswer AnswerOffer(int choice) {
   EventAnswer a = Begin();
-  switch (eventKind) {
+  switch (game.eventKind) {
     case kPimp:
       Pimp(choice, a);
       break;
@@ -363,7 +361,7 @@ std::optional<EventAnswer> AnswerCowChoice(int row) {
   if (row < 0 || row >= kLanes) return std::nullopt;
   const int lane = row + 1;
   EventAnswer a = Begin();
-  Me().money -= eventAmount;
+  Me().money -= game.eventAmount;
   if (Uniform(1, 3) <= 2) {
     if (game.laneCondition[lane] < 7) game.laneCondition[lane] += 2;
     a.lines = {"\"Everything went smooth\"."};
@@ -374,8 +372,8 @@ std::optional<EventAnswer> AnswerCowChoice(int row) {
 }
 
 std::optional<EventAnswer> AnswerPlayerChoice(int row) {
-  if (row < 0 || row >= static_cast<int>(thiefRows.size())) return std::nullopt;
-  TPlayerRecord& victim = game.players[thiefRows[row]];
+  if (row < 0 || row >= static_cast<int>(game.thiefRows.size())) return std::nullopt;
+  TPlayerRecord& victim = game.players[game.thiefRows[row]];
   EventAnswer a = Begin();
   const int r = Uniform(1, 3);
   if (r == 3) {
@@ -425,26 +423,26 @@ std::optional<EventAnswer> AnswerInvestment(const std::string& text) {
     ShowMessage("What kind of investment is that!");
     return std::nullopt;
   }
-  eventAmount = static_cast<std::int32_t>(amount);
+  game.eventAmount = static_cast<std::int32_t>(amount);
   EventAnswer a = Begin();
   const int r = Uniform(1, 6);
-  std::int32_t back = eventAmount;
+  std::int32_t back = game.eventAmount;
   if (r <= 2) {
     a.lines = {"The investment didn't pay off anything."};
   } else if (r == 3) {
-    back = RoundMoney(eventAmount * 0.8);
+    back = RoundMoney(game.eventAmount * 0.8);
     a.lines = {"The investment wasn't that good, you end up with " + Num(back) + "."};
   } else if (r == 4) {
     back = 0;
     a.lines = {"The company was declared bankrupt, you lost your investment!"};
   } else if (r == 5) {
-    back = RoundMoney(eventAmount * 1.3);
+    back = RoundMoney(game.eventAmount * 1.3);
     a.lines = {"The investment earned you a little extra, you end up with " + Num(back) + "."};
   } else {
-    back = eventAmount * 3;
+    back = game.eventAmount * 3;
     a.lines = {"The investment was a major success!!, you end up with " + Num(back) + "."};
   }
-  Me().money += back - eventAmount;
+  Me().money += back - game.eventAmount;
   return Finish(a);
 }
 

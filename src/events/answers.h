@@ -27,7 +27,7 @@ struct EventAnswer {
   GridText rows;                   // the choice page's list
 };
 
-// The answer on button `choice` (1..3) of the offer eventKind.
+// The answer on button `choice` (1..3) of the offer game.eventKind.
 EventAnswer AnswerOffer(int choice);
 
 // OK under the mobster's list: the lane of `row` (0..9) gets its fix.

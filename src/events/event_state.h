@@ -1,5 +1,5 @@
-// What an event offer keeps while its window is open: the kind on screen and
-// its amount (price, fee, the cow at stake, or the invested sum).
+// Texts around an event offer. What the offer keeps while its window is open
+// (kind, amount, the thief's rows) is in `game`.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,6 @@
 #include <vector>
 
 namespace pastura {
-
-extern thread_local std::uint8_t eventKind;
-extern thread_local std::int32_t eventAmount;
-
-// The players the thief's list shows, row 0 first.
-extern thread_local std::vector<int> thiefRows;
 
 // "Player: " name "   Money: " money of the current player.
 std::string PlayerLabel();

@@ -18,9 +18,9 @@
 #include "game/services.h"
 #include "platform/game_text.h"
 #include "platform/picture_file.h"
-#include "shell/error_report.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -85,7 +85,7 @@ void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent)
+EventWindow::EventWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("TForm5"));
   setWindowTitle(QStringLiteral("Pastura 3 - Event"));
@@ -311,7 +311,7 @@ void TForm5::stealbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
     const int row = stealstringgrid->currentRow();
-    const auto reply = eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
+    const auto reply = game.eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
     if (reply) ShowAnswer(*reply);
     close.Dismiss();
   });

@@ -18,12 +18,16 @@ class QTableWidget;
 
 namespace pastura {
 
-class TForm5 : public QDialog, public EventPresenter {
+// TForm5 is the name the older code and the tests know the event window by.
+class EventWindow;
+using TForm5 = EventWindow;
+
+class EventWindow : public QDialog, public EventPresenter {
   Q_OBJECT
  public:
   enum PageIndex { eventafter = 0, eventsbefore1, eventsbefore2, beforeevents3, eventresult = 6 };
 
-  explicit TForm5(QWidget* parent = nullptr);
+  explicit EventWindow(QWidget* parent = nullptr);
 
   void PresentOffer(const EventOffer& offer) override;
   void PresentNews(const NewsItem& item) override;

@@ -8,8 +8,6 @@
 
 namespace pastura {
 
-thread_local std::int32_t marketPlayer = 0;
-
 namespace {
 
 constexpr int kNameCut = 19;
@@ -115,7 +113,6 @@ GridText MarketGrid() {
     return game.registry[a].name.str() < game.registry[b].name.str();
   });
   GridText grid;
-  grid.widths = {87, 180, 55, 37, 36, 36, 39, 54};
   grid.rows.push_back({"Owner", "Cow", "Races", "1st", "2nd", "3rd", "10th", "Price"});
   for (int c : view) {
     const TCowRecord& cow = game.registry[c];

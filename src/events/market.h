@@ -12,9 +12,6 @@
 
 namespace pastura {
 
-// The player chosen on the buy/sell page, 1..playerCount (0 before a choice).
-extern thread_local std::int32_t marketPlayer;
-
 constexpr std::int32_t kSaleFee = 1000;  // the bank keeps this much of every human sale
 
 // The first cow 1..60 whose name equals `name` cut to its first 19

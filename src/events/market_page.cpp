@@ -7,11 +7,13 @@
 #include <QTableWidget>
 
 #include "events/market.h"
-#include "meeting/grid_view.h"
+#include "events/page_columns.h"
 #include "platform/game_text.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -22,7 +24,7 @@ constexpr int kVisibleRows = 24;  // the rest scrolls
 constexpr int kRowHeight = 18;
 }  // namespace
 
-MarketPage::MarketPage(TForm1& form) : form_(form) {
+MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   buysellchooseplayerpanel =
       MakePanel(this, QStringLiteral("buysellchooseplayerpanel"), QRect(250, 110, 300, 320));
   Label21 = MakeCaption(buysellchooseplayerpanel, QStringLiteral("- Choose player -"),
@@ -33,11 +35,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(20, 44, 260, 256);
   ListBox1->setFont(GameFont(12));
-  ListBox1->setStyleSheet(QStringLiteral(
-      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
-      "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
-      "QListWidget:focus { border-color: #00ff00; }"));
+  ListBox1->setStyleSheet(ListStyle());
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
   // Enter on a name chooses it as a click does; Escape leaves the market as
@@ -49,7 +47,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
   const GridText empty = MarketGrid();
   stock = MakeGameGrid(buysellpanel, QStringLiteral("stock"), 16, 16,
-                       {static_cast<int>(empty.rows.size()), empty.widths, kRowHeight, true});
+                       {static_cast<int>(empty.rows.size()), kMarketColumns, kRowHeight, true});
   stock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   stock->resize(stock->width() + 18, kVisibleRows * kRowHeight + 2);
 
@@ -67,7 +65,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   auto button = [&](const char* name, const char* text, int y, void (MarketPage::*h)()) {
     QPushButton* b = MakeButton(buysellpanel, QString::fromLatin1(name), QString::fromLatin1(text),
                                 QRect(side, y, sideWidth, 32));
-    connect(b, &QPushButton::clicked, this, h);
+    OnClick(b, this, h);
     return b;
   };
   buybutton = button("buybutton", "Buy", 140, &MarketPage::buybuttonClick);
@@ -79,7 +77,7 @@ MarketPage::MarketPage(TForm1& form) : form_(form) {
   buysellpanel->hide();
 }
 
-void MarketPage::Open() {
+void MarketPage::Enter() {
   buysellpanel->hide();
   ShowGridText(stock, MarketGrid());
   stock->clearSelection();
@@ -92,9 +90,9 @@ void MarketPage::Open() {
 }
 
 void MarketPage::ListBox1Click(int index) {
-  marketPlayer = index + 1;
-  SetElidedText(Label22, ShownText(MarketPlayerLabel(marketPlayer)));
-  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
+  game.marketPlayer = index + 1;
+  SetElidedText(Label22, ShownText(MarketPlayerLabel(game.marketPlayer)));
+  Label23->setText(ShownText(MarketMoneyLabel(game.marketPlayer)));
   buysellchooseplayerpanel->hide();
   buysellpanel->show();
 }
@@ -107,16 +105,16 @@ int MarketPage::SelectedRow() const {
 void MarketPage::buybuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
-  if (!BuyCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
-  stock->item(row, kOwnerColumn)->setText(ShownText(PlayerName(marketPlayer)));
+  if (!BuyCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(ShownText(MarketMoneyLabel(game.marketPlayer)));
+  stock->item(row, kOwnerColumn)->setText(ShownText(PlayerName(game.marketPlayer)));
 }
 
 void MarketPage::sellbuttonClick() {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
-  if (!SellCow(marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(ShownText(MarketMoneyLabel(marketPlayer)));
+  if (!SellCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Label23->setText(ShownText(MarketMoneyLabel(game.marketPlayer)));
   stock->item(row, kOwnerColumn)->setText(QString());
 }
 
@@ -128,7 +126,7 @@ void MarketPage::buysellchangebuttonClick() {
 
 void MarketPage::buyselldonebuttonClick() {
   buysellpanel->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

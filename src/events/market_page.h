@@ -2,7 +2,7 @@
 // cows from the bank and sells them back on the market grid `stock`.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QFrame;
 class QLabel;
@@ -12,13 +12,13 @@ class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class MarketPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit MarketPage(TForm1& form);
+  explicit MarketPage(PageSwitch& form);
 
   QFrame* buysellchooseplayerpanel;
   QLabel* Label21;  // "- Choose player -"
@@ -33,9 +33,8 @@ class MarketPage : public NotebookPage {
   QPushButton* buysellchangebutton;
   QPushButton* buyselldonebutton;
 
-  // Rebuilds the market view and offers the player list (the in-game menu's
-  // "Buy/sell cow stocks" calls it before showing the page).
-  void Open();
+  // Entering the page rebuilds the market view and offers the player list.
+  void Enter() override;
 
   void ListBox1Click(int index);
   void buybuttonClick();
@@ -47,7 +46,7 @@ class MarketPage : public NotebookPage {
   // The selected row of `stock`, 0 when none is selected.
   int SelectedRow() const;
 
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

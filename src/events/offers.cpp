@@ -27,9 +27,9 @@ bool Holds(int kind) {
     case kPimp:
       return money > 400000;
     case kMobster:
-      return eventAmount < money && money < 1500000;
+      return game.eventAmount < money && money < 1500000;
     case kDoctor:
-      return eventAmount < money && cows > 0;
+      return game.eventAmount < money && cows > 0;
     case kCoder:
       return AnyCowWithoutOwner() && money < 250000 && cows < kStableLimit;
     case kFarmer:
@@ -41,7 +41,7 @@ bool Holds(int kind) {
     case kKidnapping:
       return cows > 0 && money >= 20000;
     case kTrainer:
-      return eventAmount < money && cows > 0;
+      return game.eventAmount < money && cows > 0;
     case kInvestment:
       return money > 0 && money < 7000000;
     case kThief:
@@ -53,11 +53,11 @@ bool Holds(int kind) {
 
 std::string StakeCowName() {
   const TPlayerRecord& p = game.players[game.currentPlayer];
-  return game.registry[p.cows[eventAmount]].name.str();
+  return game.registry[p.cows[game.eventAmount]].name.str();
 }
 
 std::vector<std::string> Lines(int kind) {
-  const std::string amount = std::to_string(eventAmount);
+  const std::string amount = std::to_string(game.eventAmount);
   switch (kind) {
     case kPimp:
       return {"A sleezy pimp type guy tells you:",
@@ -173,17 +173,17 @@ std::optional<EventOffer> DrawOffer() {
   // price the player is shown and pays.
   const auto step = [&](int amount, int first, int last) {
     if (chosen != 0) return;
-    eventAmount = amount;
+    game.eventAmount = amount;
     if (k >= first && k <= last && Holds(k)) chosen = k;
     if (chosen == kCowRoulette || chosen == kKidnapping)
-      eventAmount = Uniform(1, game.players[game.currentPlayer].cowCount);
+      game.eventAmount = Uniform(1, game.players[game.currentPlayer].cowCount);
   };
   step(Uniform(100000, 159999), kPimp, kPimp);
   step(Uniform(10001, 40000), kMobster, kMobster);
   step(OddAmount(), kDoctor, kKidnapping);
   step(OddAmount(), kTrainer, kThief);
   if (chosen == 0) return std::nullopt;
-  eventKind = static_cast<std::uint8_t>(chosen);
+  game.eventKind = static_cast<std::uint8_t>(chosen);
   return DescribeOffer(chosen);
 }
 

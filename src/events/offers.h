@@ -33,10 +33,10 @@ struct EventOffer {
 };
 
 // Draws an offer for currentPlayer (every draw is made in the game's order,
-// whichever kind comes up); sets eventKind and eventAmount when one is made.
+// whichever kind comes up); sets game.eventKind and game.eventAmount when one is made.
 std::optional<EventOffer> DrawOffer();
 
-// The offer of `kind` as it is shown, from eventAmount and the state.
+// The offer of `kind` as it is shown, from game.eventAmount and the state.
 EventOffer DescribeOffer(int kind);
 
 // Picture and wave id of a kind.

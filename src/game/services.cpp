@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-namespace pastura {
+#include "game/state.h"
 
-thread_local std::string messageText;
-thread_local std::string questionText;
-thread_local bool answer = false;
-thread_local std::string currentSoundName;
+namespace pastura {
 
 namespace {
 std::unique_ptr<DialogPresenter>& Presenter() {
@@ -21,22 +18,22 @@ std::unique_ptr<WavePlayer>& Player() {
 }  // namespace
 
 void ShowMessage(const std::string& text) {
-  messageText = text;
+  game.messageText = text;
   if (Presenter()) {
-    Presenter()->PresentMessage(messageText);
+    Presenter()->PresentMessage(game.messageText);
   } else {
-    std::fprintf(stderr, "pastura: %s\n", messageText.c_str());
+    std::fprintf(stderr, "pastura: %s\n", game.messageText.c_str());
   }
 }
 
 bool Ask(const std::string& text) {
-  questionText = text;
-  answer = Presenter() ? Presenter()->PresentQuestion(questionText) : false;
-  return answer;
+  game.questionText = text;
+  game.answer = Presenter() ? Presenter()->PresentQuestion(game.questionText) : false;
+  return game.answer;
 }
 
 void PlayWave(const std::string& name) {
-  currentSoundName = name;
+  game.currentSoundName = name;
   if (Player()) Player()->Play(name);
 }
 

@@ -13,9 +13,9 @@ namespace pastura {
 class DialogPresenter {
  public:
   virtual ~DialogPresenter() = default;
-  // Shows messageText modally with "Ok"; returns when it is closed.
+  // Shows game.messageText modally with "Ok"; returns when it is closed.
   virtual void PresentMessage(const std::string& text) = 0;
-  // Shows questionText modally with "Yes" and "No"; true for "Yes".
+  // Shows game.questionText modally with "Yes" and "No"; true for "Yes".
   virtual bool PresentQuestion(const std::string& text) = 0;
 };
 
@@ -29,16 +29,11 @@ class WavePlayer {
   virtual void Reset() = 0;
 };
 
-// Shared dialog texts, as the dialogs read them.
-extern thread_local std::string messageText;
-extern thread_local std::string questionText;
-extern thread_local bool answer;
-// Name of the wave last started through PlayWave.
-extern thread_local std::string currentSoundName;
+// The dialog texts, the reply and the wave last started are kept in `game`.
 
-// Sets messageText and shows the information dialog.
+// Sets game.messageText and shows the information dialog.
 void ShowMessage(const std::string& text);
-// Sets questionText, shows the yes/no dialog and stores the reply in `answer`.
+// Sets game.questionText, shows the yes/no dialog and stores the reply in game.answer.
 bool Ask(const std::string& text);
 
 void PlayWave(const std::string& name);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/tables.h"
 
@@ -69,6 +70,11 @@ struct THighScoreEntry {
   bool operator==(const THighScoreEntry&) const = default;
 };
 
+// What the 3D window shows.
+inline constexpr std::int32_t kSceneRace = 1;
+inline constexpr std::int32_t kSceneIntro = 2;
+inline constexpr std::int32_t kSceneCredits = 5;
+
 // The race model's state, shared by the model and the screen that drives it.
 struct RaceState {
   Table<std::int32_t, kLanes> lanePosition{};
@@ -116,6 +122,25 @@ struct GameState {
   Table<std::string, kConditions> conditionTexts{};
 
   RaceState race{};
+
+  // What the rules and the windows hand each other between calls. None of it
+  // is saved; it lives here so that one reset clears it with the rest.
+  std::string messageText;       // the information dialog's text
+  std::string questionText;      // the yes/no dialog's question
+  bool answer = false;           // the yes/no dialog's reply
+  std::string currentSoundName;  // the wave last started through PlayWave
+  // The event offer on screen: its kind and amount (price, fee, the cow at
+  // stake, or the invested sum), and the players the thief's list shows,
+  // row 0 first.
+  std::uint8_t eventKind = 0;
+  std::int32_t eventAmount = 0;
+  std::vector<int> thiefRows;
+  // The player chosen on the buy/sell page, 1..playerCount (0 before a choice).
+  std::int32_t marketPlayer = 0;
+  // What the 3D window shows; set by whoever opens it.
+  std::int32_t sceneMode = kSceneRace;
+  // The working directory at start-up; file dialogs return to it.
+  std::string startDirectory;
 };
 
 // The single game state of a thread of play. The program plays on one thread;

@@ -8,8 +8,8 @@
 #include "meeting/betting.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
+#include "meeting/new_game.h"
 #include "race/race_model.h"
-#include "shell/new_game.h"
 
 namespace pastura {
 

@@ -7,23 +7,20 @@
 #include <QTableWidget>
 
 #include "meeting/betting.h"
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
+#include "meeting/page_columns.h"
 #include "platform/game_text.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
 namespace {
-
-const QString kFieldStyle = QStringLiteral(
-    "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }"
-    "QLineEdit:focus { border-color: #00ff00; }");
 
 QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLength) {
   auto* field = new QLineEdit(parent);
@@ -31,13 +28,13 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLeng
   field->setGeometry(at);
   field->setMaxLength(maxLength);
   field->setFont(GameFont(11));
-  field->setStyleSheet(kFieldStyle);
+  field->setStyleSheet(FieldStyle());
   return field;
 }
 
 }  // namespace
 
-BetPage::BetPage(TForm1& form) : form_(form) {
+BetPage::BetPage(PageSwitch& form) : form_(form) {
   // The player's turn and the kind buttons.
   QFrame* head = MakePanel(this, QStringLiteral("betheadpanel"), QRect(20, 14, 448, 128));
   wholab = MakeCaption(head, QString(), QRect(12, 8, 424, 28), 14);
@@ -63,9 +60,9 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   placebetlab = booked("placebetlab", 156);
   winbetlab = booked("winbetlab", 250);
   onetwobetlab = booked("onetwobetlab", 344);
-  connect(placebutton, &QPushButton::clicked, this, &BetPage::placebuttonClick);
-  connect(winbutton, &QPushButton::clicked, this, &BetPage::winbuttonClick);
-  connect(onetwobutton, &QPushButton::clicked, this, &BetPage::onetwobuttonClick);
+  OnClick(placebutton, this, &BetPage::placebuttonClick);
+  OnClick(winbutton, this, &BetPage::winbuttonClick);
+  OnClick(onetwobutton, this, &BetPage::onetwobuttonClick);
 
   // The bet panel, shown by a kind button.
   betpanel = MakePanel(this, QStringLiteral("betpanel"), QRect(478, 14, 302, 128));
@@ -84,8 +81,8 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   connect(Memo11, &QLineEdit::returnPressed, this, &BetPage::Memo11KeyUp);
   connect(Memo24, &QLineEdit::returnPressed, this, &BetPage::Memo24KeyUp);
   connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
-  connect(betokbutton, &QPushButton::clicked, this, &BetPage::betokbuttonClick);
-  connect(betcancelbutton, &QPushButton::clicked, this, &BetPage::betcancelbuttonClick);
+  OnClick(betokbutton, this, &BetPage::betokbuttonClick);
+  OnClick(betcancelbutton, this, &BetPage::betcancelbuttonClick);
   SetEscapeButton(betpanel, betcancelbutton);
   betpanel->hide();
 
@@ -93,11 +90,10 @@ BetPage::BetPage(TForm1& form) : form_(form) {
   QFrame* runners = MakePanel(this, QStringLiteral("betrunnerspanel"), QRect(20, 152, 760, 250));
   MakeCaption(runners, QStringLiteral("You can click your own cows to view their condition."),
               QRect(12, 8, 736, 22), 10);
-  // Column widths as the rules give them with the grids' rows.
-  const std::vector<int> statsWidths = StatsAndOddsGrid().widths;
-  const std::vector<int> resultWidths = LastResultsGrid().widths;
-  cgrid1 = MakeGameGrid(runners, QStringLiteral("cgrid1"), 12, 36, {11, statsWidths, 18, true});
-  cgrid2 = MakeGameGrid(runners, QStringLiteral("cgrid2"), 12, 36, {11, resultWidths, 18, true});
+  cgrid1 =
+      MakeGameGrid(runners, QStringLiteral("cgrid1"), 12, 36, {11, kStatsAndOddsColumns, 18, true});
+  cgrid2 =
+      MakeGameGrid(runners, QStringLiteral("cgrid2"), 12, 36, {11, kLastResultsColumns, 18, true});
   cgrid2->hide();
   for (QTableWidget* grid : {cgrid1, cgrid2}) {
     connect(grid, &QTableWidget::cellClicked, this,
@@ -119,21 +115,23 @@ BetPage::BetPage(TForm1& form) : form_(form) {
                                QStringLiteral("By a race tip (3000)"), QRect(446, 12, 178, 30));
   betdonebutton = MakeButton(foot, QStringLiteral("betdonebutton"), QStringLiteral("Done"),
                              QRect(632, 12, 116, 30));
-  connect(betviewstatsbutton, &QPushButton::clicked, this, &BetPage::betviewstatsbuttonClick);
-  connect(betviewresultsbutton, &QPushButton::clicked, this, &BetPage::betviewresultsbuttonClick);
-  connect(betbuytipbutton, &QPushButton::clicked, this, &BetPage::betbuytipbuttonClick);
-  connect(betdonebutton, &QPushButton::clicked, this, &BetPage::betdonebuttonClick);
+  OnClick(betviewstatsbutton, this, &BetPage::betviewstatsbuttonClick);
+  OnClick(betviewresultsbutton, this, &BetPage::betviewresultsbuttonClick);
+  OnClick(betbuytipbutton, this, &BetPage::betbuytipbuttonClick);
+  OnClick(betdonebutton, this, &BetPage::betdonebuttonClick);
 }
 
 void BetPage::Enter() {
   ShowGridText(cgrid1, StatsAndOddsGrid());
   ShowGridText(cgrid2, LastResultsGrid());
+  ShowRunnerGrid();
   ShowTurn();
 }
 
-void BetPage::ShowStatsGrid() {
-  cgrid2->hide();
-  cgrid1->show();
+void BetPage::ShowRunnerGrid() {
+  const bool results = meeting.runnerGrid == MeetingState::RunnerGrid::LastResults;
+  cgrid1->setVisible(!results);
+  cgrid2->setVisible(results);
 }
 
 void BetPage::ShowTurn() {
@@ -210,12 +208,13 @@ void BetPage::betbuytipbuttonClick() {
 }
 
 void BetPage::betviewresultsbuttonClick() {
-  cgrid1->hide();
-  cgrid2->show();
+  meeting.runnerGrid = MeetingState::RunnerGrid::LastResults;
+  ShowRunnerGrid();
 }
 
 void BetPage::betviewstatsbuttonClick() {
-  ShowStatsGrid();
+  meeting.runnerGrid = MeetingState::RunnerGrid::StatsAndOdds;
+  ShowRunnerGrid();
 }
 
 void BetPage::cgridClick(QTableWidget* grid, int row) {
@@ -225,7 +224,7 @@ void BetPage::cgridClick(QTableWidget* grid, int row) {
 
 void BetPage::betdonebuttonClick() {
   if (PassTurn() == Page::Conditions) {
-    form_.ShowPage(TForm1::cowconditions);
+    form_.ShowPage(PageSwitch::cowconditions);
   } else {
     ShowTurn();  // the next human player bets on this page
   }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "meeting/meeting_state.h"
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QFrame;
 class QLabel;
@@ -15,13 +15,13 @@ class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class BetPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit BetPage(TForm1& form);
+  explicit BetPage(PageSwitch& form);
 
   QLabel* wholab;
   QLabel* moneylab;
@@ -49,8 +49,9 @@ class BetPage : public NotebookPage {
 
   // Entering the page at the start of a heat: the runner grids and the turn.
   void Enter() override;
-  // A new heat shows the stats and odds grid.
-  void ShowStatsGrid();
+  // The runner grid meeting.runnerGrid names; a new heat starts on the
+  // statistics and odds.
+  void ShowRunnerGrid();
   // The labels and kind buttons of currentPlayer's turn; the bet panel closed.
   void ShowTurn();
 
@@ -75,7 +76,7 @@ class BetPage : public NotebookPage {
   void UpdateKindButtons();
   void UpdateMoney();
 
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

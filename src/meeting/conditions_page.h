@@ -4,21 +4,21 @@
 
 #include <functional>
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class ConditionsPage : public NotebookPage {
   Q_OBJECT
 
  public:
   // `openRace` hands the screen to the race window for this heat.
-  ConditionsPage(TForm1& form, std::function<void()> openRace);
+  ConditionsPage(PageSwitch& form, std::function<void()> openRace);
 
   QTableWidget* condition;
   QTableWidget* betg;
@@ -30,7 +30,7 @@ class ConditionsPage : public NotebookPage {
   void ColorButton1Click();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
   std::function<void()> openRace_;
 };
 

@@ -6,24 +6,24 @@
 #include <QTableWidget>
 
 #include "meeting/game_session.h"
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
 #include "meeting/position_curve_view.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-EndPage::EndPage(TForm1& form) : form_(form) {
+EndPage::EndPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("theendpanel"), QRect(150, 40, 500, 520));
   MakeCaption(panel, QStringLiteral("- Final standings -"), QRect(0, 10, 500, 30), 16)
       ->setAlignment(Qt::AlignCenter);
   MakeCaption(panel, QStringLiteral("The season is over."), QRect(0, 40, 500, 22), 11)
       ->setAlignment(Qt::AlignCenter);
-  fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70,
-                       {11, {32, 140, 87, 87, 37, 39, 36}, 18, true});
+  fgrid = MakeGameGrid(panel, QStringLiteral("fgrid"), 20, 70, {11, kEndColumns, 18, true});
   connect(fgrid, &QTableWidget::cellClicked, this, [this](int row, int) { fgridClick(row); });
   connect(fgrid, &QTableWidget::cellActivated, this, [this](int row, int) { fgridClick(row); });
   positioncurvelabel =
@@ -33,7 +33,7 @@ EndPage::EndPage(TForm1& form) : form_(form) {
   Image19 = new PositionCurveImage(panel, QStringLiteral("Image19"), 121, 308);
   ColorButton10 = MakeButton(panel, QStringLiteral("ColorButton10"), QStringLiteral("OK"),
                              QRect(190, 430, 120, 36));
-  connect(ColorButton10, &QPushButton::clicked, this, &EndPage::ColorButton10Click);
+  OnClick(ColorButton10, this, &EndPage::ColorButton10Click);
 }
 
 void EndPage::Enter() {
@@ -63,7 +63,7 @@ void EndPage::ColorButton10Click() {
   LeaveEndPage();
   // A failed write is reported; the entries are on the page all the same.
   Guarded([] { RecordFinishedGame(); });
-  form_.ShowPage(TForm1::highscore);
+  form_.ShowPage(PageSwitch::highscore);
 }
 
 }  // namespace pastura

@@ -2,7 +2,7 @@
 // end tune; "OK" enters the human players into the high scores.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QLabel;
 class QPushButton;
@@ -11,13 +11,13 @@ class QTableWidget;
 namespace pastura {
 
 class PositionCurveImage;
-class TForm1;
+class PageSwitch;
 
 class EndPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit EndPage(TForm1& form);
+  explicit EndPage(PageSwitch& form);
 
   QTableWidget* fgrid;
   QLabel* positioncurvelabel;
@@ -31,7 +31,7 @@ class EndPage : public NotebookPage {
  private:
   void DrawCurveOfRow(int row);
 
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

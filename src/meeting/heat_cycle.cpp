@@ -170,6 +170,9 @@ ResultsPageData EnterResultsPage() {
   if (!game.autorunMode) {
     data.whoWon = SettleHeat();
     data.whoWonFilled = true;
+    auto& kept = meeting.whoWonRows;
+    if (kept.size() < data.whoWon.rows.size()) kept.resize(data.whoWon.rows.size());
+    std::copy(data.whoWon.rows.begin(), data.whoWon.rows.end(), kept.begin());
   }
   RecordRecentPlaces();
   DriftSkills();
@@ -192,7 +195,6 @@ GridText EnterEndPage() {
   RecordHeatRanks();
   ComputeStandings();
   GridText grid = StandingsGrid();
-  grid.widths = {32, 140, 87, 87, 37, 39, 36};
   PlayWave("babyblue");
   return grid;
 }

@@ -96,7 +96,8 @@ struct ConditionsPageData {
 ConditionsPageData EnterConditionsPage();
 
 struct ResultsPageData {
-  bool whoWonFilled = false;  // false in autoruns: the grid keeps its contents
+  // False in autoruns: nothing is settled, and meeting.whoWonRows keeps what it holds.
+  bool whoWonFilled = false;
   GridText whoWon;
 };
 // Entering page 12: statistics, settlement, recent places, skill drift.

@@ -12,10 +12,6 @@ namespace pastura {
 // The tooltip of a bet kind button ("Place", "Win", "1, 2").
 std::string BetKindTip(BetKind kind);
 
-// The tooltip of a grid header cell, by its text ("Odds", "Owner", "Price",
-// ...); empty for a header that needs none.
-std::string GridHeaderTip(const std::string& header);
-
 // The bet of `kind` that currentPlayer has booked this turn, as "(4) 1000" or
 // "(4,7) 500"; empty while the kind is still open.
 std::string BookedBetText(BetKind kind);

@@ -29,8 +29,7 @@ std::string MenuHeatLabel() {
 }
 
 GridText StandingsGrid() {
-  GridText grid{{33, 113, 82, 76, 44, 42, 64},
-                {{"Pos.", "Name", "Fortune", "Cash", "Win", "Place", "1,2"}}};
+  GridText grid{{{"Pos.", "Name", "Fortune", "Cash", "Win", "Place", "1,2"}}};
   for (int k = 1; k <= PlayersInPlay(); ++k) {
     const int p = game.standings[k];
     if (!Table<TPlayerRecord, kPlayers>::valid(p)) continue;
@@ -51,7 +50,7 @@ MenuPageData EnterMenuPage() {
 }
 
 GridText BetsMadeGrid() {
-  GridText grid{{143, 90, 89, 89}, {{"Player", "Place", "Win", "1,2"}}};
+  GridText grid{{{"Player", "Place", "Win", "1,2"}}};
   for (int p = 1; p <= PlayersInPlay(); ++p) {
     grid.rows.push_back(
         {PlayerName(p), BetSummary(game.placeBetCow[p], game.placeBetAmount[p]),
@@ -62,7 +61,7 @@ GridText BetsMadeGrid() {
 }
 
 GridText ConditionsGrid() {
-  GridText grid{{132, 47, 148, 214}, {{"Owner", "Num.", "Cow", "Condition"}}};
+  GridText grid{{{"Owner", "Num.", "Cow", "Condition"}}};
   for (int lane = 1; lane <= kLanes; ++lane) {
     const int cow = game.lineup[lane];
     grid.rows.push_back({OwnerName(cow), std::to_string(lane), CowName(cow),
@@ -111,7 +110,6 @@ PositionCurve PositionCurveOf(int player) {
 
 PlayerView PlayerViewOf(int player) {
   PlayerView v;
-  v.cows.widths = {218, 57, 57, 51, 52, 45, 56};
   v.cows.rows.push_back({"Cow", "Races", "1st", "2nd", "3rd", "10th", "Value"});
   for (int row = 1; row <= 10; ++row) v.cows.rows.push_back(std::vector<std::string>(7));
   if (!Table<TPlayerRecord, kPlayers>::valid(player)) return v;
@@ -159,7 +157,7 @@ std::vector<TopTenEntry> TopTenCows() {
 }
 
 GridText TopTenGrid() {
-  GridText grid{{132, 60, 209}, {{"Owner", "Pos.", "Cow"}}};
+  GridText grid{{{"Owner", "Pos.", "Cow"}}};
   const auto slots = TopTenCows();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     grid.rows.push_back({OwnerName(slots[k].cow), std::to_string(k + 1), CowName(slots[k].cow)});
@@ -172,7 +170,7 @@ bool LastHeatKnown() {
 }
 
 GridText LastHeatGrid() {
-  GridText grid{{119, 40, 145, 71}, {{"Owner", "Pos.", "Cow", "Odds"}}};
+  GridText grid{{{"Owner", "Pos.", "Cow", "Odds"}}};
   if (!game.lastHeatKnown) return grid;
   for (int place = 1; place <= kLanes; ++place) {
     std::vector<std::string> row{"", std::to_string(place), "", ""};

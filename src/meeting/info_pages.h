@@ -13,7 +13,7 @@ namespace pastura {
 // "Heat " + (currentHeat + 1) + " of " + heatCount, the in-game menu's label.
 std::string MenuHeatLabel();
 // The standings as ComputeStandings left them: "Pos.", "Name", "Fortune",
-// "Cash", "Win", "Place", "1,2" and one row per player in play (pgrid widths).
+// "Cash", "Win", "Place", "1,2" and one row per player in play.
 GridText StandingsGrid();
 // Entering page 5: the label and the standings, recomputed.
 struct MenuPageData {

@@ -5,25 +5,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "events/market_page.h"
-#include "meeting/bet_page.h"
 #include "meeting/game_session.h"
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
-#include "meeting/player_view_page.h"
+#include "meeting/meeting_state.h"
+#include "meeting/page_columns.h"
+#include "meeting/save_panel.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/save_panel.h"
-#include "shell/settings_page.h"
-#include "shell/stuff_to_know_page.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
+InGameMenuPage::InGameMenuPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("ingamemenupanel"), QRect(150, 40, 500, 520));
   auto* caption = MakeCaption(panel, QStringLiteral("- Game menu -"), QRect(0, 8, 500, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
@@ -31,15 +28,14 @@ InGameMenuPage::InGameMenuPage(TForm1& form) : form_(form) {
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->setAlignment(Qt::AlignCenter);
 
-  pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70,
-                       {11, {33, 113, 82, 76, 44, 42, 64}, 18, true});
+  pgrid = MakeGameGrid(panel, QStringLiteral("pgrid"), 22, 70, {11, kStandingsColumns, 18, true});
   connect(pgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pgridClick(row); });
   // Enter on a row opens it as a click does.
   connect(pgrid, &QTableWidget::cellActivated, this, [this](int row, int) { pgridClick(row); });
 
   auto button = [&](const char* name, const char* text, QRect at, void (InGameMenuPage::*h)()) {
     QPushButton* b = MakeButton(panel, QString::fromLatin1(name), QString::fromLatin1(text), at);
-    connect(b, &QPushButton::clicked, this, h);
+    OnClick(b, this, h);
     return b;
   };
   menustartbutton = button("menustartbutton", "Start new race", QRect(22, 288, 456, 34),
@@ -78,16 +74,14 @@ void InGameMenuPage::Enter() {
 }
 
 void InGameMenuPage::menustartbuttonClick() {
-  auto* bet = qobject_cast<BetPage*>(form_.page(TForm1::betpage));
-  if (bet) bet->ShowStatsGrid();
+  meeting.runnerGrid = MeetingState::RunnerGrid::StatsAndOdds;
   StartHeat();
-  form_.ShowPage(TForm1::betpage);
+  form_.ShowPage(PageSwitch::betpage);
   DrawDoubleUpHeat();
 }
 
 void InGameMenuPage::buysellstocksbuttonClick() {
-  if (auto* market = qobject_cast<MarketPage*>(form_.page(TForm1::buysellcows))) market->Open();
-  form_.ShowPage(TForm1::buysellcows);
+  form_.ShowPage(PageSwitch::buysellcows);
 }
 
 void InGameMenuPage::saveandexitbuttonClick() {
@@ -95,40 +89,35 @@ void InGameMenuPage::saveandexitbuttonClick() {
 }
 
 void InGameMenuPage::settingsbuttonClick() {
-  if (auto* page = qobject_cast<SettingsPage*>(form_.page(TForm1::settings))) {
-    page->OpenFrom(TForm1::ingamemenu);
-  }
+  meeting.sidePageReturn = PageSwitch::ingamemenu;
+  form_.ShowPage(PageSwitch::settings);
 }
 
 // The rules during a game; "Back" comes back here.
 void InGameMenuPage::stufftoknowbuttonClick() {
-  if (auto* page = qobject_cast<StuffToKnowPage*>(form_.page(TForm1::stufftoknow))) {
-    page->OpenFrom(TForm1::ingamemenu);
-  }
+  meeting.sidePageReturn = PageSwitch::ingamemenu;
+  form_.ShowPage(PageSwitch::stufftoknow);
 }
 
 void InGameMenuPage::ViewplayerstatsbuttonClick() {
-  if (auto* view = qobject_cast<PlayerViewPage*>(form_.page(TForm1::viewplayer))) {
-    view->OpenWithPlayerList();
-  }
-  form_.ShowPage(TForm1::viewplayer);
+  meeting.openedFromStandings = false;
+  form_.ShowPage(PageSwitch::viewplayer);
 }
 
 void InGameMenuPage::viewlastheatbuttonClick() {
-  form_.ShowPage(TForm1::lastheatresults);
+  form_.ShowPage(PageSwitch::lastheatresults);
 }
 
 void InGameMenuPage::viewtoptenbuttonClick() {
-  form_.ShowPage(TForm1::viewtoptencows);
+  form_.ShowPage(PageSwitch::viewtoptencows);
 }
 
 void InGameMenuPage::pgridClick(int row) {
   const int player = PlayerOfStandingsRow(row);
   if (player == 0) return;  // a row that holds nobody in play opens nothing
-  auto* view = qobject_cast<PlayerViewPage*>(form_.page(TForm1::viewplayer));
-  if (!view) return;
-  view->OpenForPlayer(player);
-  form_.ShowPage(TForm1::viewplayer);
+  meeting.viewedPlayer = player;
+  meeting.openedFromStandings = true;
+  form_.ShowPage(PageSwitch::viewplayer);
 }
 
 }  // namespace pastura

@@ -2,7 +2,7 @@
 // heat label `Label10`, and the buttons that start a heat or open the side pages.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QLabel;
 class QPushButton;
@@ -11,13 +11,13 @@ class QTableWidget;
 namespace pastura {
 
 class SavePanel;
-class TForm1;
+class PageSwitch;
 
 class InGameMenuPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit InGameMenuPage(TForm1& form);
+  explicit InGameMenuPage(PageSwitch& form);
 
   QLabel* Label10;
   QTableWidget* pgrid;
@@ -46,7 +46,7 @@ class InGameMenuPage : public NotebookPage {
   void pgridClick(int row);
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

@@ -5,26 +5,28 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "meeting/page_columns.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-LastHeatPage::LastHeatPage(TForm1& form) : form_(form) {
+LastHeatPage::LastHeatPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("lastheatpanel"), QRect(190, 110, 420, 320));
   MakeCaption(panel, QStringLiteral("Last heats results"), QRect(0, 8, 420, 28), 14)
       ->setAlignment(Qt::AlignCenter);
-  lastheat = MakeGameGrid(panel, QStringLiteral("lastheat"), 21, 44,
-                          {11, LastHeatGrid().widths, 18, false});
+  lastheat =
+      MakeGameGrid(panel, QStringLiteral("lastheat"), 21, 44, {11, kLastHeatColumns, 18, false});
   GridText header = LastHeatGrid();
   header.rows.resize(1);
   ShowGridText(lastheat, header);
   ColorButton4 = MakeButton(panel, QStringLiteral("ColorButton4"), QStringLiteral("OK"),
                             QRect(150, 264, 120, 34));
-  connect(ColorButton4, &QPushButton::clicked, this, &LastHeatPage::ColorButton4Click);
+  OnClick(ColorButton4, this, &LastHeatPage::ColorButton4Click);
   // The page only shows: Escape goes back as OK does.
   SetEscapeButton(this, ColorButton4);
 }
@@ -36,7 +38,7 @@ void LastHeatPage::Enter() {
 }
 
 void LastHeatPage::ColorButton4Click() {
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

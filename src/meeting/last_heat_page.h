@@ -1,20 +1,20 @@
 // Page 11 "lastheatresults": the finishing order of the last heat.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class LastHeatPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit LastHeatPage(TForm1& form);
+  explicit LastHeatPage(PageSwitch& form);
 
   QTableWidget* lastheat;
   QPushButton* ColorButton4;  // "OK"
@@ -25,7 +25,7 @@ class LastHeatPage : public NotebookPage {
   void ColorButton4Click();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

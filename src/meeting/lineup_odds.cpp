@@ -76,8 +76,7 @@ std::string OwnerNumberText(int cow) {
 }  // namespace
 
 GridText StatsAndOddsGrid() {
-  GridText grid{{36, 45, 200, 49, 41, 40, 42, 46, 73},
-                {{"Num.", "Owner", "Cow", "Races", "1st", "2nd", "3rd", "10th", "Odds"}}};
+  GridText grid{{{"Num.", "Owner", "Cow", "Races", "1st", "2nd", "3rd", "10th", "Odds"}}};
   for (int lane = 1; lane <= kLanes; ++lane) {
     const int cow = game.lineup[lane];
     if (!Table<TCowRecord, kCows>::valid(cow)) {
@@ -94,7 +93,7 @@ GridText StatsAndOddsGrid() {
 }
 
 GridText LastResultsGrid() {
-  GridText grid{{36, 45, 145, 35, 34, 38, 33, 34, 34, 33, 36, 36, 64}, {{"Num.", "Owner", "Cow"}}};
+  GridText grid{{{"Num.", "Owner", "Cow"}}};
   for (int i = 1; i <= 10; ++i) grid.rows[0].push_back(std::to_string(i));
   for (int lane = 1; lane <= kLanes; ++lane) {
     const int cow = game.lineup[lane];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/grid_text.h"
 #include "game/state.h"
 
 namespace pastura {
@@ -27,6 +28,18 @@ struct MeetingState {
   // A game has been set up, loaded or continued and has not ended or been
   // given up: losing it now needs the player's yes.
   bool gameInProgress = false;
+
+  // What the pages show when they are entered, so that a page draws itself
+  // from the state and never needs another page to prepare it.
+  // The bet page's runner grid: statistics and odds, or the last results.
+  enum class RunnerGrid : std::uint8_t { StatsAndOdds, LastResults };
+  RunnerGrid runnerGrid = RunnerGrid::StatsAndOdds;
+  // The page "Back" on the rules and the settings pages turns to.
+  std::int32_t sidePageReturn = 0;
+  // The rows of "So did you win anything?": a heat's settlement writes the
+  // rows of the players in play; the rows after them keep what an earlier
+  // game wrote until a loaded game empties them.
+  std::vector<std::vector<std::string>> whoWonRows;
 };
 
 extern thread_local MeetingState meeting;
@@ -36,12 +49,6 @@ void ResetMeetingState();
 // Text of a condition code, empty for a value that is no condition code (a
 // lane whose condition was already turned into a race modifier).
 std::string ConditionText(int code);
-
-// Rows of a string grid as the page shows them; row 0 is the header.
-struct GridText {
-  std::vector<int> widths;
-  std::vector<std::vector<std::string>> rows;
-};
 
 // The name of a player 1..10, empty for 0 or anything else.
 std::string PlayerName(int player);

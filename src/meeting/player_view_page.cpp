@@ -6,17 +6,19 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
 #include "meeting/position_curve_view.h"
 #include "platform/game_text.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
+PlayerViewPage::PlayerViewPage(PageSwitch& form) : form_(form) {
   viewplayerchooseplayerpanel =
       MakePanel(this, QStringLiteral("viewplayerchooseplayerpanel"), QRect(250, 110, 300, 320));
   MakeCaption(viewplayerchooseplayerpanel, QStringLiteral("- Choose player -"),
@@ -26,11 +28,7 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
   ListBox2->setGeometry(20, 44, 260, 256);
   ListBox2->setFont(GameFont(12));
-  ListBox2->setStyleSheet(QStringLiteral(
-      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
-      "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
-      "QListWidget:focus { border-color: #00ff00; }"));
+  ListBox2->setStyleSheet(ListStyle());
   connect(ListBox2, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
   // Enter on a name chooses it as a click does.
@@ -44,7 +42,7 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
   Label38 = MakeCaption(viewplayerpanel, QString(), QRect(80, 44, 200, 22), 11);
   Label38->setObjectName(QStringLiteral("Label38"));
   ejergrid = MakeGameGrid(viewplayerpanel, QStringLiteral("ejergrid"), 16, 74,
-                          {11, PlayerViewOf(0).cows.widths, 16, false});
+                          {11, kPlayerCowsColumns, 16, false});
   MakeCaption(viewplayerpanel, QStringLiteral("Total cow value:"), QRect(16, 258, 150, 22), 11);
   Label37 = MakeCaption(viewplayerpanel, QString(), QRect(170, 258, 200, 22), 11);
   Label37->setObjectName(QStringLiteral("Label37"));
@@ -59,25 +57,22 @@ PlayerViewPage::PlayerViewPage(TForm1& form) : form_(form) {
 
   ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), QStringLiteral("OK"),
                             QRect(340, 534, 120, 34));
-  connect(ColorButton2, &QPushButton::clicked, this, &PlayerViewPage::ColorButton2Click);
+  OnClick(ColorButton2, this, &PlayerViewPage::ColorButton2Click);
   // The page only shows: Escape goes back to the game menu as OK does.
   SetEscapeButton(this, ColorButton2);
 }
 
-void PlayerViewPage::OpenWithPlayerList() {
-  meeting.openedFromStandings = false;
+void PlayerViewPage::Enter() {
+  if (meeting.openedFromStandings) {
+    ShowPlayer(meeting.viewedPlayer);
+    return;
+  }
   ListBox2->clear();
   for (const std::string& line : PlayerListLines()) ListBox2->addItem(ShownText(line));
   TipCutLines(ListBox2);
   viewplayerpanel->hide();
   viewplayerchooseplayerpanel->show();
   ListBox2->setFocus();
-}
-
-void PlayerViewPage::OpenForPlayer(int player) {
-  meeting.viewedPlayer = player;
-  meeting.openedFromStandings = true;
-  ShowPlayer(player);
 }
 
 void PlayerViewPage::ListBox2Click(int index) {
@@ -101,7 +96,7 @@ void PlayerViewPage::ShowPlayer(int player) {
 void PlayerViewPage::ColorButton2Click() {
   viewplayerchooseplayerpanel->show();
   viewplayerpanel->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

@@ -2,7 +2,7 @@
 // with a list of players ("View player stats") or for a standings row.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QFrame;
 class QLabel;
@@ -13,13 +13,13 @@ class QTableWidget;
 namespace pastura {
 
 class PositionCurveImage;
-class TForm1;
+class PageSwitch;
 
 class PlayerViewPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit PlayerViewPage(TForm1& form);
+  explicit PlayerViewPage(PageSwitch& form);
 
   QFrame* viewplayerchooseplayerpanel;  // "- Choose player -"
   QListWidget* ListBox2;
@@ -33,10 +33,9 @@ class PlayerViewPage : public NotebookPage {
   PositionCurveImage* Image17;
   QPushButton* ColorButton2;  // "OK"
 
-  // "View player stats": the list of players to choose from.
-  void OpenWithPlayerList();
-  // A click on a standings row: that player at once.
-  void OpenForPlayer(int player);
+  // From "View player stats": the list of players to choose from; from a
+  // click on a standings row (meeting.openedFromStandings): that player at once.
+  void Enter() override;
 
   void ListBox2Click(int index);
   void ColorButton2Click();
@@ -44,7 +43,7 @@ class PlayerViewPage : public NotebookPage {
  private:
   void ShowPlayer(int player);
 
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

@@ -7,28 +7,32 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/meeting_state.h"
+#include "meeting/page_columns.h"
 #include "platform/game_text.h"
 #include "race/race_replay.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-ResultsPage::ResultsPage(TForm1& form) : form_(form) {
+ResultsPage::ResultsPage(PageSwitch& form) : form_(form) {
   whowonpanel = MakePanel(this, QStringLiteral("whowonpanel"), QRect(180, 80, 440, 380));
   MakeCaption(whowonpanel, QStringLiteral("So did you win anything?"), QRect(0, 10, 440, 30), 15)
       ->setAlignment(Qt::AlignCenter);
-  whowon = MakeGameGrid(whowonpanel, QStringLiteral("whowon"), 22, 50, {11, {256, 138}, 22, false});
+  whowon =
+      MakeGameGrid(whowonpanel, QStringLiteral("whowon"), 22, 50, {11, kWhoWonColumns, 22, false});
   ColorButton9 = MakeButton(whowonpanel, QStringLiteral("ColorButton9"), QStringLiteral("OK"),
                             QRect(90, 50 + 11 * 22 + 2 + 18, 120, 34));
-  connect(ColorButton9, &QPushButton::clicked, this, &ResultsPage::ColorButton9Click);
+  OnClick(ColorButton9, this, &ResultsPage::ColorButton9Click);
   replayracebutton =
       MakeButton(whowonpanel, QStringLiteral("replayracebutton"), QStringLiteral("Replay race"),
                  QRect(230, 50 + 11 * 22 + 2 + 18, 120, 34));
-  connect(replayracebutton, &QPushButton::clicked, this, &ResultsPage::replayracebuttonClick);
+  OnClick(replayracebutton, this, &ResultsPage::replayracebuttonClick);
   whowonpanel->hide();
 
   Panel11 = MakePanel(this, QStringLiteral("Panel11"), QRect(150, 120, 500, 320));
@@ -42,11 +46,10 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
   marketnewsmemo->setReadOnly(true);
   marketnewsmemo->setFocusPolicy(Qt::NoFocus);
   marketnewsmemo->setFont(GameFont(11));
-  marketnewsmemo->setStyleSheet(QStringLiteral(
-      "QPlainTextEdit { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"));
+  marketnewsmemo->setStyleSheet(MemoStyle(MemoLook::News));
   ColorButton5 = MakeButton(Panel11, QStringLiteral("ColorButton5"), QStringLiteral("OK"),
                             QRect(190, 270, 120, 34));
-  connect(ColorButton5, &QPushButton::clicked, this, &ResultsPage::ColorButton5Click);
+  OnClick(ColorButton5, this, &ResultsPage::ColorButton5Click);
   // The news only informs: Escape closes it as OK does.
   SetEscapeButton(Panel11, ColorButton5);
   Panel11->hide();
@@ -54,9 +57,10 @@ ResultsPage::ResultsPage(TForm1& form) : form_(form) {
 
 void ResultsPage::Enter() {
   Panel11->hide();
-  const ResultsPageData shown = EnterResultsPage();
-  // Rows of players beyond those in play keep what they hold.
-  if (shown.whoWonFilled) ShowGridText(whowon, shown.whoWon, false);
+  EnterResultsPage();
+  GridText rows;
+  rows.rows = meeting.whoWonRows;
+  ShowGridText(whowon, rows);
   whowonpanel->show();
   UpdateButtons();
   ColorButton9->setFocus();
@@ -75,9 +79,9 @@ void ResultsPage::ColorButton9Click() {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const LeaveResultsData next = LeaveResults();
   if (next.next == Page::End) {
-    form_.ShowPage(TForm1::theend);
+    form_.ShowPage(PageSwitch::theend);
   } else if (next.marketNews.empty()) {
-    form_.ShowPage(TForm1::ingamemenu);
+    form_.ShowPage(PageSwitch::ingamemenu);
   } else {
     ShowMarketNews(next.marketNews);
   }
@@ -94,7 +98,7 @@ void ResultsPage::ShowMarketNews(const std::vector<std::string>& lines) {
 
 void ResultsPage::ColorButton5Click() {
   Panel11->hide();
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QFrame;
 class QLabel;
@@ -17,13 +17,13 @@ class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class ResultsPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit ResultsPage(TForm1& form);
+  explicit ResultsPage(PageSwitch& form);
 
   QFrame* whowonpanel;
   QTableWidget* whowon;
@@ -47,7 +47,7 @@ class ResultsPage : public NotebookPage {
   void ShowMarketNews(const std::vector<std::string>& lines);
   void UpdateButtons();
 
-  TForm1& form_;
+  PageSwitch& form_;
   std::function<void()> replayRace_;
 };
 

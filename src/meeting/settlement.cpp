@@ -113,7 +113,7 @@ void PayOwnerPrizes(int p) {
 }  // namespace
 
 GridText SettleHeat() {
-  GridText grid{{256, 138}, {{"Player", "Won"}}};
+  GridText grid{{{"Player", "Won"}}};
   const int n = std::clamp(game.playerCount, 0, kPlayers);
   for (int p = 1; p <= n; ++p) {
     const std::int32_t moneyBefore = game.players[p].money;

@@ -5,23 +5,24 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/grid_view.h"
 #include "meeting/info_pages.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "meeting/page_columns.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-TopTenPage::TopTenPage(TForm1& form) : form_(form) {
+TopTenPage::TopTenPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("toptenpanel"), QRect(180, 90, 440, 340));
   MakeCaption(panel, QStringLiteral("- Top 10 cows - "), QRect(0, 8, 440, 28), 14)
       ->setAlignment(Qt::AlignCenter);
-  topcow =
-      MakeGameGrid(panel, QStringLiteral("topcow"), 18, 46, {11, TopTenGrid().widths, 20, false});
+  topcow = MakeGameGrid(panel, QStringLiteral("topcow"), 18, 46, {11, kTopTenColumns, 20, false});
   ColorButton3 = MakeButton(panel, QStringLiteral("ColorButton3"), QStringLiteral("OK"),
                             QRect(160, 284, 120, 34));
-  connect(ColorButton3, &QPushButton::clicked, this, &TopTenPage::ColorButton3Click);
+  OnClick(ColorButton3, this, &TopTenPage::ColorButton3Click);
   // The page only shows: Escape goes back as OK does.
   SetEscapeButton(this, ColorButton3);
 }
@@ -32,7 +33,7 @@ void TopTenPage::Enter() {
 }
 
 void TopTenPage::ColorButton3Click() {
-  form_.ShowPage(TForm1::ingamemenu);
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

@@ -1,20 +1,20 @@
 // Page 10 "viewtoptencows": the ten cows of the registry in the best recent form.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class TopTenPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit TopTenPage(TForm1& form);
+  explicit TopTenPage(PageSwitch& form);
 
   QTableWidget* topcow;
   QPushButton* ColorButton3;  // "OK"
@@ -23,7 +23,7 @@ class TopTenPage : public NotebookPage {
   void ColorButton3Click();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

@@ -61,9 +61,7 @@ IntroMusic& TForm6::introMusic() {
 }
 
 void TForm6::InitIntro(bool credits) {
-  done3dbutton->hide();
-  racefinish->hide();
-  start3dbutton->hide();
+  SetControls(Controls::Scene);
   SoundDevice::Instance().Open();
   if (introPictures_.empty()) {
     for (const PictureEntry& entry : ScenePictureList()) {
@@ -128,7 +126,7 @@ void TForm6::IntroTimer() {
     return;
   }
   introFlipped_ = false;
-  if (sceneMode == kSceneCredits)
+  if (game.sceneMode == kSceneCredits)
     DrawCreditsFrame();
   else
     DrawIntroFrame();
@@ -214,7 +212,7 @@ void TForm6::MoveSmallCow() {
 
 void TForm6::keyReleaseEvent(QKeyEvent* event) {
   const bool ends = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Space;
-  if (ends && introRunning_ && (sceneMode == kSceneIntro || sceneMode == kSceneCredits)) {
+  if (ends && introRunning_ && (game.sceneMode == kSceneIntro || game.sceneMode == kSceneCredits)) {
     killintro();
     return;
   }

@@ -1,8 +1,8 @@
 #include "race/race2d_host.h"
 
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
 #include "race/race2d_window.h"
-#include "shell/command_line.h"
 
 namespace pastura {
 

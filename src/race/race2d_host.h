@@ -6,7 +6,8 @@
 namespace pastura {
 
 class ScaledHost;
-class TForm3;
+class RaceWindow2d;
+using TForm3 = RaceWindow2d;
 struct CommandLine;
 
 // The host takes ownership of `form`; the form shows and hides it from then on.

@@ -10,13 +10,13 @@
 
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
+#include "platform/command_line.h"
 #include "platform/game_text.h"
 #include "platform/scaled_host.h"
-#include "race/autorun.h"
-#include "race/race2d_grids.h"
 #include "race/race2d_pictures.h"
 #include "race/race_grid_view.h"
-#include "shell/command_line.h"
+#include "ui/error_report.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -30,28 +30,16 @@ constexpr int kTickIntervalMs = 10;
 constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
 
-const char* const kButtonStyle =
-    "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
-    " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
-    "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }";
-
-const char* const kGridStyle =
-    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-    " font-family: 'Times New Roman', serif; font-size: 9px; border: 1px solid #505050; }";
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
-                        int w) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(x, y, w, 22);
-  button->setStyleSheet(kButtonStyle);
-  return button;
+// The race window's buttons are 22 pixels high.
+QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* caption, int x, int y,
+                            int w) {
+  return MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
+                    QRect(x, y, w, 22), ButtonLook::Race);
 }
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
                        std::initializer_list<int> widths) {
-  return MakeRaceGrid(parent, name, geometry, widths, kGridStyle);
+  return MakeRaceGrid(parent, name, geometry, widths, RaceGridStyle(RaceGridLook::Window2d));
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
@@ -76,11 +64,10 @@ class TForm3::Listener : public RaceListener {
   TForm3& form_;
 };
 
-TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
+RaceWindow2d::RaceWindow2d(WaveList& waves, HandBackFn handBack, QWidget* parent)
     : QWidget(parent),
       waves_(waves),
       handBack_(std::move(handBack)),
-      autorunLoop_(RunAutoruns),
       builtIn_(BuiltInRacePictures()),
       pictures_(builtIn_),
       listener_(std::make_unique<Listener>(*this)) {
@@ -108,7 +95,7 @@ TForm3::TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent)
   connect(&paintClock_, &QTimer::timeout, this, &TForm3::PaintChanged);
 }
 
-TForm3::~TForm3() = default;
+RaceWindow2d::~RaceWindow2d() = default;
 
 void TForm3::BuildControls() {
   DXDraw = new RaceView(pictures_, spriteX_, this);
@@ -130,40 +117,48 @@ void TForm3::BuildControls() {
     label->setObjectName(QString("Panel%1").arg(n));
     label->setGeometry(4, 5 + 20 * (n - 1), 138, 16);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(
-        "QLabel { background-color: #E8E8E8; color: black; font-family: Arial;"
-        " font-weight: bold; font-style: italic; font-size: 12px; }");
+    label->setStyleSheet(LineupLabelStyle());
     Panel[static_cast<std::size_t>(n - 1)] = label;
   }
 
-  startbutton = MakeButton(this, "startbutton", "Start", 290, 418, 55);
-  photo1button = MakeButton(this, "photo1button", "photo1", 391, 419, 55);
-  photo2button = MakeButton(this, "photo2button", "photo2", 449, 419, 55);
-  photo3button = MakeButton(this, "photo3button", "photo3", 507, 419, 55);
-  donebutton = MakeButton(this, "donebutton", "Done", 565, 419, 55);
-  autorunbutton = MakeButton(this, "autorunbutton", "Start autorun(s)", 258, 253, 118);
+  startbutton = MakeRaceButton(this, "startbutton", "Start", 290, 418, 55);
+  photo1button = MakeRaceButton(this, "photo1button", "photo1", 391, 419, 55);
+  photo2button = MakeRaceButton(this, "photo2button", "photo2", 449, 419, 55);
+  photo3button = MakeRaceButton(this, "photo3button", "photo3", 507, 419, 55);
+  donebutton = MakeRaceButton(this, "donebutton", "Done", 565, 419, 55);
+  autorunbutton = MakeRaceButton(this, "autorunbutton", "Start autorun(s)", 258, 253, 118);
 
-  connect(startbutton, &QPushButton::clicked, this, &TForm3::startbuttonClick);
-  connect(photo1button, &QPushButton::clicked, this, &TForm3::photo1buttonClick);
-  connect(photo2button, &QPushButton::clicked, this, &TForm3::photo2buttonClick);
-  connect(photo3button, &QPushButton::clicked, this, &TForm3::photo3buttonClick);
-  connect(donebutton, &QPushButton::clicked, this, &TForm3::donebuttonClick);
-  connect(autorunbutton, &QPushButton::clicked, this, &TForm3::autorunbuttonClick);
+  OnClick(startbutton, this, &TForm3::startbuttonClick);
+  OnClick(photo1button, this, &TForm3::photo1buttonClick);
+  OnClick(photo2button, this, &TForm3::photo2buttonClick);
+  OnClick(photo3button, this, &TForm3::photo3buttonClick);
+  OnClick(donebutton, this, &TForm3::donebuttonClick);
+  OnClick(autorunbutton, this, &TForm3::autorunbuttonClick);
 
-  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton, autorunbutton}) {
-    b->hide();
+  UpdateControls();
+}
+
+void TForm3::UpdateControls() {
+  startbutton->setVisible(controls_ == Controls::Start);
+  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) {
+    b->setVisible(controls_ == Controls::Finished);
   }
+  autorunbutton->setVisible(controls_ == Controls::Autoruns);
+}
+
+void TForm3::SetControls(Controls controls) {
+  controls_ = controls;
+  UpdateControls();
 }
 
 void TForm3::PrepareForRace() {
-  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
-  startbutton->show();
+  SetControls(Controls::Start);
 }
 
 void TForm3::PrepareForAutoruns(int count) {
   autorunCount_ = count;
   whopanel->hide();
-  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
+  SetControls(Controls::Autoruns);
 }
 
 void TForm3::Open() {
@@ -188,12 +183,10 @@ void TForm3::FormActivate() {
   // The pictures may have changed: the whole frame.
   DXDraw->UpdateAll();
   if (game.autorunMode) {
-    autorunbutton->show();
+    SetControls(Controls::Autoruns);
     autorunbutton->setFocus();
-    startbutton->hide();
     return;
   }
-  autorunbutton->hide();
   crowd_.crowdVolume = kCrowdStartVolume;
   crowd_.crowdStep = 1;
   crowd_.holycowDecided = false;
@@ -205,7 +198,7 @@ void TForm3::FormActivate() {
   waves_.Play("queen");
   ambientRunning_ = true;
   if (!manualClock_) bforetimer_.start();
-  startbutton->show();
+  SetControls(Controls::Start);
   startbutton->setFocus();
 }
 
@@ -227,7 +220,7 @@ void TForm3::LoadLanePictures() {
 
 void TForm3::FillPanelAndGrids() {
   for (int lane = 1; lane <= kLanes; ++lane) {
-    Panel[static_cast<std::size_t>(lane - 1)]->setText(ShownText(LineupPanelText(lane)));
+    Panel[static_cast<std::size_t>(lane - 1)]->setText(ShownText(board_.Lineup(lane)));
   }
   whopanel->show();
   for (QTableWidget* grid : {racefinish, betgrid}) {
@@ -241,7 +234,7 @@ void TForm3::FillPanelAndGrids() {
   for (std::size_t c = 0; c < kBetGridHeaders.size(); ++c) {
     SetCell(betgrid, 0, static_cast<int>(c), kBetGridHeaders[c]);
   }
-  for (int p = 1; p <= game.playerCount && p <= kPlayers; ++p) SetRow(betgrid, p, BetGridRow(p));
+  for (int p = 1; p <= game.playerCount && p <= kPlayers; ++p) SetRow(betgrid, p, board_.BetRow(p));
 }
 
 void TForm3::bforetimerTimer() {
@@ -250,7 +243,7 @@ void TForm3::bforetimerTimer() {
 }
 
 void TForm3::startbuttonClick() {
-  startbutton->hide();
+  SetControls(Controls::None);
   if (game.autorunMode) {
     BeginRace();
     return;
@@ -326,7 +319,7 @@ void TForm3::MMTimerTimer() {
   if (game.race.raceState != 2) {
     waves_.Stop("galop");
     ticking_ = false;
-    for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->show();
+    SetControls(Controls::Finished);
     donebutton->setFocus();
   } else if (!manualClock_) {
     // Restarted after the tick's work, so ticks stay at least 10 ms apart.
@@ -343,7 +336,7 @@ void TForm3::OnLaneFinished(int lane, int place) {
   if (game.autorunMode) return;
   if (place >= 1 && place <= 3)
     photoPositions_[static_cast<std::size_t>(place - 1)] = game.race.lanePosition;
-  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, RaceFinishRow(lane, place));
+  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, board_.FinishRow(lane, place));
 }
 
 void TForm3::OnLaneStepped(int lane) {
@@ -370,7 +363,7 @@ void TForm3::SetSprites(const Table<std::int32_t, kLanes>& positions) {
 }
 
 void TForm3::donebuttonClick() {
-  for (QPushButton* b : {photo1button, photo2button, photo3button, donebutton}) b->hide();
+  SetControls(Controls::None);
   ntimer_.stop();
   bforetimer_.stop();
   waves_.StopAll();
@@ -379,7 +372,7 @@ void TForm3::donebuttonClick() {
 }
 
 void TForm3::autorunbuttonClick() {
-  autorunbutton->hide();
+  SetControls(Controls::None);
   // The cows stand at the start line; nothing is drawn while the runs go on.
   spriteX_.fill(kStartPosition);
   // The screen goes back to the main menu however the runs end: when writing

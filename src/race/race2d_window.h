@@ -25,6 +25,7 @@
 #include "race/race2d_crowd.h"
 #include "race/race2d_frame.h"
 #include "race/race2d_prestart.h"
+#include "race/race_board.h"
 #include "race/race_model.h"
 
 class QFrame;
@@ -40,7 +41,11 @@ struct CommandLine;
 // first and no "-noflicker" after it; otherwise it fills the screen.
 bool RaceWindowed(const CommandLine& commandLine);
 
-class TForm3 : public QWidget {
+// TForm3 is the name the older code and the tests know the 2D race window by.
+class RaceWindow2d;
+using TForm3 = RaceWindow2d;
+
+class RaceWindow2d : public QWidget {
   Q_OBJECT
 
  public:
@@ -49,17 +54,18 @@ class TForm3 : public QWidget {
     MainMenu,     // after a batch of autoruns
   };
   using HandBackFn = std::function<void(HandBack)>;
-  // Runs `count` autoruns and writes the registry; RunAutoruns unless a test
-  // installs another.
+  // Runs `count` autoruns and writes the registry: the meeting's RunAutoruns,
+  // which the program installs (nothing runs without one).
   using AutorunLoop = std::function<void(int count)>;
   // Shows or hides whatever top-level window hosts this one; by default the
   // window itself.
   using ShowFn = std::function<void(bool visible)>;
 
-  TForm3(WaveList& waves, HandBackFn handBack, QWidget* parent = nullptr);
-  ~TForm3() override;
+  RaceWindow2d(WaveList& waves, HandBackFn handBack, QWidget* parent = nullptr);
+  ~RaceWindow2d() override;
 
   void setAutorunLoop(AutorunLoop loop) { autorunLoop_ = std::move(loop); }
+  void setBoardTexts(RaceBoardTexts texts) { board_ = std::move(texts); }
   void setShowFn(ShowFn show) { show_ = std::move(show); }
   // Where custom pictures are looked for; "data" under the working directory.
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
@@ -116,6 +122,14 @@ class TForm3 : public QWidget {
  private:
   class Listener;
 
+  // Which buttons the window offers: Start before a heat, the photos and
+  // Done once it is run, "Start autorun(s)" before a batch, nothing while the
+  // start sequence plays or the cows run.
+  enum class Controls { None, Start, Finished, Autoruns };
+  // Every button's visibility, from `controls_` alone.
+  void UpdateControls();
+  void SetControls(Controls controls);
+
   void BuildControls();
   void LoadLanePictures();
   void FillPanelAndGrids();
@@ -136,11 +150,13 @@ class TForm3 : public QWidget {
   WaveList& waves_;
   HandBackFn handBack_;
   AutorunLoop autorunLoop_;
+  RaceBoardTexts board_;
   ShowFn show_;
   QString dataDir_ = "data";
   bool manualClock_ = false;
   bool wholeStartSequence_ = true;
   int autorunCount_ = 0;
+  Controls controls_ = Controls::Start;
 
   RacePictures builtIn_;
   RacePictures pictures_;

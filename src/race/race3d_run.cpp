@@ -2,38 +2,28 @@
 
 namespace pastura {
 
-std::int32_t sceneMode = kSceneRace;
-
 ScenePoint LaneScenePosition(int lane, int position) {
   return {(position - 260) * 0.05, 50 * 0.001, 12.0 + lane};
 }
 
 void Race3dRun::Reset() {
-  lanePosition_.fill(kStartPosition);
+  race_ = RaceState{};
+  race_.lanePosition.fill(kStartPosition);
   raceStarted_ = 0;
-  raceState_ = 1;
   raceFrames_ = 0;
 }
 
 void Race3dRun::Start() {
-  RaceState& r = game.race;
-  raceState_ = 2;
-  r.nextPlace = 1;
-  r.spentLanes = 0;
+  race_.raceState = 2;
+  race_.nextPlace = 1;
+  race_.spentLanes = 0;
   raceFrames_ = 1;
   raceStarted_ = 4;
-  DrawBurst();
+  DrawBurst(race_);
 }
 
-// The model works on the shared race state; this screen's positions and race
-// state are lent to it for the tick and taken back after.
 void Race3dRun::Tick(RaceListener* listener) {
-  RaceState& r = game.race;
-  r.lanePosition = lanePosition_;
-  r.raceState = raceState_;
-  RaceTick(listener);
-  lanePosition_ = r.lanePosition;
-  raceState_ = r.raceState;
+  RaceTick(race_, listener);
 }
 
 void Race3dRun::Frame(RaceListener* listener) {
@@ -41,13 +31,13 @@ void Race3dRun::Frame(RaceListener* listener) {
   // Once the race is over nothing moves any more, and no further bursts are
   // drawn: how long the finished race stays on screen must not change the
   // draws that follow.
-  if (raceState_ == 2) Tick(listener);
+  if (race_.raceState == 2) Tick(listener);
   ++raceFrames_;
 }
 
 void Race3dRun::FinishUnseen(RaceListener* listener) {
   if (!started()) Start();
-  while (raceState_ == 2) Tick(listener);
+  while (race_.raceState == 2) Tick(listener);
 }
 
 }  // namespace pastura

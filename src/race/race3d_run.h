@@ -11,12 +11,6 @@
 
 namespace pastura {
 
-// What the 3D window shows; set by whoever opens it.
-inline constexpr std::int32_t kSceneRace = 1;
-inline constexpr std::int32_t kSceneIntro = 2;
-inline constexpr std::int32_t kSceneCredits = 5;
-extern std::int32_t sceneMode;
-
 struct ScenePoint {
   double x = 0, y = 0, z = 0;
 };
@@ -38,19 +32,19 @@ class Race3dRun {
   // was never pressed), so every lane has its place.
   void FinishUnseen(RaceListener* listener);
 
-  int position(int lane) const { return lanePosition_[lane]; }
+  int position(int lane) const { return race_.lanePosition[lane]; }
   std::int32_t raceStarted() const { return raceStarted_; }
-  std::int32_t raceState() const { return raceState_; }
+  std::int32_t raceState() const { return race_.raceState; }
   std::int32_t raceFrames() const { return raceFrames_; }
   bool started() const { return raceStarted_ == 4; }
-  bool over() const { return started() && raceState_ != 2; }
+  bool over() const { return started() && race_.raceState != 2; }
 
  private:
   void Tick(RaceListener* listener);
 
-  Table<std::int32_t, kLanes> lanePosition_{};
+  // This screen's own race: the model ticks it and nothing else touches it.
+  RaceState race_{};
   std::int32_t raceStarted_ = 0;
-  std::int32_t raceState_ = 1;
   std::int32_t raceFrames_ = 0;
 };
 

@@ -16,8 +16,9 @@
 #include "platform/wave_list.h"
 #include "race/intro3d_music.h"
 #include "race/intro3d_overlay.h"
-#include "race/race2d_grids.h"
 #include "race/race_grid_view.h"
+#include "ui/error_report.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -31,27 +32,15 @@ constexpr float kFrameTime = 0.05f;
 // once it can.
 constexpr int kRetryMs = 100;
 
-const char* const kButtonStyle =
-    "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
-    " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
-    "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }";
-
-const char* const kGridStyle =
-    "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-    " font-family: Arial; font-size: 11px; border: 1px solid #505050; }";
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setStyleSheet(kButtonStyle);
-  return button;
+QPushButton* MakeRaceButton(QWidget* parent, const char* name, const char* caption,
+                            QRect geometry) {
+  return MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), geometry,
+                    ButtonLook::Race);
 }
 
 QTableWidget* MakeFinishGrid(QWidget* parent) {
   return MakeRaceGrid(parent, "racefinish", QRect(358, 2, 280, 156), {43, 33, 34, 113, 52},
-                      kGridStyle);
+                      RaceGridStyle(RaceGridLook::Window3d));
 }
 
 }  // namespace
@@ -65,7 +54,7 @@ class TForm6::Listener : public RaceListener {
   TForm6& form_;
 };
 
-TForm6::TForm6(QWidget* parent)
+SceneWindow3d::SceneWindow3d(QWidget* parent)
     : QWidget(parent, parent ? Qt::WindowFlags() : Qt::FramelessWindowHint),
       listener_(std::make_unique<Listener>(*this)) {
   setObjectName("TForm6");
@@ -81,7 +70,7 @@ TForm6::TForm6(QWidget* parent)
   connect(&DXTimer, &QTimer::timeout, this, &TForm6::DXTimerTimer);
 }
 
-TForm6::~TForm6() {
+SceneWindow3d::~SceneWindow3d() {
   StopFrameTimer();
   // The view goes first: it frees its GL objects while the scene still exists.
   delete DXDraw3d;
@@ -96,10 +85,10 @@ void TForm6::BuildControls() {
   overlay_ = new SceneOverlay(DXDraw3d);
   overlay_->setGeometry(0, 0, kWidth, kHeight);
   racefinish = MakeFinishGrid(this);
-  start3dbutton = MakeButton(this, "start3dbutton", "Start", QRect(303, 445, 55, 22));
-  done3dbutton = MakeButton(this, "done3dbutton", "Done", QRect(578, 449, 55, 22));
-  connect(start3dbutton, &QPushButton::clicked, this, &TForm6::start3dbuttonClick);
-  connect(done3dbutton, &QPushButton::clicked, this, &TForm6::done3dbuttonClick);
+  start3dbutton = MakeRaceButton(this, "start3dbutton", "Start", QRect(303, 445, 55, 22));
+  done3dbutton = MakeRaceButton(this, "done3dbutton", "Done", QRect(578, 449, 55, 22));
+  OnClick(start3dbutton, this, &TForm6::start3dbuttonClick);
+  OnClick(done3dbutton, this, &TForm6::done3dbuttonClick);
 }
 
 void TForm6::Open() {
@@ -115,8 +104,9 @@ void TForm6::Open() {
 }
 
 void TForm6::DXDraw3dInitialize() {
-  if (sceneMode == kSceneRace) InitRace();
-  if (sceneMode == kSceneIntro || sceneMode == kSceneCredits) InitIntro(sceneMode == kSceneCredits);
+  if (game.sceneMode == kSceneRace) InitRace();
+  if (game.sceneMode == kSceneIntro || game.sceneMode == kSceneCredits)
+    InitIntro(game.sceneMode == kSceneCredits);
 }
 
 void TForm6::FormActivate() {
@@ -130,9 +120,7 @@ void TForm6::InitRace() {
   overlay_->Clear();
   // The race draws nothing over the scene: no overlay to paint each frame.
   overlay_->hide();
-  racefinish->hide();
-  start3dbutton->show();
-  done3dbutton->show();
+  SetControls(Controls::RaceBeforeStart);
   start3dbutton->setFocus();
   auto scene = std::make_unique<Scene>();
   frames_ = BuildRaceScene(*scene, dataDir_);
@@ -144,11 +132,21 @@ void TForm6::InitRace() {
 }
 
 void TForm6::start3dbuttonClick() {
-  racefinish->show();
+  SetControls(Controls::RaceStarted);
   run_.Start();
   StartFrameTimer();
   done3dbutton->setFocus();
-  start3dbutton->hide();
+}
+
+void TForm6::UpdateControls() {
+  start3dbutton->setVisible(controls_ == Controls::RaceBeforeStart);
+  done3dbutton->setVisible(controls_ != Controls::Scene);
+  racefinish->setVisible(controls_ == Controls::RaceStarted);
+}
+
+void TForm6::SetControls(Controls controls) {
+  controls_ = controls;
+  UpdateControls();
 }
 
 void TForm6::done3dbuttonClick() {
@@ -186,11 +184,11 @@ void TForm6::DXTimerTimer() {
   DXTimer.stop();
   frameClock_.start();
   if (!scene_) return;
-  if (sceneMode == kSceneIntro || sceneMode == kSceneCredits) {
+  if (game.sceneMode == kSceneIntro || game.sceneMode == kSceneCredits) {
     IntroTimer();
     return;
   }
-  if (sceneMode != kSceneRace) return;
+  if (game.sceneMode != kSceneRace) return;
   if (!manualClock_) DXTimer.start(kRetryMs);
   if (!DXDraw3d->isVisible()) return;  // nothing can be drawn: try again later
   if (run_.started()) {
@@ -207,7 +205,7 @@ void TForm6::DXTimerTimer() {
 
 void TForm6::OnLaneFinished(int lane, int place) {
   if (place < 1 || place >= kGridRows) return;
-  const auto row = RaceFinishRow(lane, place);
+  const auto row = board_.FinishRow(lane, place);
   for (int c = 0; c < 5; ++c)
     racefinish->item(place, c)->setText(ShownText(row[static_cast<std::size_t>(c)]));
 }

@@ -1,10 +1,10 @@
-// The 3D window `TForm6`. In race mode (sceneMode 1) it shows a heat as ten
+// The 3D window `TForm6`. In race mode (game.sceneMode 1) it shows a heat as ten
 // cows running along their lanes in front of a grandstand: the camera drifts
 // before Start, looks down from a fixed point during the race, and the model
 // advances one tick per drawn frame; `racefinish` fills as cows come home
 // and Done hands back to the main window with every place given out.
 //
-// In intro mode (sceneMode 2) and credits mode (sceneMode 5) it shows the
+// In intro mode (game.sceneMode 2) and credits mode (game.sceneMode 5) it shows the
 // title sequence and the thank-you scroller instead (intro3d_window.cpp);
 // Escape or Space, or the end of the intro music, hands back to the main
 // menu.
@@ -27,6 +27,7 @@
 #include "race/intro3d_cues.h"
 #include "race/race3d_run.h"
 #include "race/race3d_scene.h"
+#include "race/race_board.h"
 
 class QPushButton;
 class QTableWidget;
@@ -38,15 +39,19 @@ class SceneOverlay;
 class IntroMusic;
 class WaveList;
 
-class TForm6 : public QWidget {
+// TForm6 is the name the older code and the tests know the 3D window by.
+class SceneWindow3d;
+using TForm6 = SceneWindow3d;
+
+class SceneWindow3d : public QWidget {
   Q_OBJECT
 
  public:
   // What Done does once the window has given up the screen.
   using HandBackFn = std::function<void()>;
 
-  explicit TForm6(QWidget* parent = nullptr);
-  ~TForm6() override;
+  explicit SceneWindow3d(QWidget* parent = nullptr);
+  ~SceneWindow3d() override;
 
   void setHandBack(HandBackFn handBack) { handBack_ = std::move(handBack); }
   // Asked before the window closes (window manager, Alt+F4); false keeps it
@@ -57,6 +62,8 @@ class TForm6 : public QWidget {
   }
   // Where the meshes and textures are read from (ending in '/').
   void setDataDirectory(const QString& dir) { dataDir_ = dir; }
+  // The result grid's rows as the cows come home.
+  void setBoardTexts(RaceBoardTexts texts) { board_ = std::move(texts); }
   void setManualClock(bool manual) { manualClock_ = manual; }
   // What ending the intro or credits does once the window has given up the
   // screen.
@@ -67,7 +74,7 @@ class TForm6 : public QWidget {
   void setIntroMusic(std::unique_ptr<IntroMusic> music);
   void setSceneWaves(std::unique_ptr<WaveList> waves);
 
-  // Initialises the display for the current sceneMode (race mode builds the
+  // Initialises the display for the current game.sceneMode (race mode builds the
   // race scene), shows the window centred and runs FormActivate.
   void Open();
 
@@ -101,6 +108,13 @@ class TForm6 : public QWidget {
  private:
   class Listener;
 
+  // What the window offers: nothing over the intro and the credits; Start
+  // and Done before a heat starts; Done and the result grid once it runs.
+  enum class Controls { Scene, RaceBeforeStart, RaceStarted };
+  // The buttons' and the result grid's visibility, from `controls_` alone.
+  void UpdateControls();
+  void SetControls(Controls controls);
+
   void BuildControls();
   void DXDraw3dInitialize();
   void InitRace();
@@ -117,6 +131,8 @@ class TForm6 : public QWidget {
   void OnFrameShown();
   void OnLaneFinished(int lane, int place);
 
+  RaceBoardTexts board_;
+  Controls controls_ = Controls::RaceBeforeStart;
   HandBackFn handBack_;
   std::function<bool()> closeGuard_;
   HandBackFn closed_;

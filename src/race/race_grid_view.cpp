@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "ui/style.h"
+
 namespace pastura {
 
 QTableWidget* MakeRaceGrid(QWidget* parent, const char* name, QRect geometry,
-                           std::initializer_list<int> widths, const char* styleSheet) {
+                           std::initializer_list<int> widths, const QString& styleSheet) {
   auto* grid = new QTableWidget(kRaceGridRows, static_cast<int>(widths.size()), parent);
   grid->setObjectName(name);
   grid->setGeometry(geometry);
@@ -30,7 +32,7 @@ QTableWidget* MakeRaceGrid(QWidget* parent, const char* name, QRect geometry,
     for (int c = 0; c < grid->columnCount(); ++c) {
       auto* item = new QTableWidgetItem;
       item->setFlags(Qt::ItemIsEnabled);
-      if (row == 0) item->setBackground(QColor(0, 0, 128));  // the fixed header row
+      if (row == 0) item->setBackground(kRaceGridHeader);  // the fixed header row
       grid->setItem(row, c, item);
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <initializer_list>
 
 class QTableWidget;
@@ -14,6 +15,6 @@ constexpr int kRaceGridRows = 11;
 constexpr int kRaceGridRowHeight = 14;
 
 QTableWidget* MakeRaceGrid(QWidget* parent, const char* name, QRect geometry,
-                           std::initializer_list<int> widths, const char* styleSheet);
+                           std::initializer_list<int> widths, const QString& styleSheet);
 
 }  // namespace pastura

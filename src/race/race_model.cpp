@@ -46,8 +46,7 @@ void ConvertConditions() {
   }
 }
 
-void DrawBurst() {
-  RaceState& r = game.race;
+void DrawBurst(RaceState& r) {
   for (int lane = 1; lane <= kLanes; ++lane) {
     const int cow = game.lineup[lane];
     const int skill = Table<TCowRecord, kCows>::valid(cow) ? game.registry[cow].skill : 1;
@@ -59,18 +58,16 @@ void DrawBurst() {
   r.spentLanes = 0;
 }
 
-void StartRace() {
-  RaceState& r = game.race;
+void StartRace(RaceState& r) {
   r.lanePosition.fill(kStartPosition);
   r.nextPlace = 1;
   r.raceState = 2;
-  DrawBurst();
+  DrawBurst(r);
 }
 
 namespace {
 
-void StepLane(int lane, RaceListener* listener) {
-  RaceState& r = game.race;
+void StepLane(RaceState& r, int lane, RaceListener* listener) {
   if (r.lanePosition[lane] < kRestPosition) {
     ++r.lanePosition[lane];
     if (listener) listener->LaneMoved(lane, r.lanePosition[lane]);
@@ -101,12 +98,11 @@ void StepLane(int lane, RaceListener* listener) {
 
 }  // namespace
 
-void RaceTick(RaceListener* listener) {
-  RaceState& r = game.race;
+void RaceTick(RaceState& r, RaceListener* listener) {
   for (int lane = 1; lane <= kLanes; ++lane) {
     int& steps = r.laneSteps[lane];
     if (steps > 0) {
-      StepLane(lane, listener);
+      StepLane(r, lane, listener);
       --steps;
     }
     if (steps == 0) {
@@ -114,7 +110,7 @@ void RaceTick(RaceListener* listener) {
       steps = -1;
     }
   }
-  if (r.spentLanes == kLanes) DrawBurst();
+  if (r.spentLanes == kLanes) DrawBurst(r);
 }
 
 namespace {
@@ -139,8 +135,7 @@ int AfterSteps(int position, int steps) {
 // once. Lanes move independently within a burst; only the order of places
 // (tick, then lane) and the end of the race (the step that brings the last
 // cow to rest) tie them together.
-void RunBurst() {
-  RaceState& r = game.race;
+void RunBurst(RaceState& r) {
   struct Event {
     int tick;
     int lane;
@@ -187,29 +182,45 @@ void RunBurst() {
     }
   }
   if (ends) r.raceState = 1;
-  if (r.spentLanes == kLanes) DrawBurst();  // also when the race ended on the burst's last tick
+  if (r.spentLanes == kLanes) DrawBurst(r);  // also when the race ended on the burst's last tick
 }
 
 }  // namespace
 
-void RunRaceToEnd(RaceListener* listener) {
+void RunRaceToEnd(RaceState& r, RaceListener* listener) {
   if (listener) {
-    while (game.race.raceState == 2) RaceTick(listener);
+    while (r.raceState == 2) RaceTick(r, listener);
     return;
   }
-  while (game.race.raceState == 2) {
+  while (r.raceState == 2) {
     bool allAtRest = true;
     for (int lane = 1; lane <= kLanes; ++lane) {
-      allAtRest = allAtRest && game.race.lanePosition[lane] >= kRestPosition;
+      allAtRest = allAtRest && r.lanePosition[lane] >= kRestPosition;
     }
     // With every cow already at rest the race ends on the next step, which
     // only the ticks themselves can find.
     if (allAtRest) {
-      RaceTick();
+      RaceTick(r);
     } else {
-      RunBurst();
+      RunBurst(r);
     }
   }
+}
+
+void DrawBurst() {
+  DrawBurst(game.race);
+}
+
+void StartRace() {
+  StartRace(game.race);
+}
+
+void RaceTick(RaceListener* listener) {
+  RaceTick(game.race, listener);
+}
+
+void RunRaceToEnd(RaceListener* listener) {
+  RunRaceToEnd(game.race, listener);
 }
 
 }  // namespace pastura

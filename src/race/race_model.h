@@ -27,15 +27,24 @@ class RaceListener {
 
 // Turns every lane's condition code into its race modifier, in place.
 void ConvertConditions();
+// The model works on the race state it is given, with the heat's line-up,
+// conditions and places in `game`. The forms without one work on game.race,
+// the state the 2D window, the autoruns and the headless seasons share; the
+// 3D window keeps a race state of its own.
+
 // Puts every cow at the start, hands out place 1 next and draws the first burst.
+void StartRace(RaceState& race);
 void StartRace();
 // Draws a new burst of steps for all ten lanes.
+void DrawBurst(RaceState& race);
 void DrawBurst();
 // One tick of the race; `listener` may be null.
+void RaceTick(RaceState& race, RaceListener* listener = nullptr);
 void RaceTick(RaceListener* listener = nullptr);
 // Runs the race until it is over (autoruns, headless seasons). Without a
 // listener whole bursts are worked out at once, with the same places,
 // positions and draws as tick after tick; with one, tick after tick.
+void RunRaceToEnd(RaceState& race, RaceListener* listener = nullptr);
 void RunRaceToEnd(RaceListener* listener = nullptr);
 
 }  // namespace pastura

@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "platform/asset_catalog.h"
-#include "shell/command_line.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "platform/command_line.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -30,7 +30,7 @@ const QString kCredits = QStringLiteral(
     "Tell us through the project's issue tracker.");
 }
 
-AboutPage::AboutPage(TForm1& form) : form_(form) {
+AboutPage::AboutPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("aboutpanel"), QRect(100, 40, 600, 520));
   auto* caption = MakeCaption(panel, QStringLiteral("- About -"), QRect(0, 8, 600, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
@@ -68,7 +68,7 @@ void AboutPage::Enter() {
 }
 
 void AboutPage::aboutbackbuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

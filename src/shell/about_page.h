@@ -1,20 +1,20 @@
 // Page 14: about the game, its build and the people who made it.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QLabel;
 class QPushButton;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class AboutPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit AboutPage(TForm1& form);
+  explicit AboutPage(PageSwitch& form);
 
   QLabel* aboutpicture;
   QLabel* versionlabel;
@@ -27,7 +27,7 @@ class AboutPage : public NotebookPage {
   void aboutbackbuttonClick();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/registry_care.h"
 #include "game/state.h"
-#include "meeting/grid_view.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/registry_care.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -21,9 +21,14 @@ constexpr int kGridY = 44;
 constexpr QSize kGridSize(538, 460);
 constexpr int kRowHeight = 16;
 
-QTableWidget* MakeStatsGrid(QWidget* parent, const QString& name, const GridText& shape) {
+// "Num.", "Cow", "Races", "1st", "2nd", "3rd", "10th"
+const std::vector<int> kStatsColumns = {29, 236, 54, 52, 49, 53, 48};
+// "Num.", "Cow", then the places of the last ten races
+const std::vector<int> kResultsColumns = {29, 194, 32, 32, 30, 30, 30, 29, 30, 28, 27, 29};
+
+QTableWidget* MakeStatsGrid(QWidget* parent, const QString& name, const std::vector<int>& columns) {
   QTableWidget* grid =
-      MakeGameGrid(parent, name, kGridX, kGridY, {kCows + 1, shape.widths, kRowHeight, false});
+      MakeGameGrid(parent, name, kGridX, kGridY, {kCows + 1, columns, kRowHeight, false});
   // Sixty cows do not fit in the grid's height: it scrolls a row at a time.
   grid->resize(kGridSize);
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -45,13 +50,13 @@ int FirstVisibleRow(const QTableWidget* grid) {
   return row < 0 ? 0 : row;
 }
 
-CowStatsPage::CowStatsPage(TForm1& form) : form_(form) {
+CowStatsPage::CowStatsPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("cowstatspanel"), QRect(118, 10, 564, 580));
   auto* caption =
       MakeCaption(panel, QStringLiteral("- View cow stats -"), QRect(0, 8, 564, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
-  cowstat1 = MakeStatsGrid(panel, QStringLiteral("cowstat1"), CowStatsGridText());
-  cowstat2 = MakeStatsGrid(panel, QStringLiteral("cowstat2"), CowResultsGridText());
+  cowstat1 = MakeStatsGrid(panel, QStringLiteral("cowstat1"), kStatsColumns);
+  cowstat2 = MakeStatsGrid(panel, QStringLiteral("cowstat2"), kResultsColumns);
   cowstat2->hide();
 
   auto button = [&](const char* name, const char* text, QRect at, void (CowStatsPage::*h)()) {
@@ -85,7 +90,7 @@ void CowStatsPage::viewstatsbuttonClick() {
 }
 
 void CowStatsPage::backtomenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

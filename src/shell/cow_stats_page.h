@@ -2,20 +2,20 @@
 // last ten places (`cowstat2`) of all sixty cows, one grid visible at a time.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class CowStatsPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit CowStatsPage(TForm1& form);
+  explicit CowStatsPage(PageSwitch& form);
 
   QTableWidget* cowstat1;
   QTableWidget* cowstat2;
@@ -31,7 +31,7 @@ class CowStatsPage : public NotebookPage {
   void backtomenubuttonClick();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 // The first row a grid shows at its top.

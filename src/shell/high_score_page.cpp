@@ -8,10 +8,10 @@
 
 #include "game/high_scores.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -20,7 +20,7 @@ constexpr int kRows = 21;
 constexpr int kRowHeight = 19;
 }  // namespace
 
-HighScorePage::HighScorePage(TForm1& form) : form_(form) {
+HighScorePage::HighScorePage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("highscorepanel"), QRect(180, 30, 440, 540));
   auto* caption = MakeCaption(panel, QStringLiteral("- Greatest Cattlers In History - "),
                               QRect(0, 8, 440, 28), 14);
@@ -39,8 +39,7 @@ HighScorePage::HighScorePage(TForm1& form) : form_(form) {
   highscoregrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   highscoregrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   highscoregrid->setFont(GameFont(10, false));
-  highscoregrid->setStyleSheet(QStringLiteral(
-      "QTableWidget { background-color: #006868; color: #00ff00; gridline-color: #008080; }"));
+  highscoregrid->setStyleSheet(HighScoreGridStyle());
   highscoregrid->setColumnWidth(0, 50);
   highscoregrid->setColumnWidth(1, 200);
   highscoregrid->setColumnWidth(2, 106);
@@ -73,7 +72,7 @@ void HighScorePage::Enter() {
 }
 
 void HighScorePage::highscoremenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

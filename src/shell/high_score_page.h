@@ -1,20 +1,20 @@
 // Page 1: "- Greatest Cattlers In History - ", the twenty best scores.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class HighScorePage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit HighScorePage(TForm1& form);
+  explicit HighScorePage(PageSwitch& form);
 
   QTableWidget* highscoregrid;  // row 0 the header, rows 1..20 the table
   QPushButton* highscoremenubutton;
@@ -24,7 +24,7 @@ class HighScorePage : public NotebookPage {
   void highscoremenubuttonClick();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

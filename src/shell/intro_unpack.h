@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "platform/command_line.h"
 #include "platform/mpeg_decoder.h"
-#include "shell/command_line.h"
 
 namespace pastura {
 

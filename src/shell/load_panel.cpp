@@ -5,21 +5,19 @@
 #include <QTableWidget>
 
 #include "game/save_file.h"
-#include "meeting/end_page.h"
 #include "meeting/game_session.h"
-#include "meeting/grid_view.h"
-#include "meeting/ingame_menu_page.h"
-#include "meeting/results_page.h"
+#include "meeting/meeting_state.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-LoadPanel::LoadPanel(TForm1& form, MainMenuPage& menu) : QFrame(&menu), form_(form), menu_(menu) {
+LoadPanel::LoadPanel(PageSwitch& form, MainMenuPage& menu)
+    : QFrame(&menu), form_(form), menu_(menu) {
   QFrame* self = MakePanel(this, QStringLiteral("loadpanelframe"), QRect(0, 0, 300, 290));
   setObjectName(QStringLiteral("loadpanel"));
   setGeometry(250, 70, 300, 290);
@@ -58,18 +56,9 @@ void LoadPanel::LoadSlot(int slot) {
   menu_.mainmenupanel->show();
   if (!loaded) return;  // "This game is empty" has been shown; the menu stays
   BeginGame();
-  EmptyStandingsGrids();
-  form_.ShowPage(TForm1::ingamemenu);
-}
-
-void LoadPanel::EmptyStandingsGrids() {
-  if (auto* menu = qobject_cast<InGameMenuPage*>(form_.page(TForm1::ingamemenu))) {
-    ClearGridRows(menu->pgrid, 1);
-  }
-  if (auto* end = qobject_cast<EndPage*>(form_.page(TForm1::theend))) ClearGridRows(end->fgrid, 1);
-  if (auto* results = qobject_cast<ResultsPage*>(form_.page(TForm1::cownewsprompter))) {
-    ClearGridRows(results->whowon, 1);
-  }
+  // The rows of the game that was running before must not show through.
+  meeting.whoWonRows.clear();
+  form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 void LoadPanel::loadcancelbuttonClick() {

@@ -12,13 +12,13 @@ class QPushButton;
 namespace pastura {
 
 class MainMenuPage;
-class TForm1;
+class PageSwitch;
 
 class LoadPanel : public QFrame {
   Q_OBJECT
 
  public:
-  LoadPanel(TForm1& form, MainMenuPage& menu);
+  LoadPanel(PageSwitch& form, MainMenuPage& menu);
 
   std::array<QPushButton*, kSaveSlots> loadbutton{};  // slot n is loadbutton[n - 1]
   QPushButton* loadcancelbutton;
@@ -33,14 +33,10 @@ class LoadPanel : public QFrame {
   void loadbutton5Click() { LoadSlot(5); }
   void loadcancelbuttonClick();
 
-  // The grids of the game that was running before must not show through a
-  // loaded or continued one.
-  void EmptyStandingsGrids();
-
  private:
   void LoadSlot(int slot);
 
-  TForm1& form_;
+  PageSwitch& form_;
   MainMenuPage& menu_;
 };
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/random.h"
-#include "shell/command_line.h"
-#include "shell/dialogs.h"
-#include "shell/error_report.h"
+#include "platform/command_line.h"
 #include "shell/game_folder.h"
 #include "shell/install_layout.h"
 #include "shell/program.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
 
 int main(int argc, char** argv) {
   pastura::PasturaApplication app(argc, argv);

@@ -10,15 +10,14 @@
 #include "game/high_scores.h"
 #include "game/scope_guard.h"
 #include "meeting/game_session.h"
+#include "meeting/meeting_state.h"
 #include "race/race3d_run.h"
-#include "shell/error_report.h"
 #include "shell/intro_unpack.h"
-#include "shell/main_window.h"
-#include "shell/settings_page.h"
 #include "shell/start_up.h"
-#include "shell/stuff_to_know_page.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -32,7 +31,7 @@ constexpr int kMenuButtonTop = 48;
 constexpr int kMenuButtonStep = 37;
 }  // namespace
 
-MainMenuPage::MainMenuPage(TForm1& form) : form_(form) {
+MainMenuPage::MainMenuPage(PageSwitch& form) : form_(form) {
   BuildMainMenu();
   loadpanel = new LoadPanel(form, *this);
   optionspanel = new OptionsPanel(form, *this);
@@ -102,7 +101,7 @@ void MainMenuPage::BuildFirstRun() {
   skip3dbox->setObjectName(QStringLiteral("skip3dbox"));
   skip3dbox->setGeometry(16, 120, 200, 24);
   skip3dbox->setFont(GameFont(10));
-  skip3dbox->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  skip3dbox->setStyleSheet(LimeTextStyle("QCheckBox"));
   firstrunokbutton = MakeButton(firstrunpanel, QStringLiteral("firstrunokbutton"),
                                 QStringLiteral("OK"), QRect(394, 124, 90, 29));
   OnClick(firstrunokbutton, this, &MainMenuPage::firstrunokbuttonClick);
@@ -111,9 +110,7 @@ void MainMenuPage::BuildFirstRun() {
   unpackprogress->setGeometry(16, 56, 468, 22);
   unpackprogress->setRange(0, 1000);
   unpackprogress->setTextVisible(false);
-  unpackprogress->setStyleSheet(
-      QStringLiteral("QProgressBar { border: 1px solid #00ff00; background: #006060; }"
-                     "QProgressBar::chunk { background: #00ff00; }"));
+  unpackprogress->setStyleSheet(ProgressStyle());
   firstrunpanel->hide();
   ResetFirstRun();
 }
@@ -161,13 +158,14 @@ void MainMenuPage::continuegamebuttonClick() {
   // Once a damaged autosave is moved aside, its button goes too.
   ScopeGuard refresh([this] { UpdateMenuButtons(); });
   const Page resume = ContinueAutosave();
-  loadpanel->EmptyStandingsGrids();
-  form_.ShowPage(resume == Page::End ? TForm1::theend : TForm1::ingamemenu);
+  // The rows of the game that was running before must not show through.
+  meeting.whoWonRows.clear();
+  form_.ShowPage(resume == Page::End ? PageSwitch::theend : PageSwitch::ingamemenu);
 }
 
 // The new-game page puts its defaults in place when it is entered.
 void MainMenuPage::startnewgamebuttonClick() {
-  form_.ShowPage(TForm1::startnewgame);
+  form_.ShowPage(PageSwitch::startnewgame);
 }
 
 // Both need the intro music; without it they do nothing.
@@ -181,7 +179,7 @@ void MainMenuPage::thankstobuttonClick() {
 
 void MainMenuPage::viewhighscoresbuttonClick() {
   ShowHighScores();
-  form_.ShowPage(TForm1::highscore);
+  form_.ShowPage(PageSwitch::highscore);
 }
 
 void MainMenuPage::loadgamebuttonClick() {
@@ -190,7 +188,7 @@ void MainMenuPage::loadgamebuttonClick() {
 
 // The page fills both grids from the registry when it is entered.
 void MainMenuPage::viewcowstatsbuttonClick() {
-  form_.ShowPage(TForm1::viewcowskills);
+  form_.ShowPage(PageSwitch::viewcowskills);
 }
 
 void MainMenuPage::optionsbuttonClick() {
@@ -200,19 +198,17 @@ void MainMenuPage::optionsbuttonClick() {
 }
 
 void MainMenuPage::stufftoknowbuttonClick() {
-  if (auto* page = qobject_cast<StuffToKnowPage*>(form_.page(TForm1::stufftoknow))) {
-    page->OpenFrom(TForm1::mainmenu);
-  }
+  meeting.sidePageReturn = PageSwitch::mainmenu;
+  form_.ShowPage(PageSwitch::stufftoknow);
 }
 
 void MainMenuPage::settingsbuttonClick() {
-  if (auto* page = qobject_cast<SettingsPage*>(form_.page(TForm1::settings))) {
-    page->OpenFrom(TForm1::mainmenu);
-  }
+  meeting.sidePageReturn = PageSwitch::mainmenu;
+  form_.ShowPage(PageSwitch::settings);
 }
 
 void MainMenuPage::aboutbuttonClick() {
-  form_.ShowPage(TForm1::about);
+  form_.ShowPage(PageSwitch::about);
 }
 
 void MainMenuPage::quitbuttonClick() {

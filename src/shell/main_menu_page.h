@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "shell/load_panel.h"
-#include "shell/notebook_page.h"
 #include "shell/options_panel.h"
+#include "ui/notebook_page.h"
 
 class QCheckBox;
 class QFrame;
@@ -16,13 +16,13 @@ class QPushButton;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class MainMenuPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit MainMenuPage(TForm1& form);
+  explicit MainMenuPage(PageSwitch& form);
 
   QFrame* mainmenupanel;
   QPushButton* continuegamebutton;  // "Continue game": only while pastura.auto exists
@@ -80,7 +80,7 @@ class MainMenuPage : public NotebookPage {
   void ResetFirstRun();
   void ShowUnpackProgress(std::size_t done, std::size_t total);
 
-  TForm1& form_;
+  PageSwitch& form_;
   std::function<void(int)> openScene_;
   bool unpacking_ = false;
 };

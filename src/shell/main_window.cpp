@@ -8,16 +8,10 @@
 #include "platform/asset_catalog.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
-#include "shell/about_page.h"
-#include "shell/cow_stats_page.h"
-#include "shell/error_report.h"
-#include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
-#include "shell/name_editor_page.h"
 #include "shell/settings.h"
-#include "shell/settings_page.h"
 #include "shell/start_up.h"
-#include "shell/stuff_to_know_page.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
 
 namespace pastura {
@@ -36,7 +30,7 @@ QPixmap LoadBackground(const char* file) {
 }
 }  // namespace
 
-TForm1::TForm1(CommandLine commandLine, QWidget* parent)
+MainWindow::MainWindow(CommandLine commandLine, QWidget* parent)
     : QWidget(parent), commandLine_(std::move(commandLine)) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Pastura 3"));
@@ -58,16 +52,8 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
     page->SetBackground(BackgroundOf(i));
     Notebook->addWidget(page);
   }
-  SetPage(mainmenu, new MainMenuPage(*this));
-  SetPage(highscore, new HighScorePage(*this));
-  SetPage(viewcowskills, new CowStatsPage(*this));
-  SetPage(editloadsavenames, new NameEditorPage(*this));
-  SetPage(about, new AboutPage(*this));
-  SetPage(stufftoknow, new StuffToKnowPage(*this));
-  SetPage(settings, new SettingsPage(*this));
   connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::NotebookPageChanged);
   Notebook->setCurrentIndex(mainmenu);
-  mainMenu().optionspanel->hide();
 
   SoundDevice::Instance().Open();
   auto player = std::make_unique<SdlWavePlayer>(
@@ -92,7 +78,7 @@ TForm1::TForm1(CommandLine commandLine, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   if (wavePlayer_ && CurrentWavePlayer() == wavePlayer_) SetWavePlayer(nullptr);
 }
 

@@ -11,54 +11,39 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/command_line.h"
 #include "platform/scaled_host.h"
-#include "shell/command_line.h"
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
+#include "ui/page_switch.h"
 
 namespace pastura {
 
 class MainMenuPage;
 class SdlWavePlayer;
 
-class TForm1 : public QWidget {
+// TForm1 is the name the older code and the tests know the main window by.
+class MainWindow;
+using TForm1 = MainWindow;
+
+class MainWindow : public QWidget, public PageSwitch {
   Q_OBJECT
 
  public:
-  enum PageIndex {
-    mainmenu = 0,
-    highscore = 1,
-    viewcowskills = 2,
-    editloadsavenames = 3,
-    startnewgame = 4,
-    ingamemenu = 5,
-    betpage = 6,
-    cowconditions = 7,
-    buysellcows = 8,
-    viewplayer = 9,
-    viewtoptencows = 10,
-    lastheatresults = 11,
-    cownewsprompter = 12,
-    theend = 13,
-    about = 14,
-    stufftoknow = 15,
-    settings = 16,  // the player's settings, from the main menu and the in-game menu
-  };
-  static constexpr int kPageCount = 17;
   static constexpr QSize kContentSize{800, 600};
 
   // Creates the window and runs the start-up: game state, registry (a bad
   // pastura.dat is reported and a fresh registry used), backgrounds, page 0,
   // the main sound device and its wave list (installed for PlayWave),
   // pastura.sav when missing. The window is not shown yet: TakeScreen().
-  explicit TForm1(CommandLine commandLine, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(CommandLine commandLine, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QStackedWidget* Notebook;
 
   // Puts `page` at `index` (the old page is deleted) with that index's background.
   void SetPage(int index, NotebookPage* page);
   NotebookPage* page(int index) const;
-  void ShowPage(int index);
+  void ShowPage(int index) override;
   MainMenuPage& mainMenu() const;
 
   void NotebookPageChanged(int index);
@@ -73,11 +58,11 @@ class TForm1 : public QWidget {
   void TakeScreen();
   void ReleaseScreen();
   // Closes the window, which ends the program.
-  void Quit();
+  void Quit() override;
   // Full screen or window, at once (the player's setting).
   void SetFullScreen(bool fullScreen);
 
-  const CommandLine& commandLine() const { return commandLine_; }
+  const CommandLine& commandLine() const override { return commandLine_; }
 
  private:
   void LoadBackgrounds();

@@ -12,15 +12,15 @@
 #include <filesystem>
 
 #include "game/name_file.h"
+#include "game/registry_care.h"
 #include "game/state.h"
-#include "meeting/grid_view.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/registry_care.h"
 #include "shell/start_up.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/grid_view.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -37,15 +37,15 @@ class StartDirectoryRestorer {
   StartDirectoryRestorer(const StartDirectoryRestorer&) = delete;
   StartDirectoryRestorer& operator=(const StartDirectoryRestorer&) = delete;
   ~StartDirectoryRestorer() {
-    if (startDirectory.empty()) return;
+    if (game.startDirectory.empty()) return;
     std::error_code ignored;
-    std::filesystem::current_path(startDirectory, ignored);
+    std::filesystem::current_path(game.startDirectory, ignored);
   }
 };
 
 void StyleChoice(QRadioButton* b) {
   b->setFont(GameFont(10));
-  b->setStyleSheet(QStringLiteral("QRadioButton { color: #00ff00; }"));
+  b->setStyleSheet(LimeTextStyle("QRadioButton"));
 }
 }  // namespace
 
@@ -64,7 +64,7 @@ QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
   return dialog.selectedFiles().constFirst();
 }
 
-NameEditorPage::NameEditorPage(TForm1& form) : form_(form) {
+NameEditorPage::NameEditorPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("cownamepanel"), QRect(150, 20, 500, 560));
   auto* hint = MakeCaption(panel, QStringLiteral("Click a cow then click the rename button."),
                            QRect(12, 8, 476, 24), 11);
@@ -169,7 +169,7 @@ void NameEditorPage::savenamesbuttonClick() {
 }
 
 void NameEditorPage::menumenubuttonClick() {
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 }  // namespace pastura

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QButtonGroup;
 class QLabel;
@@ -17,7 +17,7 @@ class QTableWidget;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 enum class NameFileDialog { Open, Save };
 // Asks for a name file; an empty text means the dialog was cancelled.
@@ -31,7 +31,7 @@ class NameEditorPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit NameEditorPage(TForm1& form);
+  explicit NameEditorPage(PageSwitch& form);
 
   // Tests script the dialogs' answers.
   void setFileChooser(NameFileChooser chooser) { chooser_ = std::move(chooser); }
@@ -62,7 +62,7 @@ class NameEditorPage : public NotebookPage {
   void ShowRenaming(bool renaming);
   int SelectedCow() const;
 
-  TForm1& form_;
+  PageSwitch& form_;
   NameFileChooser chooser_ = ChooseNameFile;
 };
 

@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "meeting/new_game.h"
 #include "platform/game_text.h"
-#include "shell/main_window.h"
-#include "shell/new_game.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -22,19 +23,11 @@ constexpr int kSlotTop = 50;
 constexpr int kSlotHeight = 44;
 constexpr int kNameLength = 16;
 
-const QString kEditStyle = QStringLiteral(
-    "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-    " selection-background-color: #00a0a0; }"
-    "QLineEdit:focus { border-color: #00ff00; }");
-const QString kGroupStyle = QStringLiteral(
-    "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-    "QRadioButton, QCheckBox, QLabel { color: #00ff00; }");
 }  // namespace
 
-NewGamePage::NewGamePage(TForm1& form) : form_(form) {
+NewGamePage::NewGamePage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("startnewgamepanel"), QRect(110, 14, 580, 572));
-  panel->setStyleSheet(kGroupStyle);
+  panel->setStyleSheet(GroupStyle());
   auto* caption =
       MakeCaption(panel, QStringLiteral("- Start new game - "), QRect(0, 8, 580, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
@@ -49,7 +42,7 @@ NewGamePage::NewGamePage(TForm1& form) : form_(form) {
     name->setMaxLength(kNameLength);
     AcceptNameCharactersOnly(name);
     name->setFont(GameFont(11));
-    name->setStyleSheet(kEditStyle);
+    name->setStyleSheet(FieldStyle());
     playername[static_cast<std::size_t>(i)] = name;
 
     auto* group = new QGroupBox(QStringLiteral("Player"), panel);
@@ -88,16 +81,13 @@ NewGamePage::NewGamePage(TForm1& form) : form_(form) {
   heatsbox->setGeometry(170, 40, 170, 22);
   heatsbox->setFont(GameFont(10));
   heatsbox->setEditable(false);
-  heatsbox->setStyleSheet(QStringLiteral(
-      "QComboBox { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0; }"
-      "QComboBox QAbstractItemView { background-color: #004848; color: #00ff00;"
-      " selection-background-color: #00a0a0; }"));
+  heatsbox->setStyleSheet(DropDownStyle());
   for (const char* item : kHeatItems) heatsbox->addItem(QString::fromLatin1(item));
 
   startgamedonebutton =
       MakeButton(panel, QStringLiteral("startgamedonebutton"), QStringLiteral("Done"),
                  QRect(440, kSlotTop + 10 * kSlotHeight + 30, 120, 34));
-  connect(startgamedonebutton, &QPushButton::clicked, this, &NewGamePage::startgamedonebuttonClick);
+  OnClick(startgamedonebutton, this, &NewGamePage::startgamedonebuttonClick);
 }
 
 void NewGamePage::Enter() {
@@ -123,7 +113,7 @@ NewGameForm NewGamePage::Form() const {
 }
 
 void NewGamePage::startgamedonebuttonClick() {
-  if (Accept(Form())) form_.ShowPage(TForm1::ingamemenu);
+  if (Accept(Form())) form_.ShowPage(PageSwitch::ingamemenu);
 }
 
 }  // namespace pastura

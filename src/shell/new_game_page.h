@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 struct NewGameForm;
 
 class NewGamePage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit NewGamePage(TForm1& form);
+  explicit NewGamePage(PageSwitch& form);
 
   std::array<QLineEdit*, 10> playername{};     // slot n at index n - 1
   std::array<QButtonGroup*, 10> playerkind{};  // ids 0 Human, 1 Computer, 2 None
@@ -40,7 +40,7 @@ class NewGamePage : public NotebookPage {
   void startgamedonebuttonClick();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

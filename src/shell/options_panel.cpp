@@ -4,17 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "game/registry_care.h"
 #include "game/state.h"
-#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
-#include "shell/main_window.h"
-#include "shell/registry_care.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
-OptionsPanel::OptionsPanel(TForm1& form, MainMenuPage& menu)
+OptionsPanel::OptionsPanel(PageSwitch& form, MainMenuPage& menu)
     : QFrame(&menu), form_(form), menu_(menu) {
   setObjectName(QStringLiteral("optionspanel"));
   setGeometry(250, 70, 300, 320);
@@ -65,7 +65,7 @@ void OptionsPanel::clearsavegamesbuttonClick() {
 
 // The editor fills its grid and starts browsing when its page is entered.
 void OptionsPanel::editloadsavecownamesClick() {
-  form_.ShowPage(TForm1::editloadsavenames);
+  form_.ShowPage(PageSwitch::editloadsavenames);
 }
 
 void OptionsPanel::autorunsbuttonClick() {

@@ -11,13 +11,13 @@ class QPushButton;
 namespace pastura {
 
 class MainMenuPage;
-class TForm1;
+class PageSwitch;
 
 class OptionsPanel : public QFrame {
   Q_OBJECT
 
  public:
-  OptionsPanel(TForm1& form, MainMenuPage& menu);
+  OptionsPanel(PageSwitch& form, MainMenuPage& menu);
 
   QPushButton* clearhighscorebutton;
   QPushButton* editloadsavecownames;
@@ -36,7 +36,7 @@ class OptionsPanel : public QFrame {
   void mainmenubuttonClick();
 
  private:
-  TForm1& form_;
+  PageSwitch& form_;
   MainMenuPage& menu_;
 };
 

@@ -7,10 +7,11 @@
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
-#include "meeting/game_pages.h"
+#include "meeting/autorun.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/race_rows.h"
 #include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host.h"
@@ -20,12 +21,13 @@
 #include "race/race3d_run.h"
 #include "race/race3d_window.h"
 #include "race/race_replay.h"
-#include "shell/dialogs.h"
-#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
+#include "shell/page_table.h"
 #include "shell/settings.h"
 #include "shell/start_up.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
 
 namespace pastura {
@@ -83,6 +85,8 @@ Program::Program(const CommandLine& commandLine) {
     // window system does not report the activation.
     if (to == TForm3::HandBack::MainMenu) main->FormActivate();
   });
+  race->setAutorunLoop(RunAutoruns);
+  race->setBoardTexts(MeetingRaceBoard());
   ScaledHost* raceHost = HostRaceWindow(*race, commandLine);
   form3Owner_ = raceHost;
   form3_ = race;
@@ -99,13 +103,13 @@ Program::Program(const CommandLine& commandLine) {
   });
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
-  InstallGamePages(*form1_, [this, main, race] {
+  InstallPages(*form1_, [this, main, race] {
     BeginRaceRecording(Use3dRace());
     if (Use3dRace()) {
       HandOver(
           *main,
           [this] {
-            sceneMode = kSceneRace;
+            game.sceneMode = kSceneRace;
             form6_->Open();
           },
           [this] { form6_->hide(); });
@@ -131,7 +135,7 @@ Program::Program(const CommandLine& commandLine) {
           *main,
           [this, race, in3d] {
             if (in3d) {
-              sceneMode = kSceneRace;
+              game.sceneMode = kSceneRace;
               form6_->Open();
               return;
             }
@@ -173,6 +177,7 @@ Program::Program(const CommandLine& commandLine) {
   form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
                         [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
+  form6_->setBoardTexts(MeetingRaceBoard());
   form6_->setHandBack([main = form1_] {
     if (ReplayRunning()) {
       EndRaceReplay();
@@ -196,7 +201,7 @@ Program::Program(const CommandLine& commandLine) {
     HandOver(
         *main,
         [this, mode] {
-          sceneMode = mode;
+          game.sceneMode = mode;
           form6_->Open();
         },
         [this, main] {

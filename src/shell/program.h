@@ -6,17 +6,22 @@
 
 #include <memory>
 
-#include "shell/command_line.h"
+#include "platform/command_line.h"
 
 class QWidget;
 
 namespace pastura {
 
-class TForm1;
-class TForm2;
-class TForm4;
-class TForm5;
-class TForm6;
+class MainWindow;
+using TForm1 = MainWindow;
+class InformationDialog;
+using TForm2 = InformationDialog;
+class YesNoDialog;
+using TForm4 = YesNoDialog;
+class EventWindow;
+using TForm5 = EventWindow;
+class SceneWindow3d;
+using TForm6 = SceneWindow3d;
 class WaveList;
 
 class Program {

@@ -8,11 +8,12 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "shell/error_report.h"
-#include "shell/main_window.h"
+#include "meeting/meeting_state.h"
 #include "shell/settings.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -23,7 +24,7 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const QString& text, QRect
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(at);
   box->setFont(GameFont(10));
-  box->setStyleSheet(QStringLiteral("QCheckBox { color: #00ff00; }"));
+  box->setStyleSheet(LimeTextStyle("QCheckBox"));
   // Only the box and its text take a click: no wider than they are.
   box->resize(std::min(box->sizeHint().width(), at.width()), at.height());
   return box;
@@ -41,7 +42,7 @@ QSlider* MakeSlider(QWidget* parent, const char* name, QRect at) {
 
 }  // namespace
 
-SettingsPage::SettingsPage(TForm1& form) : form_(form) {
+SettingsPage::SettingsPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("settingspanel"), QRect(200, 70, 400, 440));
   MakeCaption(panel, QStringLiteral("- Settings -"), QRect(0, 10, 400, 28), 14)
       ->setAlignment(Qt::AlignCenter);
@@ -82,11 +83,6 @@ SettingsPage::SettingsPage(TForm1& form) : form_(form) {
   }
 }
 
-void SettingsPage::OpenFrom(int returnPage) {
-  returnPage_ = returnPage;
-  form_.ShowPage(TForm1::settings);
-}
-
 void SettingsPage::Enter() {
   const GameSettings& s = CurrentSettings();
   const QSignalBlocker b1(effectsvolumeslider), b2(musicvolumeslider), b3(effectsmutebox),
@@ -116,7 +112,7 @@ void SettingsPage::ControlChanged() {
 }
 
 void SettingsPage::settingsbackbuttonClick() {
-  form_.ShowPage(returnPage_);
+  form_.ShowPage(meeting.sidePageReturn);
 }
 
 }  // namespace pastura

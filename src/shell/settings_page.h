@@ -3,7 +3,7 @@
 // change is stored and takes effect at once.
 #pragma once
 
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 class QCheckBox;
 class QPushButton;
@@ -11,13 +11,13 @@ class QSlider;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class SettingsPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  explicit SettingsPage(TForm1& form);
+  explicit SettingsPage(PageSwitch& form);
 
   QSlider* effectsvolumeslider;
   QCheckBox* effectsmutebox;
@@ -29,8 +29,6 @@ class SettingsPage : public NotebookPage {
   QCheckBox* passmessagebox;
   QPushButton* settingsbackbutton;
 
-  // Turns to this page; "Back" will return to `returnPage`.
-  void OpenFrom(int returnPage);
   // The controls as the current settings are.
   void Enter() override;
 
@@ -40,8 +38,7 @@ class SettingsPage : public NotebookPage {
   // Any control changed: the settings the controls now show.
   void ControlChanged();
 
-  TForm1& form_;
-  int returnPage_ = 0;
+  PageSwitch& form_;
 };
 
 }  // namespace pastura

@@ -15,11 +15,9 @@
 
 namespace pastura {
 
-std::string startDirectory;
-
 std::optional<std::string> InitialiseGameAtStartUp() {
   std::error_code error;
-  startDirectory = std::filesystem::current_path(error).string();
+  game.startDirectory = std::filesystem::current_path(error).string();
   game.autorunMode = false;
   game.doubleUpHeat = false;
   game.lastHeatKnown = false;
@@ -30,7 +28,7 @@ std::optional<std::string> InitialiseGameAtStartUp() {
   // A save killed half-way leaves its temporary behind; nothing else uses it.
   RemoveLeftoverTemporaries({kRegistryFileName, kSaveFileName, kAutosaveFileName, kIntroWaveFile});
   std::optional<std::string> problem = StartUpRegistry();
-  currentSoundName.clear();
+  game.currentSoundName.clear();
   return problem;
 }
 

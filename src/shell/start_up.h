@@ -6,12 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/command_line.h"
+#include "platform/command_line.h"
 
 namespace pastura {
-
-// The working directory at start-up; file dialogs return to it.
-extern std::string startDirectory;
 
 // The intro music and its unpacked form, relative to the working directory.
 inline constexpr const char* kIntroMusicFile = "data/intro.mp3";
@@ -19,7 +16,7 @@ inline constexpr const char* kIntroWaveFile = "data/intro.wav";
 
 // Flags cleared, generator re-seeded, condition texts filled, temporaries
 // left by a killed save removed, registry and
-// high scores loaded (or made fresh), currentSoundName emptied. When
+// high scores loaded (or made fresh), game.currentSoundName emptied. When
 // pastura.dat could not be read the returned text says why; the game then
 // goes on with a fresh registry.
 std::optional<std::string> InitialiseGameAtStartUp();

@@ -5,10 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "meeting/meeting_state.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -52,7 +53,7 @@ const QStringList& StuffToKnowLines() {
   return lines;
 }
 
-StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
+StuffToKnowPage::StuffToKnowPage(PageSwitch& form) : form_(form) {
   QFrame* panel = MakePanel(this, QStringLiteral("rulespanel"), QRect(60, 30, 680, 540));
   auto* caption = MakeCaption(panel, QStringLiteral("- Stuff to know -"), QRect(0, 8, 680, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
@@ -62,8 +63,7 @@ StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
   rulesmemo->setReadOnly(true);
   rulesmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   rulesmemo->setFont(GameFont(9, false));
-  rulesmemo->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background-color: #006868; color: #00ff00; }"));
+  rulesmemo->setStyleSheet(MemoStyle(MemoLook::Rules));
   rulesmemo->setPlainText(StuffToKnowLines().join(QLatin1Char('\n')));
   rulesbackbutton = MakeButton(panel, QStringLiteral("rulesbackbutton"), QStringLiteral("Back"),
                                QRect(199, 506, 282, 29));
@@ -71,13 +71,8 @@ StuffToKnowPage::StuffToKnowPage(TForm1& form) : form_(form) {
   SetEscapeButton(this, rulesbackbutton);
 }
 
-void StuffToKnowPage::OpenFrom(int returnPage) {
-  returnPage_ = returnPage;
-  form_.ShowPage(TForm1::stufftoknow);
-}
-
 void StuffToKnowPage::rulesbackbuttonClick() {
-  form_.ShowPage(returnPage_);
+  form_.ShowPage(meeting.sidePageReturn);
 }
 
 }  // namespace pastura

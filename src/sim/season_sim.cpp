@@ -19,8 +19,8 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/meeting_state.h"
+#include "meeting/new_game.h"
 #include "race/race_model.h"
-#include "shell/new_game.h"
 
 namespace pastura::sim {
 
@@ -268,11 +268,6 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
   SetDialogPresenter(std::make_unique<Silent>());
   SetWavePlayer(nullptr);
   SetHeatCycleHooks(std::make_unique<SimHooks>());
-  // Nothing of an earlier season on this thread may reach this one.
-  eventKind = 0;
-  eventAmount = 0;
-  thiefRows.clear();
-  marketPlayer = 0;
   MakeFreshRegistry();
   if (!Accept(SimForm(config))) return;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/page_columns.h"
 #include "game/state.h"
 #include "support/recorders.h"
 
@@ -184,7 +185,9 @@ TEST_F(Market, GridIsSortedByNameBytesAndKeepsTwinsInRegistryOrder) {
   AddCowToStable(1, 40);
 
   const GridText grid = MarketGrid();
-  EXPECT_EQ(grid.widths, (std::vector<int>{87, 180, 55, 37, 36, 36, 39, 54}));
+  EXPECT_EQ(kMarketColumns, (std::vector<int>{87, 180, 55, 37, 36, 36, 39, 54}));
+  // The page draws a width for every column the rules fill.
+  EXPECT_EQ(grid.rows[0].size(), kMarketColumns.size());
   ASSERT_EQ(grid.rows.size(), 61u);
   EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"Owner", "Cow", "Races", "1st", "2nd", "3rd",
                                                     "10th", "Price"}));

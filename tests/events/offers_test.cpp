@@ -83,8 +83,8 @@ TEST_F(Offers, PimpOfferKeepsItsPriceThroughTheLaterDraws) {
   Draw(1, 123456, 30000, 777, 888);
   const auto offer = DrawOffer();
   ASSERT_TRUE(offer);
-  EXPECT_EQ(eventKind, kPimp);
-  EXPECT_EQ(eventAmount, 123456);
+  EXPECT_EQ(game.eventKind, kPimp);
+  EXPECT_EQ(game.eventAmount, 123456);
   EXPECT_EQ(offer->page, 2);
   EXPECT_EQ(offer->picture, "data/pimp.jpg");
   EXPECT_EQ(offer->wave, "pimp");
@@ -106,7 +106,7 @@ TEST_F(Offers, DoctorAmountIsOddAndPaidBeforeTheOutcome) {
   Setup(200000, {6, 7});  // skills 6 and 1
   Draw(3, 100000, 10001, 4999);
   ASSERT_TRUE(DrawOffer());
-  EXPECT_EQ(eventAmount, 9999);
+  EXPECT_EQ(game.eventAmount, 9999);
   random->Push(1);
   const EventAnswer a = AnswerOffer(1);
   EXPECT_EQ(Money(), 190001);
@@ -182,8 +182,8 @@ TEST_F(Offers, OutcomesOfPageOneKinds) {
     Setup(c.money, c.cows);
     game.market[2].owner = 1;  // cow 2 is taken for the free-cow draws
     if (c.cows.empty() || c.cows[0] != 2) game.market[2].owner = 2;
-    eventKind = static_cast<std::uint8_t>(c.kind);
-    eventAmount = 1;  // stake index
+    game.eventKind = static_cast<std::uint8_t>(c.kind);
+    game.eventAmount = 1;  // stake index
     random->PushAll(c.draws);
     const EventAnswer a = AnswerOffer(c.choice);
     EXPECT_EQ(a.lines, c.lines);
@@ -201,8 +201,8 @@ TEST_F(Offers, OutcomesOfPageOneKinds) {
 TEST_F(Offers, RouletteWinPlaysAMoo) {
   Setup(0, {2});
   game.market[3].owner = 2;
-  eventKind = kCowRoulette;
-  eventAmount = 1;
+  game.eventKind = kCowRoulette;
+  game.eventAmount = 1;
   random->PushAll(std::vector<int>{1, 3, 4, 1});
   const EventAnswer a = AnswerOffer(1);
   EXPECT_EQ(a.waves, std::vector<std::string>{"muh1"});
@@ -213,8 +213,8 @@ TEST_F(Offers, RouletteWinPlaysAMoo) {
 TEST_F(Offers, MobsterFixRaisesOnlyConditionsBelowSeven) {
   for (auto [before, after] : std::vector<std::pair<int, int>>{{6, 8}, {7, 7}, {9, 9}, {1, 3}}) {
     Setup(100000);
-    eventKind = kMobster;
-    eventAmount = 20000;
+    game.eventKind = kMobster;
+    game.eventAmount = 20000;
     game.laneCondition[3] = before;
     const EventAnswer list = AnswerOffer(1);
     EXPECT_EQ(list.step, AnswerStep::ChooseCow);
@@ -230,11 +230,11 @@ TEST_F(Offers, MobsterFixRaisesOnlyConditionsBelowSeven) {
 
 TEST_F(Offers, ChoiceRowsThatListNothingChangeNothing) {
   Setup(100000, {}, 3);
-  eventKind = kMobster;
-  eventAmount = 20000;
+  game.eventKind = kMobster;
+  game.eventAmount = 20000;
   EXPECT_FALSE(AnswerCowChoice(10));
   EXPECT_FALSE(AnswerCowChoice(-1));
-  eventKind = kThief;
+  game.eventKind = kThief;
   AnswerOffer(1);
   EXPECT_FALSE(AnswerPlayerChoice(2));  // only two others are listed
   EXPECT_FALSE(AnswerPlayerChoice(-1));
@@ -250,7 +250,7 @@ TEST_F(Offers, ThiefRobsThePlayerOfTheChosenRowEvenWithSharedNames) {
   game.players[3].money = -1000;
   game.currentPlayer = 2;
   game.players[2].money = 50000;
-  eventKind = kThief;
+  game.eventKind = kThief;
   const EventAnswer list = AnswerOffer(1);
   ASSERT_EQ(list.rows.rows.size(), 2u);
   EXPECT_EQ(list.rows.rows[1], (std::vector<std::string>{"Sam", "-1000"}));
@@ -274,7 +274,7 @@ TEST_F(Offers, CaughtThiefPaysAFifthOfWhatIsLeft) {
            {7002, 2, "You never hear anything from the thief."},  // fine rounds to 0
        }) {
     Setup(c.money);
-    eventKind = kThief;
+    game.eventKind = kThief;
     AnswerOffer(1);
     random->Push(1);
     const auto a = AnswerPlayerChoice(0);
@@ -298,7 +298,7 @@ TEST_F(Offers, InvestmentOutcomes) {
                                          {"100", 4, 0}}) {
     SCOPED_TRACE(c.text);
     Setup(100);
-    eventKind = kInvestment;
+    game.eventKind = kInvestment;
     random->Push(c.r);
     const auto a = AnswerInvestment(c.text);
     ASSERT_TRUE(a);
@@ -309,7 +309,7 @@ TEST_F(Offers, InvestmentOutcomes) {
 TEST_F(Offers, InvestmentRejectsAmountsOutsideOneToMoney) {
   for (const std::string text : {"", "abc", "0", "-5", "101", "99999999999999999999"}) {
     Setup(100);
-    eventKind = kInvestment;
+    game.eventKind = kInvestment;
     EXPECT_FALSE(AnswerInvestment(text)) << text;
     EXPECT_EQ(Money(), 100);
   }
@@ -328,7 +328,7 @@ TEST_F(Offers, ManySeededOffersAndAnswersKeepStablesAndOwnersInStep) {
     game.currentPlayer = 1 + round % 4;
     game.players[game.currentPlayer].money = Uniform(-10000, 2000000);
     if (!DrawOffer()) continue;
-    const int choices = eventKind <= kMobster ? 3 : 2;
+    const int choices = game.eventKind <= kMobster ? 3 : 2;
     const EventAnswer a = AnswerOffer(Uniform(1, choices));
     if (a.step == AnswerStep::ChooseCow) AnswerCowChoice(Uniform(0, 9));
     if (a.step == AnswerStep::ChoosePlayer) AnswerPlayerChoice(Uniform(0, 2));

@@ -15,7 +15,7 @@
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "meeting/batch_season.h"
-#include "shell/new_game.h"
+#include "meeting/new_game.h"
 
 namespace pastura::files {
 namespace {

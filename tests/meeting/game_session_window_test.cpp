@@ -24,10 +24,10 @@
 #include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "meeting/save_panel.h"
 #include "race/race3d_window.h"
 #include "shell/main_menu_page.h"
 #include "shell/new_game_page.h"
-#include "shell/save_panel.h"
 
 namespace pastura {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meeting/info_pages.h"
+#include "meeting/page_columns.h"
 #include "meeting_fixture.h"
 
 namespace pastura {
@@ -214,7 +215,7 @@ TEST(EndOfGame, RanksStandingsTuneThenHighScoresAndTheThreeSettings) {
   const GridText final = EnterEndPage();
   EXPECT_EQ(final.rows.at(1).at(1), "P3");
   EXPECT_EQ(final.rows.at(2).at(1), "P2");
-  EXPECT_EQ(final.widths.at(1), 140);
+  EXPECT_EQ(kEndColumns.at(1), 140);
   EXPECT_EQ(game.players[3].rankByHeat[5], 3);
   EXPECT_EQ(game.players[1].rankByHeat[5], 1);
   EXPECT_EQ(cycle.sound->events, std::vector<std::string>{"play babyblue"});

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "meeting/lineup_odds.h"
+#include "meeting/page_columns.h"
+#include "meeting/settlement.h"
 #include "meeting_fixture.h"
 
 namespace pastura {
@@ -25,6 +28,33 @@ TEST(TopTen, LowestRecentSumMinusSkillTiesByCowNumber) {
   const GridText grid = TopTenGrid();
   EXPECT_EQ(grid.rows.at(1), (std::vector<std::string>{"P2", "1", "Cow6"}));
   EXPECT_EQ(grid.rows.at(2), (std::vector<std::string>{"", "2", "Cow18"}));
+}
+
+// The rules give the texts, the pages the column widths: a grid whose header
+// has more cells than its page has columns would drop a column unseen.
+TEST(PageColumns, EveryGridHasAWidthForEachHeaderCell) {
+  testing::Heat heat;
+  testing::SetUpPlayers(2, 2, 0);
+  const struct {
+    const char* grid;
+    GridText text;
+    const std::vector<int>& columns;
+  } cases[] = {
+      {"standings", StandingsGrid(), kStandingsColumns},
+      {"final standings", StandingsGrid(), kEndColumns},
+      {"stats and odds", StatsAndOddsGrid(), kStatsAndOddsColumns},
+      {"last results", LastResultsGrid(), kLastResultsColumns},
+      {"bets made", BetsMadeGrid(), kBetsMadeColumns},
+      {"conditions", ConditionsGrid(), kConditionsColumns},
+      {"player's cows", PlayerViewOf(1).cows, kPlayerCowsColumns},
+      {"top ten", TopTenGrid(), kTopTenColumns},
+      {"last heat", LastHeatGrid(), kLastHeatColumns},
+      {"who won", SettleHeat(), kWhoWonColumns},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.text.rows.empty()) << c.grid;
+    EXPECT_EQ(c.text.rows[0].size(), c.columns.size()) << c.grid;
+  }
 }
 
 TEST(PositionCurve, GridAndOnePointPerHeatFromTheSecondHeatOn) {

@@ -28,12 +28,12 @@
 #include "meeting/ingame_menu_page.h"
 #include "meeting/player_view_page.h"
 #include "meeting/results_page.h"
+#include "meeting/save_panel.h"
 #include "platform/scaled_host.h"
-#include "shell/dialogs.h"
 #include "shell/high_score_page.h"
 #include "shell/main_menu_page.h"
 #include "shell/new_game_page.h"
-#include "shell/save_panel.h"
+#include "ui/dialogs.h"
 #include "ui/keyboard.h"
 
 namespace pastura {

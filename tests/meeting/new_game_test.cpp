@@ -1,4 +1,4 @@
-#include "shell/new_game.h"
+#include "meeting/new_game.h"
 
 #include <gtest/gtest.h>
 

@@ -30,13 +30,13 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "platform/command_line.h"
 #include "race/race2d_window.h"
-#include "shell/command_line.h"
-#include "shell/error_report.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/new_game_page.h"
 #include "shell/program.h"
+#include "ui/error_report.h"
 
 namespace pastura {
 namespace {

@@ -1,4 +1,4 @@
-#include "race/autorun.h"
+#include "meeting/autorun.h"
 
 #include <gtest/gtest.h>
 

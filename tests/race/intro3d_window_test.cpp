@@ -160,7 +160,7 @@ TEST_F(IntroWindow, ButtonsDoNothingWithoutTheIntroMusic) {
 TEST_F(IntroWindow, IntroRunsLogoThenBannersByMusicPositionAndSpaceHandsBack) {
   PutIntroMusic();
   ASSERT_TRUE(Click(menu().viewintrobutton));
-  EXPECT_EQ(sceneMode, kSceneIntro);
+  EXPECT_EQ(game.sceneMode, kSceneIntro);
   ASSERT_TRUE(window().isVisible());
   EXPECT_FALSE(form().host()->isVisible());
   EXPECT_FALSE(window().done3dbutton->isVisible());
@@ -205,7 +205,7 @@ TEST_F(IntroWindow, FirstRunOkStartsTheIntroUnlessSkipped) {
     EXPECT_EQ(window().isVisible(), !skip);
     EXPECT_EQ(form().host()->isVisible(), skip);
   }
-  EXPECT_EQ(sceneMode, kSceneIntro);
+  EXPECT_EQ(game.sceneMode, kSceneIntro);
   QTest::keyRelease(&window(), Qt::Key_Escape);
   ExpectBackOnTheMainMenu();
 }
@@ -242,7 +242,7 @@ TEST_F(IntroWindow, SpaceDuringTheLogoHandsBackWithoutMusic) {
 TEST_F(IntroWindow, CreditsScrollOverLoopedMusicUntilEscape) {
   PutIntroMusic();
   ASSERT_TRUE(Click(menu().thankstobutton));
-  EXPECT_EQ(sceneMode, kSceneCredits);
+  EXPECT_EQ(game.sceneMode, kSceneCredits);
   ASSERT_TRUE(window().isVisible());
   QStringList lines;
   for (int frame = 0; frame < 250; ++frame) {

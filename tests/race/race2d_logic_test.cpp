@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "meeting/race_rows.h"
 #include "race/race2d_crowd.h"
-#include "race/race2d_grids.h"
 #include "race/race2d_lane_numbers.h"
 #include "race/race2d_prestart.h"
 #include "support/recorders.h"

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "game/problem_report.h"
-#include "race/race2d_grids.h"
+#include "meeting/race_rows.h"
+#include "platform/command_line.h"
 #include "race/race2d_pictures.h"
-#include "shell/command_line.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
 
@@ -82,6 +82,7 @@ class Race2dWindow : public ::testing::Test {
     form = std::make_unique<TForm3>(waves, [this](TForm3::HandBack h) { handBacks.push_back(h); });
     form->setManualClock(true);
     form->setDataDirectory(dataDir);
+    form->setBoardTexts(MeetingRaceBoard());
   }
 
   void OpenForRace() {

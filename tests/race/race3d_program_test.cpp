@@ -58,11 +58,11 @@ TEST_F(Race3dProgram, CheckedBoxRunsTheHeatIn3dAndHandsBackToTheResults) {
   TForm6& window = program->form6();
   window.setManualClock(true);
   window.setDataDirectory(QStringLiteral(PASTURA_SOURCE_DIR "/data/"));
-  sceneMode = kSceneIntro;  // whatever the window showed last
+  game.sceneMode = kSceneIntro;  // whatever the window showed last
 
   PlayToConditions();
   ASSERT_TRUE(Click(PageAt<ConditionsPage>(TForm1::cowconditions).ColorButton1));
-  EXPECT_EQ(sceneMode, kSceneRace);
+  EXPECT_EQ(game.sceneMode, kSceneRace);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(race->isVisible());
   EXPECT_FALSE(form().host()->isVisible());

@@ -115,6 +115,32 @@ TEST(Race3dRun, FramePerTickRunsTheModelsRace) {
   for (int lane = 1; lane <= kLanes; ++lane) EXPECT_EQ(run.position(lane), kRestPosition);
 }
 
+// The 3D window runs a race state of its own: whatever game.race holds (the
+// 2D window's or a replay's) is neither read nor changed by it.
+TEST(Race3dRun, LeavesTheSharedRaceStateAlone) {
+  testing::World world;
+  SetField();
+  world.UseSeed(kSeed);
+  game.race.lanePosition.fill(99);
+  game.race.laneSteps.fill(3);
+  game.race.spentLanes = 2;
+  game.race.nextPlace = 7;
+  game.race.raceState = 2;
+  const RaceState shared = game.race;
+  Race3dRun run;
+  run.Reset();
+  run.Start();
+  for (int i = 0; i < 100; ++i) run.Frame(nullptr);
+  run.FinishUnseen(nullptr);
+  EXPECT_TRUE(run.over());
+  EXPECT_TRUE(EveryPlaceOnce());
+  EXPECT_EQ(game.race.lanePosition, shared.lanePosition);
+  EXPECT_EQ(game.race.laneSteps, shared.laneSteps);
+  EXPECT_EQ(game.race.spentLanes, shared.spentLanes);
+  EXPECT_EQ(game.race.nextPlace, shared.nextPlace);
+  EXPECT_EQ(game.race.raceState, shared.raceState);
+}
+
 // Done may come at any time; the hand-back always has a complete order, and
 // places already shown stay as they were.
 TEST(Race3dRun, FinishUnseenGivesEveryPlace) {

@@ -21,7 +21,7 @@
 #include <algorithm>
 
 #include "game/problem_report.h"
-#include "race/race2d_grids.h"
+#include "meeting/race_rows.h"
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
@@ -137,9 +137,10 @@ class Race3dWindow : public ::testing::Test {
     }
     game.market[33].owner = 2;
     world.UseSeed(77);
-    sceneMode = kSceneRace;
+    game.sceneMode = kSceneRace;
     form.setManualClock(true);
     form.setDataDirectory(kData);
+    form.setBoardTexts(MeetingRaceBoard());
     form.setHandBack([this] { ++handBacks; });
   }
 

@@ -11,11 +11,11 @@
 #include "game/record_codec.h"
 #include "meeting/batch_season.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/new_game.h"
 #include "race/race2d_crowd.h"
 #include "race/race2d_prestart.h"
 #include "race/race3d_run.h"
 #include "race/race_model.h"
-#include "shell/new_game.h"
 #include "support/recorders.h"
 
 namespace pastura {

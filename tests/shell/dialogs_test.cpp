@@ -1,4 +1,4 @@
-#include "shell/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "game/file_error.h"
+#include "game/registry_care.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "scratch_dir.h"
-#include "shell/error_report.h"
-#include "shell/registry_care.h"
+#include "ui/error_report.h"
 #include "ui_helpers.h"
 
 namespace pastura {
@@ -86,12 +86,12 @@ TEST_F(Dialogs, YesNoAnswerDecidesAndNoWritesNothing) {
       closedByEscape = !dialog->isVisible();
       return closedByEscape;
     });
-    answer = !yes;
+    game.answer = !yes;
     if (Ask("Are you sure you wanna clear save games?")) CreateSaveFile();
 
     EXPECT_EQ(asked, QStringLiteral("Are you sure you wanna clear save games?"));
     EXPECT_EQ(closedByEscape, !yes);
-    EXPECT_EQ(answer, yes);
+    EXPECT_EQ(game.answer, yes);
     EXPECT_EQ(testing::ReadBytes(kSaveFileName) == before, !yes) << "answer " << yes;
   }
   EXPECT_EQ(yesNo.size(), QSize(296, 95));
@@ -131,7 +131,7 @@ TEST_F(Dialogs, EnterOnADestructiveQuestionAnswersNo) {
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return !dialog->isVisible();
       });
-      answer = true;
+      game.answer = true;
       EXPECT_FALSE(c.asked()) << c.question << " " << key;
       EXPECT_EQ(asked, QString::fromLatin1(c.question));
       EXPECT_TRUE(noFocused) << c.question;

@@ -18,13 +18,13 @@
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/player_view_page.h"
+#include "meeting/save_panel.h"
 #include "shell/cow_stats_page.h"
 #include "shell/load_panel.h"
 #include "shell/main_menu_page.h"
 #include "shell/name_editor_page.h"
 #include "shell/new_game_page.h"
 #include "shell/options_panel.h"
-#include "shell/save_panel.h"
 
 namespace pastura {
 namespace {

@@ -1,6 +1,6 @@
 // The options panel's questions, the autorun count, the cow statistics grids
 // and renaming a cow, as rules over the game state and the files.
-#include "shell/registry_care.h"
+#include "game/registry_care.h"
 
 #include <gtest/gtest.h>
 

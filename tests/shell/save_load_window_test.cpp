@@ -9,10 +9,10 @@
 #include "meeting/game_session.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/save_panel.h"
 #include "shell/load_panel.h"
 #include "shell/main_menu_page.h"
 #include "shell/new_game_page.h"
-#include "shell/save_panel.h"
 
 namespace pastura {
 namespace {

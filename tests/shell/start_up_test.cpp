@@ -36,7 +36,7 @@ TEST_F(StartUp, FreshStartWritesFiveEmptySlotsAndNoRegistry) {
   EXPECT_EQ(std::filesystem::file_size(kSaveFileName), 5u * 7728u);
   for (const std::string& name : ReadSlotNames()) EXPECT_EQ(name, "Empty");
   EXPECT_FALSE(std::filesystem::exists(kRegistryFileName));
-  EXPECT_EQ(startDirectory, std::filesystem::current_path().string());
+  EXPECT_EQ(game.startDirectory, std::filesystem::current_path().string());
 }
 
 TEST_F(StartUp, ExistingSaveFileIsLeftAlone) {

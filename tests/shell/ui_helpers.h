@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/error_report.h"
+#include "ui/error_report.h"
 
 namespace pastura::testing {
 

@@ -1,4 +1,4 @@
-#include "shell/notebook_page.h"
+#include "ui/notebook_page.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/error_report.h"
+#include "ui/error_report.h"
 
 #include <QMessageBox>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "shell/registry_care.h"
+#include "game/registry_care.h"
 
 #include "game/high_scores.h"
 #include "game/numeric.h"
@@ -9,16 +9,6 @@
 #include "game/state.h"
 
 namespace pastura {
-
-namespace {
-constexpr std::array<int, 7> kStatsWidths{29, 236, 54, 52, 49, 53, 48};
-constexpr std::array<int, 12> kResultsWidths{29, 194, 32, 32, 30, 30, 30, 29, 30, 28, 27, 29};
-
-template <std::size_t N>
-std::vector<int> Widths(const std::array<int, N>& w) {
-  return {w.begin(), w.end()};
-}
-}  // namespace
 
 bool ClearHighScoresAsked() {
   if (!Ask("Are you sure you wanna clear highscore?")) return false;
@@ -58,7 +48,7 @@ bool BeginAutoruns(int count) {
 }
 
 GridText CowStatsGridText() {
-  GridText text{Widths(kStatsWidths), {{"Num.", "Cow", "Races", "1st", "2nd", "3rd", "10th"}}};
+  GridText text{{{"Num.", "Cow", "Races", "1st", "2nd", "3rd", "10th"}}};
   for (int i = 1; i <= kCows; ++i) {
     const TCowRecord& c = game.registry[i];
     text.rows.push_back({std::to_string(i), c.name.str(), std::to_string(c.races),
@@ -69,7 +59,7 @@ GridText CowStatsGridText() {
 }
 
 GridText CowResultsGridText() {
-  GridText text{Widths(kResultsWidths), {{"Num.", "Cow"}}};
+  GridText text{{{"Num.", "Cow"}}};
   for (int k = 1; k <= 10; ++k) text.rows[0].push_back(std::to_string(k));
   for (int i = 1; i <= kCows; ++i) {
     const TCowRecord& c = game.registry[i];
@@ -81,7 +71,7 @@ GridText CowResultsGridText() {
 }
 
 GridText CowNameGridText() {
-  GridText text{{32, 180}, {{"Num.", "Cow"}}};
+  GridText text{{{"Num.", "Cow"}}};
   for (int i = 1; i <= kCows; ++i) {
     text.rows.push_back({std::to_string(i), game.registry[i].name.str()});
   }

@@ -1,4 +1,4 @@
-#include "meeting/grid_view.h"
+#include "ui/grid_view.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <numeric>
 
-#include "meeting/help_texts.h"
+#include "game/grid_text.h"
 #include "platform/game_text.h"
-#include "shell/style.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -53,14 +53,7 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
   grid->setWordWrap(false);
   grid->setTextElideMode(Qt::ElideRight);  // a long name ends in "…"; its tooltip holds it whole
   grid->setFont(GameFont(9, false));
-  grid->setStyleSheet(QStringLiteral(
-      "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
-      " border: 1px solid #00a0a0; }"
-      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"
-      "QHeaderView { background-color: #006060; }"
-      "QHeaderView::section { background-color: #006060; color: #ffffff; border: none;"
-      " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"
-      "QTableWidget:focus { border-color: #00ff00; }"));
+  grid->setStyleSheet(GameGridStyle());
 
   // Row 0 holds the header texts, as the rules give them; the grid shows them
   // in its own header, which stays in place while the rows scroll under it.

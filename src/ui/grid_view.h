@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "meeting/meeting_state.h"
+#include "game/grid_text.h"
 
 class QTableWidget;
 class QWidget;

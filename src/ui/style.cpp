@@ -1,4 +1,4 @@
-#include "shell/style.h"
+#include "ui/style.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -42,10 +42,18 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& geometry) {
+                        const QRect& geometry, ButtonLook look) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  if (look == ButtonLook::Race) {
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
+        " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }"));
+    return button;
+  }
   button->setFont(GameFont(10));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(

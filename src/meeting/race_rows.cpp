@@ -1,4 +1,4 @@
-#include "race/race2d_grids.h"
+#include "meeting/race_rows.h"
 
 #include <charconv>
 
@@ -43,6 +43,10 @@ std::array<std::string, 4> BetGridRow(int player) {
           BetSummary(game.winBetCow[player], game.winBetAmount[player]),
           OneTwoSummary(game.oneTwoFirstCow[player], game.oneTwoSecondCow[player],
                         game.oneTwoAmount[player])};
+}
+
+RaceBoardTexts MeetingRaceBoard() {
+  return {LineupPanelText, RaceFinishRow, BetGridRow};
 }
 
 }  // namespace pastura

@@ -1,15 +1,13 @@
-// Texts of the 2D race screen's line-up panel and its two grids, read from
-// the game state.
+// Texts of the race windows' line-up panel and their grids, read from the
+// game state.
 #pragma once
 
 #include <array>
 #include <string>
 
-namespace pastura {
+#include "race/race_board.h"
 
-inline constexpr std::array<const char*, 5> kRaceFinishHeaders = {"Owner", "Pos.", "Num.", "Cow",
-                                                                  "Odds"};
-inline constexpr std::array<const char*, 4> kBetGridHeaders = {"Player", "Place", "Win", "1,2"};
+namespace pastura {
 
 // "3. " followed by the name of the cow in lane 3.
 std::string LineupPanelText(int lane);
@@ -21,5 +19,8 @@ std::array<std::string, 5> RaceFinishRow(int lane, int place);
 
 // Row `player` of the bet grid: the name and the place, win and one-two bets.
 std::array<std::string, 4> BetGridRow(int player);
+
+// The three above, for the race windows.
+RaceBoardTexts MeetingRaceBoard();
 
 }  // namespace pastura

@@ -1,4 +1,4 @@
-#include "shell/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,10 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/state.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -37,7 +38,7 @@ void CentreOnScreen(QWidget* window) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm2"));
   MakeTeal(this, QSize(291, 77));
   messagememo = new QPlainTextEdit(this);
@@ -47,8 +48,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   messagememo->setFrameShape(QFrame::NoFrame);
   messagememo->setFont(GameFont(9, false));
   messagememo->setFocusPolicy(Qt::NoFocus);
-  messagememo->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background-color: #008080; color: #00ff00; }"));
+  messagememo->setStyleSheet(MemoStyle(MemoLook::Dialog));
   okbutton =
       MakeButton(this, QStringLiteral("okbutton"), QStringLiteral("Ok"), QRect(210, 49, 75, 24));
   okbutton->setDefault(true);
@@ -61,13 +61,13 @@ void TForm2::okbuttonClick() {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-  messagememo->setPlainText(ShownText(messageText));
+  messagememo->setPlainText(ShownText(game.messageText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   okbutton->setFocus();
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+YesNoDialog::YesNoDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm4"));
   MakeTeal(this, QSize(296, 95));
   questionlabel = MakeCaption(this, QString(), QRect(10, 6, 276, 56), 9);
@@ -85,12 +85,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::yesbuttonClick() {
-  answer = true;
+  game.answer = true;
   accept();
 }
 
 void TForm4::nobuttonClick() {
-  answer = false;
+  game.answer = false;
   accept();
 }
 
@@ -105,7 +105,7 @@ void TForm4::closeEvent(QCloseEvent* e) {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-  questionlabel->setText(ShownText(questionText));
+  questionlabel->setText(ShownText(game.questionText));
   CentreOnScreen(this);
   QDialog::showEvent(e);
   // Every question the game asks is about to destroy something (save games,
@@ -117,16 +117,16 @@ void TForm4::showEvent(QShowEvent* e) {
 }
 
 void WindowDialogPresenter::PresentMessage(const std::string& text) {
-  messageText = text;
+  game.messageText = text;
   const ReturnFocus back;
   information_.exec();
 }
 
 bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
-  questionText = text;
+  game.questionText = text;
   const ReturnFocus back;
   yesNo_.exec();
-  return answer;
+  return game.answer;
 }
 
 }  // namespace pastura

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "meeting/meeting_state.h"
+#include "game/grid_text.h"
 
 namespace pastura {
 

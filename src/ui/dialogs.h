@@ -1,5 +1,5 @@
 // The two small modal dialogs every message and question of the game goes
-// through. Both read the shared texts (messageText, questionText) when shown;
+// through. Both read the shared texts (game.messageText, game.questionText) when shown;
 // the yes/no dialog writes its reply to the shared `answer`.
 #pragma once
 
@@ -16,11 +16,15 @@ namespace pastura {
 inline const QString kDialogCaption = QStringLiteral("Pastura 3 information manager.");
 
 // The information dialog: a read-only text and "Ok".
-class TForm2 : public QDialog {
+// TForm2 is the name the older code and the tests know the information dialog by.
+class InformationDialog;
+using TForm2 = InformationDialog;
+
+class InformationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit InformationDialog(QWidget* parent = nullptr);
 
   QPlainTextEdit* messagememo;
   QPushButton* okbutton;
@@ -33,11 +37,15 @@ class TForm2 : public QDialog {
 
 // The yes/no dialog: a question and "Yes"/"No". It has no close box; Escape
 // answers "No", so the caller always gets a real answer.
-class TForm4 : public QDialog {
+// TForm4 is the name the older code and the tests know the yes/no dialog by.
+class YesNoDialog;
+using TForm4 = YesNoDialog;
+
+class YesNoDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit YesNoDialog(QWidget* parent = nullptr);
 
   QLabel* questionlabel;
   QPushButton* yesbutton;

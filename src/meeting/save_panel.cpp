@@ -1,4 +1,4 @@
-#include "shell/save_panel.h"
+#include "meeting/save_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,10 +7,10 @@
 #include "game/save_file.h"
 #include "meeting/game_session.h"
 #include "platform/game_text.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
-#include "shell/style.h"
+#include "ui/error_report.h"
 #include "ui/keyboard.h"
+#include "ui/page_switch.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kSaveNameMax = 31;
 }
 
-SavePanel::SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent)
+SavePanel::SavePanel(PageSwitch& form, QWidget* menuPanel, QWidget* parent)
     : QFrame(parent), form_(form), menuPanel_(menuPanel) {
   setObjectName(QStringLiteral("savepanel"));
   setGeometry(250, 70, 300, 400);
@@ -117,7 +117,7 @@ void SavePanel::quitseasonbuttonClick() {
   if (!LeaveGameAsked(kQuitSeasonQuestion)) return;  // "No": the panel stays
   hide();
   menuPanel_->show();
-  form_.ShowPage(TForm1::mainmenu);
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 void SavePanel::savenameokbuttonClick() {

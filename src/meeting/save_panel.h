@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace pastura {
 
-class TForm1;
+class PageSwitch;
 
 class SavePanel : public QFrame {
   Q_OBJECT
 
  public:
   // `menuPanel` is the in-game menu panel this one stands in for.
-  SavePanel(TForm1& form, QWidget* menuPanel, QWidget* parent);
+  SavePanel(PageSwitch& form, QWidget* menuPanel, QWidget* parent);
 
   std::array<QPushButton*, kSaveSlots> savebutton{};  // slot n is savebutton[n - 1]
   QPushButton* quitnosavebutton;
@@ -58,7 +58,7 @@ class SavePanel : public QFrame {
   void ChooseSlot(int slot);
   void BuildNamePrompt(QWidget* parent);
 
-  TForm1& form_;
+  PageSwitch& form_;
   QWidget* menuPanel_;
 };
 

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/style_sheets.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -24,8 +26,13 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry);
 // A lime caption on the panel's teal.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
                     int pointSize = 12);
+// The two kinds of button: the pages' and dialogs' (Arial 10 pt, a hover
+// shade, a dimmed caption when disabled) and the race windows' smaller ones
+// (13 pixels, on a 640 x 480 screen).
+enum class ButtonLook { Page, Race };
+
 // A teal button with a bold lime caption.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& geometry);
+                        const QRect& geometry, ButtonLook look = ButtonLook::Page);
 
 }  // namespace pastura
