@@ -232,7 +232,7 @@ class KeyboardSeason : public testing::GameWindow {
     }
     Key(Qt::Key_Return);
     ASSERT_TRUE(market.buysellpanel->isVisible());
-    ASSERT_EQ(marketPlayer, 1);
+    ASSERT_EQ(game.marketPlayer, 1);
 
     // The cheapest cow nobody owns, so that the human can still bet.
     int target = 0;
