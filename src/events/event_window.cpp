@@ -17,6 +17,7 @@
 #include "game/scope_guard.h"
 #include "game/services.h"
 #include "platform/picture_file.h"
+#include "platform/scaled_host.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
 
@@ -204,7 +205,7 @@ void TForm5::PresentOffer(const EventOffer& offer) {
   LayOutButtons(buttons);
   Notebook->setCurrentIndex(three ? eventsbefore2 : eventsbefore1);
   buttons.front()->setFocus();
-  exec();
+  ScaledHost::ExecOver(*this);
 }
 
 void TForm5::PresentNews(const NewsItem& item) {
@@ -213,7 +214,7 @@ void TForm5::PresentNews(const NewsItem& item) {
   ShowLines(eventsmemo, item.lines);
   ShowPicture(eventspic, item.picture);
   ColorButton1->setFocus();
-  exec();
+  ScaledHost::ExecOver(*this);
 }
 
 // An answer that fails closes the window before the failure is reported, so

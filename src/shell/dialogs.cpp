@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/scaled_host.h"
 #include "shell/error_report.h"
 #include "shell/style.h"
 
@@ -27,6 +28,8 @@ void MakeTeal(QDialog* dialog, QSize size) {
 }
 
 void CentreOnScreen(QWidget* window) {
+  // Drawn over the game's screen, the dialog is placed by its host.
+  if (window->graphicsProxyWidget()) return;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
@@ -111,12 +114,12 @@ void TForm4::showEvent(QShowEvent* e) {
 
 void WindowDialogPresenter::PresentMessage(const std::string& text) {
   messageText = text;
-  information_.exec();
+  ScaledHost::ExecOver(information_);
 }
 
 bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
   questionText = text;
-  yesNo_.exec();
+  ScaledHost::ExecOver(yesNo_);
   return answer;
 }
 

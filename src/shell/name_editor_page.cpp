@@ -14,6 +14,7 @@
 #include "game/name_file.h"
 #include "game/state.h"
 #include "meeting/grid_view.h"
+#include "platform/scaled_host.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/registry_care.h"
@@ -48,7 +49,15 @@ void StyleChoice(QRadioButton* b) {
 }  // namespace
 
 QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
-  QFileDialog dialog(parent);
+  // Qt's own chooser, drawn over the game's screen and scaled with it (with
+  // no screen of the game, a window over `parent`); its questions, such as
+  // whether to replace a file, open inside it.
+  const bool overScreen = ScaledHost::OnScreen() != nullptr;
+  QFileDialog dialog(overScreen ? nullptr : parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(kind == NameFileDialog::Save ? QStringLiteral("Save names")
+                                                     : QStringLiteral("Load names"));
+  dialog.resize(600, 400);
   dialog.setNameFilter(kNameFileFilter);
   dialog.setDefaultSuffix(QStringLiteral("cow"));
   if (kind == NameFileDialog::Save) {
@@ -58,7 +67,8 @@ QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (ScaledHost::ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
   return dialog.selectedFiles().constFirst();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scaled_host.h"
 #include "shell/error_report.h"
 
 namespace pastura::testing {
@@ -34,6 +35,9 @@ inline void AnswerNextModal(std::function<bool(QWidget*)> answer, int giveUpMs =
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, clock, answer, giveUpMs] {
     QWidget* modal = QApplication::activeModalWidget();
+    // A dialog drawn over the game's screen is modal inside the screen's scene.
+    if (QDialog* overlay = ScaledHost::Overlay(); !modal && overlay && overlay->isVisible())
+      modal = overlay;
     const bool late = clock->elapsed() > giveUpMs;
     if (!modal && !late) return;
     poll->stop();
