@@ -183,6 +183,13 @@ void ScaledHost::SetMode(DisplayMode mode) {
   if (shown) Present();
 }
 
+void ScaledHost::setFollowContent(bool follow) {
+  followContent_ = follow;
+  // Embedded, the content counts as shown; it starts as hidden as the host,
+  // so that showing it shows the host.
+  if (follow && !isVisible()) content_->hide();
+}
+
 bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == view_->viewport() && e->type() == QEvent::Resize) Rescale();
   if (watched == content_ && followContent_ && !presenting_) {

@@ -72,7 +72,7 @@ class ScaledHost : public QWidget {
 
   // For content that shows and hides itself (the 3D window): the host shows
   // when the content shows and hides when it hides.
-  void setFollowContent(bool follow) { followContent_ = follow; }
+  void setFollowContent(bool follow);
 
   // The host on the screen: the one presented last that is still visible.
   static ScaledHost* OnScreen();

@@ -258,8 +258,7 @@ class Driver {
  public:
   Driver(Checker& check) : check_(check) {
     SetRandomSource(std::make_unique<SeededRandom>(11));
-    program_ = std::make_unique<Program>(
-        ParseCommandLine({}, QApplication::applicationDirPath().toStdString()));
+    program_ = std::make_unique<Program>(ParseCommandLine({}, QDir::currentPath().toStdString()));
     race_ = qobject_cast<TForm3*>(&program_->form3());
     if (!race_) Abort("no race window");
     // Offers would come at random; the event window is shown on purpose below.

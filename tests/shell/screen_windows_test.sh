@@ -33,6 +33,7 @@ for _ in $(seq 100); do
 done
 [[ -n "$display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
+echo "display $DISPLAY"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
