@@ -24,6 +24,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -177,7 +178,8 @@ class Checker {
   // Waits until `host` is the one window of the game on the screen and the
   // window manager has placed it, then checks it; `extra` adds what must
   // hold inside it.
-  void Screen(const char* name, ScaledHost* host, const std::function<QString()>& extra = {}) {
+  void Screen(const char* name, ScaledHost* host, const std::function<QString()>& extra = {},
+              int pictureAfterMs = 0) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QString root = RootId();
     QString problem;
@@ -187,7 +189,11 @@ class Checker {
     });
     Report(settled, QStringLiteral("%1 %2%3").arg(size_, QString::fromLatin1(name),
                                                   settled ? QString() : ": " + problem));
-    if (!folder_.isEmpty()) Shoot(name);
+    if (!folder_.isEmpty()) {
+      // Scenes that fade in are pictured once they show something.
+      if (pictureAfterMs > 0) WaitFor([] { return false; }, pictureAfterMs);
+      Shoot(name);
+    }
   }
 
  private:
@@ -305,7 +311,7 @@ class Driver {
     // A first start: the intro music is unpacked, then OK plays the intro.
     Press(menu.firstrunokbutton);
     TForm6& scene = program_->form6();
-    check_.Screen("intro", HostOf(&scene));
+    check_.Screen("intro", HostOf(&scene), {}, 4000);
     scene.killintro();
     check_.Screen("main_menu", main(), [&] {
       return menu.startnewgamebutton->isVisible() ? QString() : QStringLiteral("no menu");
@@ -359,9 +365,28 @@ class Driver {
     Press(At<ConditionsPage>(TForm1::cowconditions).ColorButton1);
     check_.Screen("race3d", HostOf(&scene));
     WhileOpen("message_over_race3d", HostOf(&scene), [] { ShowMessage("Photo finish!"); });
+
+    // F11 during the race: a window with the window manager's frame, then
+    // full screen again.
+    ScaledHost* host = HostOf(&scene);
+    PressKey(host, Qt::Key_F11);
+    const bool windowed = WaitFor([&] {
+      return host->isVisible() && host->mode() == DisplayMode::Windowed && !host->isFullScreen() &&
+             main()->mode() == DisplayMode::Windowed && [](const QString& e) {
+               return !e.isEmpty() && e != QStringLiteral("0, 0, 0, 0");
+             }(Inspect(X(host->winId())).frameExtents);
+    });
+    Report(windowed, QStringLiteral("F11 in the 3D race gives a framed window"));
+    PressKey(host, Qt::Key_F11);
+    check_.Screen("race3d_after_f11_twice", host);
   }
 
  private:
+  static void PressKey(ScaledHost* host, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(host->view()->viewport(), &press);
+  }
+
   static void ShowErrorInBox(const std::string& message) {
     ErrorReport old = SetErrorReport({});
     ReportError(message);
