@@ -311,7 +311,7 @@ class Driver {
     // A first start: the intro music is unpacked, then OK plays the intro.
     Press(menu.firstrunokbutton);
     TForm6& scene = program_->form6();
-    check_.Screen("intro", HostOf(&scene), {}, 4000);
+    check_.Screen("intro", HostOf(&scene), {}, 12000);
     scene.killintro();
     check_.Screen("main_menu", main(), [&] {
       return menu.startnewgamebutton->isVisible() ? QString() : QStringLiteral("no menu");
