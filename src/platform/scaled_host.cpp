@@ -153,6 +153,9 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   layout->addWidget(view_);
   proxy_ = scene->addWidget(content_);
   proxy_->setPos(0, 0);
+  // Embedded, the content counts as shown; it starts as hidden as its
+  // window and shows with it.
+  content_->hide();
   content_->installEventFilter(this);
   ApplyWindowFlags();
 }
@@ -183,15 +186,15 @@ void ScaledHost::SetMode(DisplayMode mode) {
   if (shown) Present();
 }
 
-void ScaledHost::setFollowContent(bool follow) {
-  followContent_ = follow;
-  // Embedded, the content counts as shown; it starts as hidden as the host,
-  // so that showing it shows the host.
-  if (follow && !isVisible()) content_->hide();
-}
-
 bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == view_->viewport() && e->type() == QEvent::Resize) Rescale();
+  // Closing the content (the window manager's close of the old desktop
+  // window, close() in code) is closing the window it is shown in.
+  if (watched == content_ && e->type() == QEvent::Close) {
+    e->ignore();
+    close();
+    return true;
+  }
   if (watched == content_ && followContent_ && !presenting_) {
     if (e->type() == QEvent::Show && !isVisible()) Present();
     if (e->type() == QEvent::Hide && isVisible()) hide();
@@ -218,6 +221,7 @@ void ScaledHost::Present() {
     if (other != this && other->isVisible()) other->hide();
   }
   if (content_->isHidden()) content_->show();
+  proxy_->setFocus();
   QScreen* screen = QGuiApplication::primaryScreen();
   if (mode_ == DisplayMode::Windowed) {
     // Windows follow one another at the same place and size, as one screen.
@@ -317,6 +321,14 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
 bool ScaledHost::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) emit activated();
   return QWidget::event(e);
+}
+
+void ScaledHost::hideEvent(QHideEvent* e) {
+  // The content is shown only while its window is.
+  presenting_ = true;
+  if (!e->spontaneous()) content_->hide();
+  presenting_ = false;
+  QWidget::hideEvent(e);
 }
 
 void ScaledHost::closeEvent(QCloseEvent* e) {

@@ -72,7 +72,7 @@ class ScaledHost : public QWidget {
 
   // For content that shows and hides itself (the 3D window): the host shows
   // when the content shows and hides when it hides.
-  void setFollowContent(bool follow);
+  void setFollowContent(bool follow) { followContent_ = follow; }
 
   // The host on the screen: the one presented last that is still visible.
   static ScaledHost* OnScreen();
@@ -94,6 +94,7 @@ class ScaledHost : public QWidget {
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Rescale();
