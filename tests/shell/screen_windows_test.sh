@@ -23,6 +23,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number and writes it out once it listens.
+: >"$work/display"
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=
