@@ -168,6 +168,21 @@ TEST(ScaledHost, DialogsAreDrawnOverTheWindowOnTheScreenAndBlockIt) {
   }
 }
 
+TEST(ScaledHost, WindowsFollowOneAnotherAtTheSamePlaceAndSize) {
+  ScaledHost main(new QWidget, QSize(800, 600), DisplayMode::Windowed);
+  ScaledHost race(new QWidget, QSize(640, 480), DisplayMode::Windowed);
+  main.Present();
+  main.setGeometry(100, 80, 1000, 750);  // the player moved and resized it
+  race.Present();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(race.geometry(), QRect(100, 80, 1000, 750));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return race.view()->viewport()->size() == QSize(1000, 750); }));
+  EXPECT_DOUBLE_EQ(race.scale(), 750.0 / 480);
+  race.setGeometry(50, 40, 1200, 900);
+  main.Present();
+  EXPECT_EQ(main.geometry(), QRect(50, 40, 1200, 900));
+}
+
 TEST(ScaledHost, DropDownListsStayInsideTheScreen) {
   auto* content = new QWidget;
   auto* heats = new QComboBox(content);
