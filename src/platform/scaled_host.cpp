@@ -181,8 +181,11 @@ void ScaledHost::SetMode(DisplayMode mode) {
   const bool shown = isVisible();
   mode_ = mode;
   placed_ = false;
+  // New flags take the window down and up again: the content stays as it is.
+  switching_ = true;
   if (mode == DisplayMode::Windowed) setWindowState(windowState() & ~Qt::WindowFullScreen);
   ApplyWindowFlags();
+  switching_ = false;
   if (shown) Present();
 }
 
@@ -326,7 +329,7 @@ bool ScaledHost::event(QEvent* e) {
 void ScaledHost::hideEvent(QHideEvent* e) {
   // The content is shown only while its window is.
   presenting_ = true;
-  if (!e->spontaneous()) content_->hide();
+  if (!e->spontaneous() && !switching_) content_->hide();
   presenting_ = false;
   QWidget::hideEvent(e);
 }

@@ -109,7 +109,8 @@ class ScaledHost : public QWidget {
   std::function<bool()> closeGuard_;
   bool followContent_ = false;
   bool presenting_ = false;
-  bool placed_ = false;  // a window was sized and centred since the last mode switch
+  bool switching_ = false;  // between full screen and window
+  bool placed_ = false;     // a window was sized and centred since the last mode switch
   int overlays_ = 0;
 };
 
