@@ -21,11 +21,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +36,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -325,6 +329,7 @@ class Driver {
     WhileOpen("error_box", main(), [] { ShowErrorInBox("pastura.sav: cannot be read"); });
     WhileOpen("name_file_chooser", main(),
               [this] { ChooseNameFile(NameFileDialog::Open, &form()); });
+    ReplaceANameFile();
 
     Press(menu.startnewgamebutton);
     auto& setup = At<NewGamePage>(TForm1::startnewgame);
@@ -382,6 +387,62 @@ class Driver {
   }
 
  private:
+  // Saving over a name file: the chooser's question comes up over the
+  // chooser, on top of everything, and takes a click at its place on the
+  // screen.
+  void ReplaceANameFile() {
+    QFile(QStringLiteral("names.cow")).open(QIODevice::WriteOnly);
+    ScaledHost* host = main();
+    expecting_ = true;
+    QString problem = QStringLiteral("the question never came");
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(ScaledHost::Overlay());
+      if (!chooser || !WaitFor([&] { return chooser->isVisible(); })) return;
+      chooser->selectFile(QStringLiteral("names.cow"));
+      QTimer::singleShot(0, [&, chooser] {
+        QMessageBox* box = nullptr;
+        WaitFor([&] {
+          box = chooser->findChild<QMessageBox*>();
+          return box && box->isVisible();
+        });
+        if (!box) return chooser->reject();
+        check_.Screen("name_file_replace_question", host, [&] { return OverHost(host, box); });
+        QGraphicsProxyWidget* proxy = box->graphicsProxyWidget();
+        QGraphicsScene* scene = host->view()->scene();
+        const QPointF centre = proxy ? proxy->sceneBoundingRect().center() : QPointF();
+        QGraphicsItem* top = proxy ? scene->itemAt(centre, QTransform()) : nullptr;
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        if (!proxy || proxy->scene() != scene) {
+          problem = QStringLiteral("the question is not drawn over the screen");
+        } else if (!top || (top != proxy && !proxy->isAncestorOf(top))) {
+          problem = QStringLiteral("the question is covered");
+        } else if (!scene->sceneRect().contains(proxy->sceneBoundingRect())) {
+          problem = QStringLiteral("the question reaches off the screen");
+        } else if (!yes) {
+          problem = QStringLiteral("the question has no Yes");
+        } else {
+          problem.clear();
+          const QPointF at = proxy->mapToScene(QPointF(yes->mapTo(box, yes->rect().center())));
+          QTest::mouseClick(host->view()->viewport(), Qt::LeftButton, {},
+                            host->view()->mapFromScene(at));
+        }
+        if (box->isVisible()) {
+          // Not answered: out of the chooser too, so that nothing waits for ever.
+          box->reject();
+          QTimer::singleShot(0, chooser, [chooser] { chooser->reject(); });
+        }
+      });
+      static_cast<QDialog*>(chooser)->accept();  // "Save"
+    });
+    const QString chosen = ChooseNameFile(NameFileDialog::Save, &form());
+    expecting_ = false;
+    if (problem.isEmpty() && !chosen.endsWith(QStringLiteral("names.cow")))
+      problem = QStringLiteral("the click on Yes did not answer it");
+    Report(problem.isEmpty(),
+           QStringLiteral("replacing a name file: the chooser's question %1")
+               .arg(problem.isEmpty() ? QStringLiteral("is on top and answers") : problem));
+  }
+
   static void PressKey(ScaledHost* host, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(host->view()->viewport(), &press);
