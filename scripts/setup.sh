@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
+  # full-screen window tests: a small window manager and the X tools that inspect windows
+  openbox x11-utils
   # install checks
   desktop-file-utils appstream man-db
 )

@@ -16,8 +16,10 @@
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
+#include "game/state.h"
 #include "platform/game_text.h"
 #include "platform/picture_file.h"
+#include "platform/scaled_host.h"
 #include "ui/error_report.h"
 #include "ui/keyboard.h"
 #include "ui/style.h"
@@ -211,7 +213,7 @@ void TForm5::PresentOffer(const EventOffer& offer) {
   Notebook->setCurrentIndex(three ? eventsbefore2 : eventsbefore1);
   buttons.front()->setFocus();
   const ReturnFocus back;
-  exec();
+  ScaledHost::ExecOver(*this);
 }
 
 void TForm5::PresentNews(const NewsItem& item) {
@@ -221,7 +223,7 @@ void TForm5::PresentNews(const NewsItem& item) {
   ShowPicture(eventspic, item.picture);
   ColorButton1->setFocus();
   const ReturnFocus back;
-  exec();
+  ScaledHost::ExecOver(*this);
 }
 
 // An answer that fails closes the window before the failure is reported, so

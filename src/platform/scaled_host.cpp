@@ -1,16 +1,110 @@
 #include "platform/scaled_host.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pastura {
+
+namespace {
+
+std::vector<ScaledHost*>& Hosts() {
+  static std::vector<ScaledHost*> hosts;
+  return hosts;
+}
+
+ScaledHost*& LastPresented() {
+  static ScaledHost* last = nullptr;
+  return last;
+}
+
+std::vector<QDialog*>& Overlays() {
+  static std::vector<QDialog*> overlays;
+  return overlays;
+}
+
+std::function<void(DisplayMode)>& ModeSwitch() {
+  static std::function<void(DisplayMode)> modeSwitch;
+  return modeSwitch;
+}
+
+// Moves an embedded popup (a drop-down list, a menu) so that it lies inside
+// its scene: beyond the scene's edge it would be cut off by the view, or lie
+// off the screen.
+void KeepInsideScene(QGraphicsProxyWidget* proxy) {
+  if (!proxy || !proxy->scene()) return;
+  const QRectF area = proxy->scene()->sceneRect();
+  const QRectF r = proxy->sceneBoundingRect();
+  qreal dx = 0;
+  qreal dy = 0;
+  if (r.right() > area.right()) dx = area.right() - r.right();
+  if (r.left() + dx < area.left()) dx = area.left() - r.left();
+  if (r.bottom() > area.bottom()) dy = area.bottom() - r.bottom();
+  if (r.top() + dy < area.top()) dy = area.top() - r.top();
+  if (dx != 0 || dy != 0) proxy->moveBy(dx, dy);
+}
+
+bool IsModeKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_F11) return true;
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         key.modifiers().testFlag(Qt::AltModifier);
+}
+
+// Watches the whole application for what concerns every host: the keys
+// that switch the display mode, and popups that open inside a scene.
+class ScreenKeeper : public QObject {
+ public:
+  static void Install() {
+    static ScreenKeeper* keeper = nullptr;
+    if (keeper || !qApp) return;
+    keeper = new ScreenKeeper;
+    keeper->setParent(qApp);
+    qApp->installEventFilter(keeper);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && IsModeKey(*static_cast<QKeyEvent*>(e))) {
+      ScaledHost* host = ScaledHost::OnScreen();
+      if (!host) return false;
+      const DisplayMode mode =
+          host->mode() == DisplayMode::FullScreen ? DisplayMode::Windowed : DisplayMode::FullScreen;
+      if (ModeSwitch()) {
+        ModeSwitch()(mode);
+      } else {
+        for (ScaledHost* h : Hosts()) h->SetMode(mode);
+      }
+      return true;
+    }
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && widget->windowType() == Qt::Popup &&
+          widget->graphicsProxyWidget()) {
+        KeepInsideScene(widget->graphicsProxyWidget());
+        // The popup may still be placed after it is shown.
+        QPointer<QWidget> later(widget);
+        QTimer::singleShot(0, widget, [later] {
+          if (later) KeepInsideScene(later->graphicsProxyWidget());
+        });
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 QRect FitRect(QSize screen, QSize content) {
   if (content.isEmpty() || screen.isEmpty()) return {};
@@ -29,91 +123,93 @@ int RefreshPeriodMs(const QWidget* widget) {
 
 ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QWidget* parent)
     : QWidget(parent, Qt::Window), content_(content), contentSize_(contentSize), mode_(mode) {
+  ScreenKeeper::Install();
+  Hosts().push_back(this);
   setWindowTitle(content->windowTitle());
   setWindowIcon(content->windowIcon());
   content->setFixedSize(contentSize);
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(0);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
-  if (mode == DisplayMode::Windowed) {
-    EmbedWindowed();
-  } else {
-    EmbedFullScreen();
-  }
-}
+  setMinimumSize(contentSize / 4);
 
-// The content sits in the window at its own size.
-void ScaledHost::EmbedWindowed() {
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-  layout_->addWidget(content_);
-  content_->show();
-  setFixedSize(contentSize_);
-}
-
-// The content is drawn scaled into a view that fills the screen.
-void ScaledHost::EmbedFullScreen() {
-  setWindowFlags(Qt::Window);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (!view_) {
-    auto* scene = new QGraphicsScene(this);
-    scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
-    scene->setBackgroundBrush(Qt::black);
-    view_ = new QGraphicsView(scene, this);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setAlignment(Qt::AlignCenter);
-    view_->setBackgroundBrush(Qt::black);
-    view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                          QPainter::SmoothPixmapTransform);
-    // The view learns its size after the window's layout ran: scale then.
-    view_->viewport()->installEventFilter(this);
-    layout_->addWidget(view_);
-  }
-  proxy_ = view_->scene()->addWidget(content_);
+  auto* scene = new QGraphicsScene(this);
+  scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
+  scene->setBackgroundBrush(Qt::black);
+  view_ = new QGraphicsView(scene, this);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setBackgroundBrush(Qt::black);
+  view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                        QPainter::SmoothPixmapTransform);
+  // The view learns its size after the window's layout ran: scale then.
+  view_->viewport()->installEventFilter(this);
+  layout->addWidget(view_);
+  proxy_ = scene->addWidget(content_);
   proxy_->setPos(0, 0);
-  view_->show();
+  // Embedded, the content counts as shown; it starts as hidden as its
+  // window and shows with it.
+  content_->hide();
+  content_->installEventFilter(this);
+  ApplyWindowFlags();
+}
+
+ScaledHost::~ScaledHost() {
+  std::erase(Hosts(), this);
+  if (LastPresented() == this) LastPresented() = nullptr;
+  content_->removeEventFilter(this);
+}
+
+// Full screen: no frame of the window manager's, whatever it draws for
+// others. A window: the usual frame, so that it can be moved and resized.
+void ScaledHost::ApplyWindowFlags() {
+  if (mode_ == DisplayMode::FullScreen) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  } else {
+    setWindowFlags(Qt::Window);
+  }
 }
 
 void ScaledHost::SetMode(DisplayMode mode) {
   if (mode == mode_) return;
   const bool shown = isVisible();
   mode_ = mode;
-  if (mode == DisplayMode::Windowed) {
-    // Out of the scene and back into the window, at its own size.
-    proxy_->setWidget(nullptr);
-    delete proxy_;
-    proxy_ = nullptr;
-    view_->hide();
-    content_->setParent(this);
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    EmbedWindowed();
-  } else {
-    layout_->removeWidget(content_);
-    content_->setParent(nullptr);
-    EmbedFullScreen();
-  }
+  placed_ = false;
+  // New flags take the window down and up again: the content stays as it is.
+  switching_ = true;
+  if (mode == DisplayMode::Windowed) setWindowState(windowState() & ~Qt::WindowFullScreen);
+  ApplyWindowFlags();
+  switching_ = false;
   if (shown) Present();
 }
 
 bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {
-  if (view_ && watched == view_->viewport() && e->type() == QEvent::Resize) Rescale();
+  if (watched == view_->viewport() && e->type() == QEvent::Resize) Rescale();
+  // Closing the content (the window manager's close of the old desktop
+  // window, close() in code) is closing the window it is shown in.
+  if (watched == content_ && e->type() == QEvent::Close) {
+    e->ignore();
+    close();
+    return true;
+  }
+  if (watched == content_ && followContent_ && !presenting_) {
+    if (e->type() == QEvent::Show && !isVisible()) Present();
+    if (e->type() == QEvent::Hide && isVisible()) hide();
+  }
   return QWidget::eventFilter(watched, e);
 }
 
 double ScaledHost::scale() const {
-  if (!view_ || mode_ == DisplayMode::Windowed) return 1.0;
   return view_->transform().m11();
 }
 
 void ScaledHost::Rescale() {
-  if (!view_ || mode_ == DisplayMode::Windowed) return;
   const QRect fit = FitRect(view_->viewport()->size(), contentSize_);
   if (fit.isEmpty()) return;
   const double s = static_cast<double>(fit.width()) / contentSize_.width();
@@ -122,24 +218,120 @@ void ScaledHost::Rescale() {
 }
 
 void ScaledHost::Present() {
+  presenting_ = true;
+  // One window of the game on the screen at a time.
+  for (ScaledHost* other : Hosts()) {
+    if (other != this && other->isVisible()) other->hide();
+  }
+  if (content_->isHidden()) content_->show();
+  proxy_->setFocus();
+  QScreen* screen = QGuiApplication::primaryScreen();
   if (mode_ == DisplayMode::Windowed) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.center() - QPoint(contentSize_.width() / 2, contentSize_.height() / 2));
+    // Windows follow one another at the same place and size, as one screen.
+    const ScaledHost* previous = LastPresented();
+    if (previous && previous != this && previous->mode_ == DisplayMode::Windowed &&
+        previous->placed_) {
+      setGeometry(previous->geometry());
+      placed_ = true;
     }
+    if (!placed_) {
+      resize(contentSize_);
+      if (screen) move(screen->availableGeometry().center() - rect().center());
+      placed_ = true;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     show();
   } else {
     // Covers the screen even where no window manager honours full screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    if (screen) setGeometry(screen->geometry());
     showFullScreen();
   }
   raise();
   activateWindow();
+  view_->setFocus();
+  LastPresented() = this;
+  presenting_ = false;
+}
+
+ScaledHost* ScaledHost::OnScreen() {
+  if (LastPresented() && LastPresented()->isVisible()) return LastPresented();
+  for (ScaledHost* host : Hosts()) {
+    if (host->isVisible()) return host;
+  }
+  return nullptr;
+}
+
+int ScaledHost::ExecOver(QDialog& dialog) {
+  ScaledHost* host = OnScreen();
+  if (!host || dialog.parentWidget() || dialog.graphicsProxyWidget()) return dialog.exec();
+  return host->ExecOverlay(dialog);
+}
+
+QDialog* ScaledHost::Overlay() {
+  return Overlays().empty() ? nullptr : Overlays().back();
+}
+
+void ScaledHost::SetModeSwitch(std::function<void(DisplayMode)> modeSwitch) {
+  ModeSwitch() = std::move(modeSwitch);
+}
+
+// The dialog becomes a panel of the scene that blocks the rest of it, drawn
+// centred over a shade of the content (shrunk where it would not fit), so it
+// scales, and moves between full screen and window, with everything else.
+int ScaledHost::ExecOverlay(QDialog& dialog) {
+  QGraphicsScene* scene = view_->scene();
+  const qreal z = 1000.0 + 10.0 * overlays_;
+  auto* shade = scene->addRect(scene->sceneRect(), Qt::NoPen, QColor(0, 0, 0, 110));
+  shade->setZValue(z);
+  QGraphicsProxyWidget* proxy = scene->addWidget(&dialog);
+  proxy->setZValue(z + 1);
+  proxy->setFlag(QGraphicsItem::ItemIsPanel);
+  proxy->setPanelModality(QGraphicsItem::SceneModal);
+  const QSizeF size = dialog.size();
+  const qreal fit =
+      std::min({1.0, contentSize_.width() / size.width(), contentSize_.height() / size.height()});
+  proxy->setScale(fit);
+  const QPointF place((contentSize_.width() - size.width() * fit) / 2,
+                      (contentSize_.height() - size.height() * fit) / 2);
+  proxy->setPos(place);
+  ++overlays_;
+  Overlays().push_back(&dialog);
+  // Once shown: back to the centre should showing have moved it, and the
+  // keyboard goes to the dialog.
+  QPointer<QGraphicsProxyWidget> shown(proxy);
+  QTimer::singleShot(0, proxy, [shown, place, scene] {
+    if (!shown) return;
+    shown->setPos(place);
+    scene->setActivePanel(shown);
+  });
+  struct Restore {
+    ScaledHost& host;
+    QDialog& dialog;
+    QGraphicsProxyWidget* proxy;
+    QGraphicsRectItem* shade;
+    ~Restore() {
+      std::erase(Overlays(), &dialog);
+      --host.overlays_;
+      proxy->setWidget(nullptr);
+      delete proxy;
+      delete shade;
+      if (host.overlays_ == 0 && host.proxy_) host.proxy_->setFocus();
+    }
+  } restore{*this, dialog, proxy, shade};
+  return dialog.exec();
 }
 
 bool ScaledHost::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) emit activated();
   return QWidget::event(e);
+}
+
+void ScaledHost::hideEvent(QHideEvent* e) {
+  // The content is shown only while its window is.
+  presenting_ = true;
+  if (!e->spontaneous() && !switching_) content_->hide();
+  presenting_ = false;
+  QWidget::hideEvent(e);
 }
 
 void ScaledHost::closeEvent(QCloseEvent* e) {

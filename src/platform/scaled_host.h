@@ -4,11 +4,19 @@
 //   auto* host = new ScaledHost(content, QSize(640, 480), DisplayMode::FullScreen);
 //   host->Present();   // shows it; Hide()/Present() again when screens change
 //
-// FullScreen: the window covers the screen in black and the content is scaled
-// up uniformly (down, on a smaller screen) and centred; mouse and keyboard
-// reach the content's controls at their scaled places.
-// Windowed ("-window"): a bordered window of exactly the content's size that
-// cannot be resized, centred on the screen.
+// The content is always drawn into a view and scaled uniformly to the largest
+// size that fits, centred on black; mouse and keyboard reach its controls at
+// their scaled places.
+// FullScreen: a frameless window that covers the screen.
+// Windowed ("-window"): a bordered window that opens at the content's size
+// and can be resized; the content scales with it.
+//
+// One screen: presenting a host hides every other host, so the game shows
+// one window at a time. Dialogs go through `ExecOver`, which draws them over
+// the content of the host on the screen, scaled with it, instead of opening a
+// desktop window of their own. Drop-down lists and other popups of the
+// content are kept inside the content's area. F11 and Alt+Enter switch
+// between full screen and window at any time.
 //
 // The host takes ownership of the content. Its caption is the content's
 // windowTitle() at construction. `activated()` is emitted each time the
@@ -21,9 +29,9 @@
 #include <QWidget>
 #include <functional>
 
+class QDialog;
 class QGraphicsProxyWidget;
 class QGraphicsView;
-class QVBoxLayout;
 
 namespace pastura {
 
@@ -42,14 +50,17 @@ class ScaledHost : public QWidget {
 
  public:
   ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QWidget* parent = nullptr);
+  ~ScaledHost() override;
 
   QWidget* content() const { return content_; }
   DisplayMode mode() const { return mode_; }
   QSize contentSize() const { return contentSize_; }
-  // The scale the content is drawn at (1 in a window).
+  // The scale the content is drawn at.
   double scale() const;
+  QGraphicsView* view() const { return view_; }
 
-  // Shows the window full screen or as a centred fixed window and activates it.
+  // Shows the window full screen or as a window, hides every other host and
+  // activates it.
   void Present();
   // Switches between full screen and window at once; a shown window is
   // presented again in the new mode.
@@ -59,6 +70,22 @@ class ScaledHost : public QWidget {
   // keeps it open. Without a guard every close goes through.
   void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
+  // For content that shows and hides itself (the 3D window): the host shows
+  // when the content shows and hides when it hides.
+  void setFollowContent(bool follow) { followContent_ = follow; }
+
+  // The host on the screen: the one presented last that is still visible.
+  static ScaledHost* OnScreen();
+  // Runs `dialog` modally over the content of the host on the screen, scaled
+  // with it, and returns its result. With no host on the screen, or for a
+  // dialog that has a parent, it is the dialog's own exec().
+  static int ExecOver(QDialog& dialog);
+  // The dialog ExecOver is running, the innermost one (nullptr when none).
+  static QDialog* Overlay();
+  // What F11 and Alt+Enter do with the mode they ask for; by default every
+  // host switches.
+  static void SetModeSwitch(std::function<void(DisplayMode)> modeSwitch);
+
  signals:
   void activated();
   void closed();
@@ -67,19 +94,24 @@ class ScaledHost : public QWidget {
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Rescale();
-  void EmbedWindowed();
-  void EmbedFullScreen();
+  void ApplyWindowFlags();
+  int ExecOverlay(QDialog& dialog);
 
   QWidget* content_;
   QSize contentSize_;
   DisplayMode mode_;
   QGraphicsView* view_ = nullptr;
   QGraphicsProxyWidget* proxy_ = nullptr;
-  QVBoxLayout* layout_ = nullptr;
   std::function<bool()> closeGuard_;
+  bool followContent_ = false;
+  bool presenting_ = false;
+  bool switching_ = false;  // between full screen and window
+  bool placed_ = false;     // a window was sized and centred since the last mode switch
+  int overlays_ = 0;
 };
 
 }  // namespace pastura

@@ -93,7 +93,7 @@ void TForm6::BuildControls() {
 
 void TForm6::Open() {
   DXDraw3dInitialize();
-  if (!parentWidget()) {
+  if (!parentWidget() && !graphicsProxyWidget()) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
   }

@@ -15,6 +15,7 @@
 #include "game/registry_care.h"
 #include "game/state.h"
 #include "platform/game_text.h"
+#include "platform/scaled_host.h"
 #include "shell/start_up.h"
 #include "ui/error_report.h"
 #include "ui/grid_view.h"
@@ -50,7 +51,15 @@ void StyleChoice(QRadioButton* b) {
 }  // namespace
 
 QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
-  QFileDialog dialog(parent);
+  // Qt's own chooser, drawn over the game's screen and scaled with it (with
+  // no screen of the game, a window over `parent`); its questions, such as
+  // whether to replace a file, open inside it.
+  const bool overScreen = ScaledHost::OnScreen() != nullptr;
+  QFileDialog dialog(overScreen ? nullptr : parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(kind == NameFileDialog::Save ? QStringLiteral("Save names")
+                                                     : QStringLiteral("Load names"));
+  dialog.resize(600, 400);
   dialog.setNameFilter(kNameFileFilter);
   dialog.setDefaultSuffix(QStringLiteral("cow"));
   if (kind == NameFileDialog::Save) {
@@ -60,7 +69,8 @@ QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (ScaledHost::ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
   return dialog.selectedFiles().constFirst();
 }
 

@@ -94,12 +94,29 @@ Program::Program(const CommandLine& commandLine) {
   raceHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
   QObject::connect(raceHost, &ScaledHost::closed, raceHost, [main] { main->Quit(); });
   if (!CurrentSettings().fullScreen) raceHost->SetMode(DisplayMode::Windowed);
+  // The 3D window (races, intro, credits) on the same screen, shown and
+  // hidden as it shows and hides itself.
+  form6_ = new TForm6;
+  auto* sceneHost = new ScaledHost(
+      form6_, form6_->size(),
+      CurrentSettings().fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
+  sceneHost->setFollowContent(true);
+  form6Owner_ = sceneHost;
   // A changed setting takes effect at once.
-  SetSettingsApplier([main, raceHost](const GameSettings& s) {
-    SoundDevice::Instance().SetLevels(s.EffectsLevel(), s.MusicLevel());
-    const DisplayMode mode = s.fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed;
-    main->SetFullScreen(s.fullScreen);
+  auto applyMode = [main, raceHost, sceneHost](DisplayMode mode) {
+    main->SetFullScreen(mode == DisplayMode::FullScreen);
     raceHost->SetMode(mode);
+    sceneHost->SetMode(mode);
+  };
+  SetSettingsApplier([applyMode](const GameSettings& s) {
+    SoundDevice::Instance().SetLevels(s.EffectsLevel(), s.MusicLevel());
+    applyMode(s.fullScreen ? DisplayMode::FullScreen : DisplayMode::Windowed);
+  });
+  // F11 and Alt+Enter switch every window at once for this run; the settings
+  // page shows the switch and stores it only when the player saves there.
+  ScaledHost::SetModeSwitch([applyMode](DisplayMode mode) {
+    CurrentSettings().fullScreen = mode == DisplayMode::FullScreen;
+    applyMode(mode);
   });
   // "Ok" on the conditions page: the main window gives up the screen and its
   // sound, the race window takes them for the heat.
@@ -173,7 +190,8 @@ Program::Program(const CommandLine& commandLine) {
   });
   form5_ = std::make_unique<TForm5>();
   SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
-  form6_ = std::make_unique<TForm6>();
+  sceneHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
+  QObject::connect(sceneHost, &ScaledHost::closed, sceneHost, [main] { main->Quit(); });
   form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
                         [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
@@ -217,7 +235,8 @@ Program::~Program() {
   SetDialogPresenter(nullptr);
   SetProblemReport(nullptr);
   SetHeatCycleHooks(nullptr);  // the event window goes with this program
-  form6_.reset();
+  ScaledHost::SetModeSwitch({});
+  delete form6Owner_;
   form5_.reset();
   delete form3Owner_;
   raceWaves_.reset();

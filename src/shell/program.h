@@ -49,7 +49,8 @@ class Program {
   QWidget* form3_ = nullptr;  // owned by its host, or by this when not hosted
   QWidget* form3Owner_ = nullptr;
   std::unique_ptr<TForm5> form5_;
-  std::unique_ptr<TForm6> form6_;
+  TForm6* form6_ = nullptr;  // owned by its host
+  QWidget* form6Owner_ = nullptr;
 };
 
 }  // namespace pastura

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/state.h"
 #include "platform/game_text.h"
+#include "platform/scaled_host.h"
 #include "ui/error_report.h"
 #include "ui/keyboard.h"
 #include "ui/style.h"
@@ -30,6 +30,8 @@ void MakeTeal(QDialog* dialog, QSize size) {
 }
 
 void CentreOnScreen(QWidget* window) {
+  // Drawn over the game's screen, the dialog is placed by its host.
+  if (window->graphicsProxyWidget()) return;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
@@ -119,13 +121,13 @@ void TForm4::showEvent(QShowEvent* e) {
 void WindowDialogPresenter::PresentMessage(const std::string& text) {
   game.messageText = text;
   const ReturnFocus back;
-  information_.exec();
+  ScaledHost::ExecOver(information_);
 }
 
 bool WindowDialogPresenter::PresentQuestion(const std::string& text) {
   game.questionText = text;
   const ReturnFocus back;
-  yesNo_.exec();
+  ScaledHost::ExecOver(yesNo_);
   return game.answer;
 }
 

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/scaled_host.h"
+
 namespace pastura {
 
 namespace {
@@ -14,7 +16,8 @@ ErrorReport& Installed() {
 void ShowErrorBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Pastura 3"),
                   QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
+  // Over the game's screen, never underneath it.
+  ScaledHost::ExecOver(box);
 }
 }  // namespace
 

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPushButton>
 
 #include "meeting/game_window_fixture.h"
@@ -261,7 +264,10 @@ TEST_F(IntroWindow, CreditsScrollOverLoopedMusicUntilEscape) {
   EXPECT_LE(std::abs(2 * texts[0].topLeft.x() + width - 640), 1);
 
   // What the player sees: the logo is drawn over the GL view.
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  // The window is drawn in the scene of the screen it is shown on.
+  ASSERT_NE(window().graphicsProxyWidget(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(
+      window().graphicsProxyWidget()->scene()->views().constFirst()->window()));
   const QImage shown = window().grab().toImage();
   const SceneOverlay::Picture* logo = nullptr;
   for (const SceneOverlay::Picture& picture : window().overlay()->pictures())

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
+
+#include "shell/ui_helpers.h"
 
 namespace pastura {
 namespace {
@@ -28,16 +36,35 @@ TEST(ScaledHost, ContentFillsTheScreenUniformlyAndCentred) {
         << c.screen.width() << "x" << c.screen.height();
 }
 
-TEST(ScaledHost, WindowedHostIsExactlyTheContentSize) {
+TEST(ScaledHost, WindowedHostOpensAtTheContentSizeAndScalesWithIt) {
   auto* content = new QWidget;
   content->setWindowTitle(QStringLiteral("Pastura 3"));
   ScaledHost host(content, QSize(640, 480), DisplayMode::Windowed);
   host.Present();
   EXPECT_EQ(host.size(), QSize(640, 480));
-  EXPECT_EQ(host.minimumSize(), host.maximumSize());
   EXPECT_EQ(host.windowTitle(), QStringLiteral("Pastura 3"));
-  EXPECT_EQ(content->mapTo(&host, QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(host.view()->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
   EXPECT_EQ(host.scale(), 1.0);
+  EXPECT_FALSE(host.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+  // A window the player can resize: the content keeps its shape, centred.
+  EXPECT_NE(host.minimumSize(), host.maximumSize());
+  struct Case {
+    QSize window;
+    double scale;
+    QPoint origin;
+  };
+  const Case cases[] = {
+      {{1280, 960}, 2.0, {0, 0}},
+      {{1000, 480}, 1.0, {180, 0}},
+      {{320, 400}, 0.5, {0, 80}},
+  };
+  for (const Case& c : cases) {
+    host.resize(c.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.view()->viewport()->size() == c.window; }));
+    EXPECT_DOUBLE_EQ(host.scale(), c.scale) << c.window.width();
+    EXPECT_EQ(host.view()->mapFromScene(QPointF(0, 0)), c.origin) << c.window.width();
+  }
 }
 
 TEST(ScaledHost, FullScreenContentTakesClicksAtItsScaledPlace) {
@@ -69,6 +96,112 @@ TEST(ScaledHost, FullScreenContentTakesClicksAtItsScaledPlace) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(10, 10)));
   EXPECT_EQ(clicks, 1);
   EXPECT_GE(activations, 1);
+}
+
+// One screen: the dialogs are drawn over the window on the screen and block
+// it; presenting a window hides the others; F11 and Alt+Enter switch modes.
+TEST(ScaledHost, DialogsAreDrawnOverTheWindowOnTheScreenAndBlockIt) {
+  auto* content = new QWidget;
+  auto* under = new QPushButton(QStringLiteral("Under"), content);
+  under->setGeometry(0, 0, 400, 300);
+  int underClicks = 0;
+  QObject::connect(under, &QPushButton::clicked, [&underClicks] { ++underClicks; });
+  ScaledHost host(content, QSize(400, 300), DisplayMode::FullScreen);
+  host.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_EQ(ScaledHost::OnScreen(), &host);
+
+  QDialog dialog;
+  dialog.setFixedSize(200, 100);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+  ok->setGeometry(120, 70, 70, 24);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  struct Seen {
+    bool embedded = false;
+    QRectF place;
+    int underClicks = -1;
+  } seen;
+  testing::AnswerNextModal([&](QWidget* modal) {
+    if (modal != &dialog) return false;
+    QGraphicsProxyWidget* proxy = dialog.graphicsProxyWidget();
+    seen.embedded = proxy && proxy->scene() == host.view()->scene();
+    if (!seen.embedded) return false;
+    seen.place = proxy->sceneBoundingRect();
+    // A click on the window beside the dialog does not reach it.
+    QTest::mouseClick(host.view()->viewport(), Qt::LeftButton, {},
+                      host.view()->mapFromScene(QPointF(20, 20)));
+    seen.underClicks = underClicks;
+    // The dialog's own button, at its scaled place on the screen.
+    QTest::mouseClick(host.view()->viewport(), Qt::LeftButton, {},
+                      host.view()->mapFromScene(proxy->mapToScene(QPointF(155, 82))));
+    return true;
+  });
+  EXPECT_EQ(ScaledHost::ExecOver(dialog), QDialog::Accepted);
+  EXPECT_TRUE(seen.embedded);
+  EXPECT_EQ(seen.place, QRectF(100, 100, 200, 100)) << "centred over the content";
+  EXPECT_EQ(seen.underClicks, 0);
+  EXPECT_EQ(ScaledHost::Overlay(), nullptr);
+  EXPECT_EQ(dialog.graphicsProxyWidget(), nullptr) << "given back after use";
+  // The window takes clicks again.
+  QTest::mouseClick(host.view()->viewport(), Qt::LeftButton, {},
+                    host.view()->mapFromScene(QPointF(20, 20)));
+  EXPECT_EQ(underClicks, 1);
+
+  // A second window takes the screen from the first.
+  ScaledHost other(new QWidget, QSize(640, 480), DisplayMode::FullScreen);
+  other.Present();
+  EXPECT_FALSE(host.isVisible());
+  EXPECT_EQ(ScaledHost::OnScreen(), &other);
+
+  // F11 and Alt+Enter switch every window between full screen and window.
+  for (const auto& [key, modifiers, mode] :
+       {std::tuple{Qt::Key_F11, Qt::NoModifier, DisplayMode::Windowed},
+        std::tuple{Qt::Key_Return, Qt::AltModifier, DisplayMode::FullScreen},
+        std::tuple{Qt::Key_Enter, Qt::AltModifier, DisplayMode::Windowed}}) {
+    QTest::keyClick(other.view()->viewport(), key, modifiers);
+    EXPECT_EQ(other.mode(), mode) << key;
+    EXPECT_EQ(host.mode(), mode) << key;
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_FALSE(host.isVisible());
+    EXPECT_EQ(other.windowFlags().testFlag(Qt::FramelessWindowHint),
+              mode == DisplayMode::FullScreen);
+  }
+}
+
+TEST(ScaledHost, WindowsFollowOneAnotherAtTheSamePlaceAndSize) {
+  ScaledHost main(new QWidget, QSize(800, 600), DisplayMode::Windowed);
+  ScaledHost race(new QWidget, QSize(640, 480), DisplayMode::Windowed);
+  main.Present();
+  main.setGeometry(100, 80, 1000, 750);  // the player moved and resized it
+  race.Present();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(race.geometry(), QRect(100, 80, 1000, 750));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return race.view()->viewport()->size() == QSize(1000, 750); }));
+  EXPECT_DOUBLE_EQ(race.scale(), 750.0 / 480);
+  race.setGeometry(50, 40, 1200, 900);
+  main.Present();
+  EXPECT_EQ(main.geometry(), QRect(50, 40, 1200, 900));
+}
+
+TEST(ScaledHost, DropDownListsStayInsideTheScreen) {
+  auto* content = new QWidget;
+  auto* heats = new QComboBox(content);
+  for (int n : {50, 40, 30, 20, 10, 5}) heats->addItem(QString::number(n));
+  heats->setGeometry(300, 560, 100, 24);  // near the bottom edge
+  ScaledHost host(content, QSize(800, 600), DisplayMode::FullScreen);
+  host.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  heats->showPopup();
+  QWidget* popup = heats->view()->window();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
+  QGraphicsProxyWidget* proxy = popup->graphicsProxyWidget();
+  ASSERT_NE(proxy, nullptr);
+  QTest::qWait(20);  // the list is placed again once shown
+  const QRectF place = proxy->sceneBoundingRect();
+  EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(place))
+      << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+  EXPECT_GE(place.height(), 6 * 10) << "every choice shown";
+  heats->hidePopup();
 }
 
 }  // namespace

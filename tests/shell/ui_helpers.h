@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/scaled_host.h"
 #include "ui/error_report.h"
 
 namespace pastura::testing {
@@ -21,6 +25,17 @@ inline bool Click(QAbstractButton* button) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   QTest::mouseClick(button, Qt::LeftButton);
   return true;
+}
+
+// The widget the keyboard goes to. A window of the game draws its content in
+// a scene: the application's focus is then the view, which hands the keys on
+// to the focused widget inside.
+inline QWidget* FocusedWidget() {
+  QWidget* focus = QApplication::focusWidget();
+  auto* view = qobject_cast<QGraphicsView*>(focus);
+  if (!view || !view->scene()) return focus;
+  auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+  return proxy && proxy->widget() ? proxy->widget()->focusWidget() : focus;
 }
 
 // Answers the next modal dialog: polls for it, hands it to `answer` once, and
@@ -34,6 +49,9 @@ inline void AnswerNextModal(std::function<bool(QWidget*)> answer, int giveUpMs =
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, clock, answer, giveUpMs] {
     QWidget* modal = QApplication::activeModalWidget();
+    // A dialog drawn over the game's screen is modal inside the screen's scene.
+    if (QDialog* overlay = ScaledHost::Overlay(); !modal && overlay && overlay->isVisible())
+      modal = overlay;
     const bool late = clock->elapsed() > giveUpMs;
     if (!modal && !late) return;
     poll->stop();
