@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/state.h"
 #include "platform/game_text.h"
 #include "platform/scaled_host.h"
 #include "ui/error_report.h"

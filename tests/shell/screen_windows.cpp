@@ -279,7 +279,7 @@ class Driver {
       QDialog* dialog = ScaledHost::Overlay();
       if (expecting_ || !dialog || !dialog->isVisible()) return;
       std::printf("closed a dialog of the game: %s\n",
-                  (messageText + " / " + questionText).c_str());
+                  (game.messageText + " / " + game.questionText).c_str());
       dialog->done(QDialog::Rejected);
     });
     answerer_.start();
