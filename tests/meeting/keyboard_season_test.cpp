@@ -514,6 +514,11 @@ TEST_F(MenuKeyboard, EscapeTakesEachWayBack) {
 }
 
 // No button of any window is kept from the keyboard: each one Tab can reach.
+// The class of each window of the game: the main window, both dialogs, both
+// race windows and the event window.
+constexpr const char* kWindowClasses[] = {"MainWindow",  "InformationDialog", "RaceWindow2d",
+                                          "YesNoDialog", "EventWindow",       "SceneWindow3d"};
+
 TEST_F(MenuKeyboard, EveryButtonOfEveryWindowTakesTheFocusByTab) {
   std::set<std::string> windows;
   for (QWidget* w : QApplication::allWidgets()) {
@@ -522,14 +527,15 @@ TEST_F(MenuKeyboard, EveryButtonOfEveryWindowTakesTheFocusByTab) {
     std::string window = "?";
     for (QWidget* at = button; at; at = at->parentWidget()) {
       const std::string name = at->metaObject()->className();
-      if (name.rfind("pastura::TForm", 0) == 0) window = name.substr(9);
+      for (const char* form : kWindowClasses) {
+        if (name == std::string("pastura::") + form) window = form;
+      }
     }
     windows.insert(window);
     EXPECT_EQ(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
         << window << " " << button->objectName().toStdString();
   }
-  // The main window, both dialogs, both race windows and the event window.
-  for (const char* window : {"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6"}) {
+  for (const char* window : kWindowClasses) {
     EXPECT_EQ(windows.count(window), 1u) << window << " was not looked at";
   }
 }
