@@ -21,9 +21,17 @@ constexpr int kMinMixerChannels = 8;
 // The intro wave decoded from the largest intro music allowed, with room.
 constexpr std::size_t kMaxWaveFileBytes = 1024u * 1024 * 1024;
 
-// A regular file only, opened without blocking (a pipe in place of a wave
-// would wait for a writer for ever); nothing when it cannot be read.
+// A built-in wave (a Qt resource, ":/...") is read from memory; a wave on
+// disk only from a regular file, opened without blocking (a pipe in place of a
+// wave would wait for a writer for ever). Nothing when it cannot be read.
 QByteArray ReadAll(const std::string& path) {
+  if (path.starts_with(':')) {
+    QFile resource(QString::fromStdString(path));
+    if (!resource.open(QIODevice::ReadOnly) ||
+        resource.size() > static_cast<qint64>(kMaxWaveFileBytes))
+      return {};
+    return resource.readAll();
+  }
   try {
     const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),

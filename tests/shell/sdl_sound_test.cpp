@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/asset_catalog.h"
 #include "scratch_dir.h"
 
 namespace pastura {
@@ -99,6 +100,31 @@ TEST_F(Sound, WavesPlayOnTheirOwnChannelsAtTheirVolume) {
   EXPECT_TRUE(list.IsPlaying("once"));
   list.StopAll();
   EXPECT_FALSE(list.IsPlaying("once"));
+}
+
+// The built-in waves are Qt resources, not files: every wave of every list the
+// windows carry must load and play, or the game is silent.
+TEST(BuiltInSound, EveryWaveOfEveryListPlays) {
+  SoundDevice device;
+  device.Open();
+  ASSERT_TRUE(device.IsOpen()) << "the dummy audio driver should open";
+  const std::pair<std::string_view, std::span<const WaveEntry>> lists[] = {
+      {kMainWaveFolder, MainWaveList()},
+      {kRaceWaveFolder, RaceWaveList()},
+      {kSceneWaveFolder, SceneWaveList()},
+  };
+  for (const auto& [folder, waves] : lists) {
+    ::testing::internal::CaptureStderr();
+    SdlWaveList list(folder, waves, device);
+    for (const WaveEntry& wave : waves) {
+      EXPECT_TRUE(list.Has(wave.name)) << folder << "/" << wave.name;
+      list.Play(wave.name);
+      EXPECT_TRUE(list.IsPlaying(wave.name)) << folder << "/" << wave.name;
+      list.Stop(wave.name);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "") << folder;
+  }
 }
 
 TEST_F(Sound, ListsKeepApartAndSurviveAReset) {
