@@ -147,6 +147,9 @@ void MainMenuPage::ShowFirstRun() {
   ResetFirstRun();
   firstrunpanel->show();
   firstrunpanel->raise();
+  // OK is what a player goes on with: Enter right away unpacks, and the check
+  // box is one Tab away.
+  firstrunokbutton->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Main menu --------------------------------------------------------------

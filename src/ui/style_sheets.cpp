@@ -71,7 +71,11 @@ QString LineupLabelStyle() {
 }
 
 QString LimeTextStyle(const char* widgetClass) {
-  return QString::fromLatin1(widgetClass) + QStringLiteral(" { color: #00ff00; }");
+  // A check box or radio button with the focus turns pale yellow, so the
+  // keyboard's place shows without moving the text.
+  const QString cls = QString::fromLatin1(widgetClass);
+  return cls + QStringLiteral(" { color: #00ff00; }") + cls +
+         QStringLiteral(":focus { color: #ffff80; }");
 }
 
 QString MemoStyle(MemoLook look) {
