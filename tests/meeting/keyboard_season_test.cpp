@@ -116,6 +116,9 @@ class KeyboardSeason : public testing::GameWindow {
   void AnswerModal() {
     if (inFlight_) return;
     QWidget* modal = QApplication::activeModalWidget();
+    // A dialog drawn over the game's screen is modal inside the screen's scene.
+    if (QDialog* overlay = ScaledHost::Overlay(); !modal && overlay && overlay->isVisible())
+      modal = overlay;
     if (!modal) return;
     std::vector<Step> steps = Decide(modal);
     if (++answers_ > 300 || steps.empty()) {
