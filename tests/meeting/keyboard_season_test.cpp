@@ -119,7 +119,10 @@ class KeyboardSeason : public testing::GameWindow {
     // A dialog drawn over the game's screen is modal inside the screen's scene.
     if (QDialog* overlay = ScaledHost::Overlay(); !modal && overlay && overlay->isVisible())
       modal = overlay;
-    if (!modal) return;
+    // A window whose keys are still being sent is not answered twice (each
+    // key lets the poll run again); one its keys open is answered in turn.
+    if (!modal || std::find(answering_.begin(), answering_.end(), modal) != answering_.end())
+      return;
     std::vector<Step> steps = Decide(modal);
     if (++answers_ > 300 || steps.empty()) {
       unexpected.push_back(modal->objectName().toStdString());
@@ -129,6 +132,7 @@ class KeyboardSeason : public testing::GameWindow {
     inFlight_ = true;
     QTimer::singleShot(0, modal, [this, modal, steps] {
       inFlight_ = false;
+      answering_.push_back(modal);
       for (const Step& step : steps) {
         QWidget* target = Focus();
         if (!target || target->window() != modal) {
@@ -140,6 +144,7 @@ class KeyboardSeason : public testing::GameWindow {
           QTest::keyClicks(target, step.text);
         }
       }
+      answering_.erase(std::find(answering_.begin(), answering_.end(), modal));
     });
   }
 
@@ -295,6 +300,7 @@ class KeyboardSeason : public testing::GameWindow {
 
   QTimer poll_;
   bool inFlight_ = false;
+  std::vector<const QWidget*> answering_;
   int answers_ = 0;
 
   std::vector<std::string> messages;
