@@ -1,17 +1,20 @@
 #include "ui/keyboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <algorithm>
+#include <cstdlib>
 
 namespace pastura {
 
@@ -44,18 +47,63 @@ bool Usable(const QWidget* w) {
   return w && w->isVisible() && w->isEnabled();
 }
 
-// The buttons a radio button shares its choice with (itself included).
-QList<QAbstractButton*> ChoicePeers(QRadioButton* radio) {
-  if (QButtonGroup* group = radio->group()) {
+// The buttons a button shares its choice with (itself included).
+QList<QAbstractButton*> ChoicePeers(QAbstractButton* button) {
+  if (QButtonGroup* group = button->group()) {
     if (group->exclusive()) return group->buttons();
-    return {radio};
+    return {button};
   }
-  if (!radio->autoExclusive() || !radio->parentWidget()) return {radio};
+  if (!button->autoExclusive() || !button->parentWidget()) return {button};
   QList<QAbstractButton*> peers;
-  for (auto* b : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-    if (b->autoExclusive()) peers.append(b);
+  for (auto* b :
+       button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->autoExclusive() && !b->group()) peers.append(b);
   }
   return peers;
+}
+
+// The arrow keys inside a choice: the focus, and the check with it, go to the
+// nearest usable button of the choice in the arrow's direction. Qt's buttons
+// do this only while they are the application's focus widget, which a button
+// drawn in a scaled view never is (the view is), so the game does it for
+// every window alike. Returns the button moved to, or nullptr when there is
+// none that way.
+QAbstractButton* MoveInChoice(QAbstractButton* from, int key) {
+  const QList<QAbstractButton*> peers = ChoicePeers(from);
+  if (peers.size() < 2) return nullptr;
+  QWidget* window = from->window();
+  const QRect here(from->mapTo(window, QPoint(0, 0)), from->size());
+  const QPoint goal = here.center();
+  const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+  QAbstractButton* best = nullptr;
+  qint64 bestScore = 0;
+  for (QAbstractButton* b : peers) {
+    if (b == from || b->window() != window || !Usable(b)) continue;
+    const QRect there(b->mapTo(window, QPoint(0, 0)), b->size());
+    const QPoint p = there.center();
+    const bool ahead = key == Qt::Key_Up     ? p.y() < goal.y()
+                       : key == Qt::Key_Down ? p.y() > goal.y()
+                       : key == Qt::Key_Left ? p.x() < goal.x()
+                                             : p.x() > goal.x();
+    if (!ahead) continue;
+    // Buttons in line with this one first, nearest along the arrow; then
+    // the rest by distance.
+    const qint64 dx = std::abs(p.x() - goal.x());
+    const qint64 dy = std::abs(p.y() - goal.y());
+    const bool inLine = vertical ? there.left() < here.right() && here.left() < there.right()
+                                 : there.top() < here.bottom() && here.top() < there.bottom();
+    const qint64 score = inLine ? (vertical ? (dy << 16) + dx : (dx << 16) + dy)
+                                : (qint64{1} << 40) + dx * dx + dy * dy;
+    if (!best || score < bestScore) {
+      best = b;
+      bestScore = score;
+    }
+  }
+  if (!best) return nullptr;
+  if (from->isChecked() && best->isCheckable()) best->click();
+  const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+  best->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  return best;
 }
 
 // A choice of radio buttons is one stop: its checked button, or its first
@@ -146,6 +194,20 @@ bool MoveFocus(QWidget* from, bool forward) {
   return true;
 }
 
+// A list or grid that has the keyboard has a current row: Qt gives it the
+// first one when the view takes the focus, but a view drawn in a scaled
+// screen is not told when it does. Without it Enter would activate nothing
+// and the first arrow would only choose where to start.
+void GiveCurrentRow(QAbstractItemView* view) {
+  QAbstractItemModel* model = view->model();
+  QItemSelectionModel* selection = view->selectionModel();
+  if (!model || !selection || view->currentIndex().isValid()) return;
+  const QModelIndex first = model->index(0, 0, view->rootIndex());
+  if (first.isValid() && (model->flags(first) & Qt::ItemIsEnabled)) {
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  }
+}
+
 class KeyboardFilter : public QObject {
  public:
   using QObject::QObject;
@@ -162,6 +224,7 @@ class KeyboardFilter : public QObject {
     auto* w = static_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (auto* items = qobject_cast<QAbstractItemView*>(w)) GiveCurrentRow(items);
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: {
@@ -183,6 +246,14 @@ class KeyboardFilter : public QObject {
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
         return MoveFocus(w, forward);
+      }
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down: {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (mods != Qt::NoModifier || !button) return false;
+        return MoveInChoice(button, key->key()) != nullptr;
       }
       default:
         return false;

@@ -6,6 +6,8 @@
 //   Tab, Shift+Tab        walk the controls in the order they are laid out: top
 //                         to bottom, then left to right, inside the panel that
 //                         has a way back, or else the whole window
+//   Arrows                move the check inside a choice of radio buttons; a
+//                         list or grid with the keyboard always has a current row
 //
 // One application-wide event filter does all of it, so a page only says which
 // button is its way back:

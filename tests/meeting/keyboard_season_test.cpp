@@ -116,7 +116,13 @@ class KeyboardSeason : public testing::GameWindow {
   void AnswerModal() {
     if (inFlight_) return;
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
+    // A dialog drawn over the game's screen is modal inside the screen's scene.
+    if (QDialog* overlay = ScaledHost::Overlay(); !modal && overlay && overlay->isVisible())
+      modal = overlay;
+    // A window whose keys are still being sent is not answered twice (each
+    // key lets the poll run again); one its keys open is answered in turn.
+    if (!modal || std::find(answering_.begin(), answering_.end(), modal) != answering_.end())
+      return;
     std::vector<Step> steps = Decide(modal);
     if (++answers_ > 300 || steps.empty()) {
       unexpected.push_back(modal->objectName().toStdString());
@@ -126,6 +132,7 @@ class KeyboardSeason : public testing::GameWindow {
     inFlight_ = true;
     QTimer::singleShot(0, modal, [this, modal, steps] {
       inFlight_ = false;
+      answering_.push_back(modal);
       for (const Step& step : steps) {
         QWidget* target = Focus();
         if (!target || target->window() != modal) {
@@ -137,6 +144,7 @@ class KeyboardSeason : public testing::GameWindow {
           QTest::keyClicks(target, step.text);
         }
       }
+      answering_.erase(std::find(answering_.begin(), answering_.end(), modal));
     });
   }
 
@@ -292,6 +300,7 @@ class KeyboardSeason : public testing::GameWindow {
 
   QTimer poll_;
   bool inFlight_ = false;
+  std::vector<const QWidget*> answering_;
   int answers_ = 0;
 
   std::vector<std::string> messages;

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <string>
 #include <vector>
+
+#include "platform/scaled_host.h"
 
 namespace pastura {
 namespace {
@@ -170,6 +174,59 @@ TEST_F(KeyboardPage, APanelWithAWayBackTakesTheFocusWhenShown) {
   EXPECT_EQ(Focused(), "field");
   panel->show();
   EXPECT_EQ(Focused(), "ok");
+}
+
+// In the game's screen the content is drawn in a view, which keeps the
+// application's focus: keys reach the controls through the view, as they do
+// for a player, in full screen and in a window alike.
+TEST(KeyboardInTheScreen, ArrowsMoveTheChoiceAndEnterActivatesTheListsFirstRow) {
+  InstallKeyboard();
+  for (const DisplayMode mode : {DisplayMode::FullScreen, DisplayMode::Windowed}) {
+    SCOPED_TRACE(mode == DisplayMode::FullScreen ? "full screen" : "window");
+    auto* content = new QWidget;
+    auto* group = new QButtonGroup(content);
+    std::vector<QRadioButton*> choice;
+    for (int i = 0; i < 3; ++i) {
+      auto* radio = new QRadioButton(content);
+      radio->setGeometry(10 + 60 * i, 10, 50, 20);
+      group->addButton(radio, i);
+      choice.push_back(radio);
+    }
+    choice[0]->setChecked(true);
+    auto* list = new QListWidget(content);
+    list->setGeometry(10, 50, 200, 100);
+    std::vector<int> activated;
+    QObject::connect(list, &QListWidget::itemActivated,
+                     [&](QListWidgetItem* item) { activated.push_back(list->row(item)); });
+    ScaledHost host(content, QSize(400, 300), mode);
+    host.Present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const auto key = [&host](Qt::Key k) {
+      QWidget* f = QApplication::focusWidget();
+      QTest::keyClick(f ? f : host.view(), k);
+    };
+
+    choice[0]->setFocus();
+    ASSERT_EQ(FocusedControl(), choice[0]);
+    key(Qt::Key_Right);
+    EXPECT_EQ(group->checkedId(), 1);
+    EXPECT_EQ(FocusedControl(), choice[1]);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);  // no button further right: it stays
+    EXPECT_EQ(group->checkedId(), 2);
+    key(Qt::Key_Left);
+    EXPECT_EQ(group->checkedId(), 1);
+    EXPECT_EQ(FocusedControl(), choice[1]);
+
+    // A page draws its list anew while the list has the keyboard.
+    list->setFocus();
+    list->clear();
+    list->addItems({QStringLiteral("first"), QStringLiteral("second")});
+    ASSERT_EQ(FocusedControl(), list);
+    key(Qt::Key_Return);
+    EXPECT_EQ(activated, std::vector<int>{0});
+    host.hide();
+  }
 }
 
 }  // namespace
