@@ -83,6 +83,11 @@ class GameWindow : public ::testing::Test {
   // "Start", the start sequence and every tick, until the race is over.
   void RunTheRace() {
     ASSERT_TRUE(Click(race->startbutton));
+    FinishTheStartedRace();
+  }
+
+  // The start sequence and every tick of a race whose Start was pressed.
+  void FinishTheStartedRace() {
     for (int waits = 0; race->startSequencePending(); ++waits) {
       ASSERT_LT(waits, 20);
       race->advanceStartSequence();

@@ -192,14 +192,7 @@ class KeyboardSeason : public testing::GameWindow {
     ASSERT_EQ(Focus(), race->startbutton) << "the race window opens on Start";
     Key(Qt::Key_Return);
     ASSERT_FALSE(race->startbutton->isVisible());
-    for (int waits = 0; race->startSequencePending(); ++waits) {
-      ASSERT_LT(waits, 20);
-      race->advanceStartSequence();
-    }
-    for (int ticks = 0; race->ticking(); ++ticks) {
-      ASSERT_LT(ticks, 100000) << "the race does not end";
-      race->MMTimerTimer();
-    }
+    FinishTheStartedRace();
   }
 
   void Book(BetPage& bet, QPushButton* kind, const char* cow, const char* second,
