@@ -11,6 +11,7 @@
 //
 // Run it in a working directory that holds data/, with a window manager on
 // $DISPLAY (tests/shell/screen_windows_test.sh starts Xvfb and openbox).
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -464,7 +465,21 @@ class Driver {
 }  // namespace
 }  // namespace pastura
 
+namespace {
+// Mesa unloads its software driver (and libLLVM with it) when the program's
+// display closes at exit, before LeakSanitizer looks. What the driver keeps
+// for the life of the process would then show as a leak of an unknown module,
+// past the suppressions that name it. Held loaded, it stays nameable.
+void KeepTheGlDriverLoaded() {
+  for (const char* driver : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
+    if (dlopen(driver, RTLD_NOW | RTLD_NODELETE)) return;
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  KeepTheGlDriverLoaded();
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   pastura::PasturaApplication app(argc, argv);
   QTemporaryDir settings;
