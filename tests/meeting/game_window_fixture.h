@@ -22,8 +22,10 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/ingame_menu_page.h"
 #include "meeting/meeting_state.h"
 #include "race/race2d_window.h"
+#include "shell/main_menu_page.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/scratch_dir.h"
@@ -74,6 +76,10 @@ class GameWindow : public ::testing::Test {
 
   TForm1& form() const { return program->form1(); }
   int page() const { return form().Notebook->currentIndex(); }
+  MainMenuPage& menu() const { return form().mainMenu(); }
+  InGameMenuPage& ingame() const {
+    return *static_cast<InGameMenuPage*>(form().page(TForm1::ingamemenu));
+  }
 
   template <typename Page>
   Page& PageAt(int index) const {

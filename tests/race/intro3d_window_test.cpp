@@ -64,7 +64,6 @@ class IntroWindow : public testing::GameWindow {
   }
 
   TForm6& window() const { return program->form6(); }
-  MainMenuPage& menu() const { return form().mainMenu(); }
 
   static void PutIntroMusic() {
     QFile wave(QStringLiteral("data/intro.wav"));

@@ -33,8 +33,6 @@ using testing::Click;
 
 class Names : public testing::GameWindow {
  protected:
-  MainMenuPage& menu() const { return form().mainMenu(); }
-  InGameMenuPage& ingame() const { return PageAt<InGameMenuPage>(TForm1::ingamemenu); }
   NameEditorPage& editor() const { return PageAt<NameEditorPage>(TForm1::editloadsavenames); }
 
   // Types as a keyboard with the right layout does: a key event carrying

@@ -26,7 +26,6 @@ using testing::Click;
 
 class Options : public testing::GameWindow {
  protected:
-  MainMenuPage& menu() const { return form().mainMenu(); }
   OptionsPanel& options() const { return *menu().optionspanel; }
 
   void OpenOptions() {

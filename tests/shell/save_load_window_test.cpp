@@ -21,8 +21,6 @@ using testing::Click;
 
 class SaveAndLoad : public testing::GameWindow {
  protected:
-  MainMenuPage& menu() const { return form().mainMenu(); }
-  InGameMenuPage& ingame() const { return PageAt<InGameMenuPage>(TForm1::ingamemenu); }
   SavePanel& save() const { return *ingame().savepanel; }
   QFrame* ingamePanel() const {
     return ingame().findChild<QFrame*>(QStringLiteral("ingamemenupanel"));
