@@ -8,6 +8,7 @@
 
 #include "game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -147,11 +148,11 @@ TEST_F(BetPageTest, EnterMovesThroughTheFieldsAndBooks) {
     const std::int32_t money = game.players[p].money;
     ASSERT_TRUE(Click(c.kind));
     EXPECT_EQ(bet.Label57->text().toStdString(), c.label);
-    EXPECT_EQ(testing::FocusedWidget(), bet.Memo11);
+    EXPECT_EQ(FocusedControl(), bet.Memo11);
     const char* typed[] = {"2", "5", "700"};
     for (std::size_t i = 0; i < c.path.size(); ++i) {
       QLineEdit* field = c.path[i];
-      ASSERT_EQ(testing::FocusedWidget(), field) << "field " << i;
+      ASSERT_EQ(FocusedControl(), field) << "field " << i;
       QTest::keyClicks(field, QString::fromLatin1(i + 1 == c.path.size() ? typed[2] : typed[i]));
       Enter(field);
       if (i + 1 < c.path.size()) {

@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -25,17 +22,6 @@ inline bool Click(QAbstractButton* button) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   QTest::mouseClick(button, Qt::LeftButton);
   return true;
-}
-
-// The widget the keyboard goes to. A window of the game draws its content in
-// a scene: the application's focus is then the view, which hands the keys on
-// to the focused widget inside.
-inline QWidget* FocusedWidget() {
-  QWidget* focus = QApplication::focusWidget();
-  auto* view = qobject_cast<QGraphicsView*>(focus);
-  if (!view || !view->scene()) return focus;
-  auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
-  return proxy && proxy->widget() ? proxy->widget()->focusWidget() : focus;
 }
 
 // Answers the next modal dialog: polls for it, hands it to `answer` once, and
