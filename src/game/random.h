@@ -16,6 +16,11 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniform integer in lo..hi, both included (lo <= hi).
   virtual int Uniform(int lo, int hi) = 0;
+  // `count` draws of Uniform(lo, hi) into `out`, in order. The race draws a
+  // burst for every lane at once; a fast source can skip a call per draw.
+  virtual void UniformMany(int lo, int hi, int* out, int count) {
+    for (int i = 0; i < count; ++i) out[i] = Uniform(lo, hi);
+  }
   // The game re-seeds from the clock at fixed points (new registry, new game,
   // free cows, default high scores, the double-up draw, the computer market).
   virtual void Reseed() = 0;

@@ -133,21 +133,24 @@ void OwnCowClick(int lane, const std::string& ownerCell) {
 }
 
 std::array<int, kLanes> AssessRunners(int player) {
+  // Every computer player weighs the runners each heat: one look-up of the
+  // per-thread game state, not one per field.
+  const GameState& g = game;
   std::array<int, kLanes> ranking{};
   std::array<int, kLanes> score{};
   int tellingLane = 0;
   for (int draw = 1; draw <= 20; ++draw) {
     tellingLane = Uniform(1, kLanes);
-    const int code = game.laneCondition[tellingLane];
+    const int code = g.laneCondition[tellingLane];
     if (code != 5 && code != 6) break;
   }
   for (int lane = 1; lane <= kLanes; ++lane) {
-    const int cow = game.lineup[lane];
+    const int cow = g.lineup[lane];
     const bool valid = Table<TCowRecord, kCows>::valid(cow);
     ranking[lane - 1] = cow;
-    int s = valid ? game.registry[cow].skill : 0;
-    if (lane == tellingLane || (valid && game.market[cow].owner == player)) {
-      switch (game.laneCondition[lane]) {
+    int s = valid ? g.registry[cow].skill : 0;
+    if (lane == tellingLane || (valid && g.market[cow].owner == player)) {
+      switch (g.laneCondition[lane]) {
         case 1:
           s += 4;
           break;

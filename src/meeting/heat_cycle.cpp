@@ -154,14 +154,27 @@ void CancelStakelessBets() {
 
 }  // namespace
 
-ConditionsPageData EnterConditionsPage() {
-  CancelStakelessBets();
-  ConditionsPageData data{BetsMadeGrid(), ConditionsGrid()};
+namespace {
+
+void ConvertConditionsOnce() {
   if (!meeting.conditionsConverted) {
     ConvertConditions();
     meeting.conditionsConverted = true;
   }
+}
+
+}  // namespace
+
+ConditionsPageData EnterConditionsPage() {
+  CancelStakelessBets();
+  ConditionsPageData data{BetsMadeGrid(), ConditionsGrid()};
+  ConvertConditionsOnce();
   return data;
+}
+
+void ReadyRace() {
+  CancelStakelessBets();
+  ConvertConditionsOnce();
 }
 
 ResultsPageData EnterResultsPage() {

@@ -94,6 +94,8 @@ struct ConditionsPageData {
 // conditions are still codes, then the conditions become race modifiers
 // (once per heat, however often the page is entered).
 ConditionsPageData EnterConditionsPage();
+// The same without the grids, for seasons nobody watches.
+void ReadyRace();
 
 struct ResultsPageData {
   // False in autoruns: nothing is settled, and meeting.whoWonRows keeps what it holds.

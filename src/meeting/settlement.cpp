@@ -54,58 +54,57 @@ std::int64_t Tenths(double odds) {
   return std::llround(odds * 10.0);
 }
 
-void PayWinBets(int p) {
-  TPlayerRecord& pl = game.players[p];
+void PayWinBets(GameState& g, int p) {
+  TPlayerRecord& pl = g.players[p];
   for (int k = 1; k <= kLanes; ++k) {
-    if (game.lanePlace[k] != 1 || game.winBetCow[p] != game.lineup[k]) continue;
-    const std::int64_t tenths = Tenths(game.laneOdds[k]);
-    const std::int32_t payout = RoundMoneyExact(game.winBetAmount[p], tenths, 10);
-    game.winBetAmount[p] = game.winBetAmount[p] * static_cast<double>(tenths) / 10.0;
+    if (g.lanePlace[k] != 1 || g.winBetCow[p] != g.lineup[k]) continue;
+    const std::int64_t tenths = Tenths(g.laneOdds[k]);
+    const std::int32_t payout = RoundMoneyExact(g.winBetAmount[p], tenths, 10);
+    g.winBetAmount[p] = g.winBetAmount[p] * static_cast<double>(tenths) / 10.0;
     pl.money = AddMoney(pl.money, payout);
     ++pl.winBetsWon;
   }
 }
 
-void PayPlaceBets(int p) {
-  TPlayerRecord& pl = game.players[p];
+void PayPlaceBets(GameState& g, int p) {
+  TPlayerRecord& pl = g.players[p];
   for (int k = 1; k <= kLanes; ++k) {
-    const int place = game.lanePlace[k];
-    if (place < 1 || place > 3 || game.placeBetCow[p] != game.lineup[k]) continue;
+    const int place = g.lanePlace[k];
+    if (place < 1 || place > 3 || g.placeBetCow[p] != g.lineup[k]) continue;
     // Above 1.5 a place pays 0.7 of the odds, otherwise 1.1.
-    const bool longer = game.laneOdds[k] > 1.5;
-    const std::int64_t num = longer ? Tenths(game.laneOdds[k]) * 7 : 11;
+    const bool longer = g.laneOdds[k] > 1.5;
+    const std::int64_t num = longer ? Tenths(g.laneOdds[k]) * 7 : 11;
     const std::int64_t den = longer ? 100 : 10;
-    const std::int32_t payout = RoundMoneyExact(game.placeBetAmount[p], num, den);
-    game.placeBetAmount[p] =
-        game.placeBetAmount[p] * static_cast<double>(num) / static_cast<double>(den);
+    const std::int32_t payout = RoundMoneyExact(g.placeBetAmount[p], num, den);
+    g.placeBetAmount[p] = g.placeBetAmount[p] * static_cast<double>(num) / static_cast<double>(den);
     pl.money = AddMoney(pl.money, payout);
     ++pl.placeBetsWon;
   }
 }
 
-void PayOneTwoBets(int p) {
-  TPlayerRecord& pl = game.players[p];
+void PayOneTwoBets(GameState& g, int p) {
+  TPlayerRecord& pl = g.players[p];
   for (int k = 1; k <= kLanes; ++k) {
-    if (game.lanePlace[k] != 1 || game.oneTwoFirstCow[p] != game.lineup[k]) continue;
+    if (g.lanePlace[k] != 1 || g.oneTwoFirstCow[p] != g.lineup[k]) continue;
     for (int m = 1; m <= kLanes; ++m) {
-      if (game.lanePlace[m] != 2 || game.oneTwoSecondCow[p] != game.lineup[m]) continue;
-      const std::int64_t num = (Tenths(game.laneOdds[k]) + Tenths(game.laneOdds[m])) * 2;
-      const std::int32_t payout = RoundMoneyExact(game.oneTwoAmount[p], num, 10);
-      game.oneTwoAmount[p] = game.oneTwoAmount[p] * static_cast<double>(num) / 10.0;
+      if (g.lanePlace[m] != 2 || g.oneTwoSecondCow[p] != g.lineup[m]) continue;
+      const std::int64_t num = (Tenths(g.laneOdds[k]) + Tenths(g.laneOdds[m])) * 2;
+      const std::int32_t payout = RoundMoneyExact(g.oneTwoAmount[p], num, 10);
+      g.oneTwoAmount[p] = g.oneTwoAmount[p] * static_cast<double>(num) / 10.0;
       pl.money = AddMoney(pl.money, payout);
       ++pl.oneTwoBetsWon;
     }
   }
 }
 
-void PayOwnerPrizes(int p) {
-  TPlayerRecord& pl = game.players[p];
+void PayOwnerPrizes(GameState& g, int p) {
+  TPlayerRecord& pl = g.players[p];
   const int count = std::min<int>(pl.cowCount, kStableListSize);
   for (int k = 1; k <= kLanes; ++k) {
-    const std::int32_t prize = OwnerPrize(game.lanePlace[k], game.doubleUpHeat);
+    const std::int32_t prize = OwnerPrize(g.lanePlace[k], g.doubleUpHeat);
     if (prize == 0) continue;
     for (int j = 1; j <= count; ++j) {
-      if (pl.cows[j] == game.lineup[k]) pl.money = AddMoney(pl.money, prize);
+      if (pl.cows[j] == g.lineup[k]) pl.money = AddMoney(pl.money, prize);
     }
   }
 }
@@ -113,20 +112,22 @@ void PayOwnerPrizes(int p) {
 }  // namespace
 
 GridText SettleHeat() {
+  // The game state is per thread; it is looked up once, not in every loop.
+  GameState& g = game;
   GridText grid{{{"Player", "Won"}}};
-  const int n = std::clamp(game.playerCount, 0, kPlayers);
+  const int n = std::clamp(g.playerCount, 0, kPlayers);
   for (int p = 1; p <= n; ++p) {
-    const std::int32_t moneyBefore = game.players[p].money;
-    PayWinBets(p);
-    PayPlaceBets(p);
-    PayOneTwoBets(p);
-    PayOwnerPrizes(p);
-    const std::int64_t won = std::int64_t{game.players[p].money} - moneyBefore;
-    grid.rows.push_back({game.players[p].name.str(), std::to_string(won)});
+    const std::int32_t moneyBefore = g.players[p].money;
+    PayWinBets(g, p);
+    PayPlaceBets(g, p);
+    PayOneTwoBets(g, p);
+    PayOwnerPrizes(g, p);
+    const std::int64_t won = std::int64_t{g.players[p].money} - moneyBefore;
+    grid.rows.push_back({g.players[p].name.str(), std::to_string(won)});
   }
-  if (game.currentHeat < game.heatCount) {
+  if (g.currentHeat < g.heatCount) {
     for (int p = 1; p <= n; ++p) {
-      TPlayerRecord& pl = game.players[p];
+      TPlayerRecord& pl = g.players[p];
       if (pl.money == 0 && pl.cowCount == 0) pl.money = kBrokeHelp;
     }
   }

@@ -47,13 +47,18 @@ void ConvertConditions() {
 }
 
 void DrawBurst(RaceState& r) {
+  // The game state is per thread; one look-up for the whole burst.
+  const GameState& g = game;
+  std::array<int, kLanes> draws{};
+  Random().UniformMany(0, 19, draws.data(), kLanes);
   for (int lane = 1; lane <= kLanes; ++lane) {
-    const int cow = game.lineup[lane];
-    const int skill = Table<TCowRecord, kCows>::valid(cow) ? game.registry[cow].skill : 1;
+    const int cow = g.lineup[lane];
+    const int skill = Table<TCowRecord, kCows>::valid(cow) ? g.registry[cow].skill : 1;
     // A negative count (possible only with conditions an event forced on a
     // weak cow) would never reach zero and the burst would never end; it
     // counts as zero, spent in the burst's first tick.
-    r.laneSteps[lane] = std::max(0, Uniform(0, 19) + skill + game.laneCondition[lane] + 1);
+    r.laneSteps[lane] =
+        std::max(0, draws[static_cast<std::size_t>(lane - 1)] + skill + g.laneCondition[lane] + 1);
   }
   r.spentLanes = 0;
 }
@@ -167,8 +172,9 @@ void RunBurst(RaceState& r) {
   std::sort(finishes.begin(), finishes.begin() + finishCount, [](const Event& a, const Event& b) {
     return a.tick != b.tick ? a.tick < b.tick : a.lane < b.lane;
   });
+  auto& lanePlace = game.lanePlace;
   for (int i = 0; i < finishCount; ++i) {
-    game.lanePlace[finishes[static_cast<std::size_t>(i)].lane] = r.nextPlace++;
+    lanePlace[finishes[static_cast<std::size_t>(i)].lane] = r.nextPlace++;
   }
   for (int lane = 1; lane <= kLanes; ++lane) {
     int& steps = r.laneSteps[lane];

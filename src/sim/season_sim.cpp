@@ -88,7 +88,7 @@ std::int64_t Tenths(double odds) {
 // onto ranges without bias by Lemire's multiply-and-reject. A quarter of a
 // season's time went into the twister and its divisions; the rules only ask
 // for uniform draws, and a season stays reproducible from its seed.
-class FastRandom : public RandomSource {
+class FastRandom final : public RandomSource {
  public:
   explicit FastRandom(std::uint64_t seed) {
     for (std::uint64_t& word : s_) {
@@ -101,6 +101,16 @@ class FastRandom : public RandomSource {
   }
   int Uniform(int lo, int hi) override {
     if (lo > hi) throw std::invalid_argument("Uniform: empty range");
+    return Draw(lo, hi);
+  }
+  void UniformMany(int lo, int hi, int* out, int count) override {
+    if (lo > hi) throw std::invalid_argument("Uniform: empty range");
+    for (int i = 0; i < count; ++i) out[i] = Draw(lo, hi);
+  }
+  void Reseed() override {}
+
+ private:
+  int Draw(int lo, int hi) {
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(hi) - lo + 1);
     std::uint64_t m = std::uint64_t{Next32()} * span;
     auto low = static_cast<std::uint32_t>(m);
@@ -113,9 +123,6 @@ class FastRandom : public RandomSource {
     }
     return static_cast<int>(lo + static_cast<std::int64_t>(m >> 32));
   }
-  void Reseed() override {}
-
- private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint32_t Next32() {
     const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
@@ -275,7 +282,8 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
   for (int p = 1; p <= game.playerCount; ++p)
     start[static_cast<std::size_t>(p)] = game.players[p].money;
   for (;;) {
-    EnterMenuPage();
+    // The pages' rules without their grids: nobody looks at them here.
+    ComputeStandings();
     StartHeat();
     DrawDoubleUpHeat();
     Page page = Page::BetPage;
@@ -283,7 +291,7 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
       HumanTurn();
       page = PassTurn();
     }
-    EnterConditionsPage();
+    ReadyRace();
     StartRace();
     RunRaceToEnd();
     AccountHeat(stats);
