@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -104,6 +105,23 @@ class ScreenKeeper : public QObject {
   }
 };
 
+// Black around the content only. The content paints every pixel of its own
+// area (a proxied widget draws its window background first), so black under
+// it would be painted and painted over in every frame. A border one unit wide
+// inside the content is filled too: at a scale that puts the content's edge
+// between pixels, the edge pixels are mixed with what lies under them.
+class LetterboxView : public QGraphicsView {
+ public:
+  using QGraphicsView::QGraphicsView;
+
+ protected:
+  void drawBackground(QPainter* painter, const QRectF& rect) override {
+    const QRect inside = sceneRect().toAlignedRect().adjusted(1, 1, -1, -1);
+    const QRegion around = QRegion(rect.toAlignedRect()) - inside;
+    for (const QRect& r : around) painter->fillRect(r, Qt::black);
+  }
+};
+
 }  // namespace
 
 QRect FitRect(QSize screen, QSize content) {
@@ -134,13 +152,20 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
-  setAutoFillBackground(true);
+  // The view covers the window and paints all of it; filling the window and
+  // the view's viewport first would paint every frame three times.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(contentSize / 4);
 
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
   scene->setBackgroundBrush(Qt::black);
-  view_ = new QGraphicsView(scene, this);
+  view_ = new LetterboxView(scene, this);
+  view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Everything that changed between two frames is painted as one rectangle:
+  // a rectangle is copied line by line, while a region of many small pieces
+  // sends the painter down its slow path, split over worker threads.
+  view_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
   view_->setFrameShape(QFrame::NoFrame);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

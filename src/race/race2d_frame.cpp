@@ -1,6 +1,8 @@
 #include "race/race2d_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace pastura {
 
@@ -47,44 +49,106 @@ RaceView::RaceView(const RacePictures& pictures, const SpritePositions& position
 void RaceView::UpdateChanged() {
   const QRegion changed = ChangedRegion(pictures_, shown_, positions_);
   shown_ = positions_;
-  if (!changed.isEmpty()) update(changed);
+  if (changed.isEmpty()) return;
+  asked_ += changed;
+  update(changed);
 }
 
 void RaceView::UpdateAll() {
   shown_ = positions_;
+  wholeAsked_ = true;
   update();
 }
 
-const QPixmap& RaceView::ScaledTrack(qreal scale) {
-  if (scaledTrackKey_ != pictures_.backg.cacheKey() || scaledTrackScale_ != scale) {
-    const QSize size(qRound(pictures_.backg.width() * scale),
-                     qRound(pictures_.backg.height() * scale));
-    scaledTrack_ = pictures_.backg.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaledTrackKey_ = pictures_.backg.cacheKey();
-    scaledTrackScale_ = scale;
+const QPixmap& RaceView::Scaled::Of(const QPixmap& source, qreal by) {
+  if (key != source.cacheKey() || scale != by) {
+    const QSize size(qRound(source.width() * by), qRound(source.height() * by));
+    pixmap =
+        by == 1 ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    key = source.cacheKey();
+    scale = by;
   }
-  return scaledTrack_;
+  return pixmap;
 }
 
-void RaceView::paintEvent(QPaintEvent*) {
+// Shown in the game's scaled view, the window is one item of a scene, and the
+// scene joins every rectangle asked of an item into one: the paint event
+// asks for the box around all moving cows, most of it track that did not
+// change. The pixels outside the sprites' rectangles are still right in the
+// window's buffer when nothing else changed: nothing else was asked, no
+// widget of the window lies over the sprites, and none was shown, hidden,
+// moved or resized since the last paint. Otherwise all of the event's area
+// is painted.
+QRegion RaceView::AreaToPaint(const QPaintEvent& event) {
+  const QRegion asked = std::exchange(asked_, QRegion());
+  const bool whole = std::exchange(wholeAsked_, false);
+  std::vector<std::pair<const QWidget*, QRect>> siblings;
+  bool overSprites = false;
+  if (parentWidget()) {
+    for (const QObject* child : parentWidget()->children()) {
+      const auto* w = qobject_cast<const QWidget*>(child);
+      if (!w || w == this) continue;
+      const QRect place = w->isVisible() ? w->geometry() : QRect();
+      siblings.emplace_back(w, place);
+      overSprites = overSprites || place.intersects(asked.boundingRect());
+    }
+  }
+  const bool siblingsMoved = siblings != siblings_;
+  siblings_ = std::move(siblings);
+  // The scene widens each rectangle by a little for antialiased edges.
+  constexpr int kSlack = 3;
+  const bool onlySprites = !whole && !siblingsMoved && !overSprites && !asked.isEmpty() &&
+                           asked.boundingRect()
+                               .adjusted(-kSlack, -kSlack, kSlack, kSlack)
+                               .contains(event.region().boundingRect());
+  return onlySprites ? asked : event.region();
+}
+
+void RaceView::paintEvent(QPaintEvent* event) {
+  const QRegion area = AreaToPaint(*event);
   QPainter painter(this);
   const QTransform device = painter.deviceTransform();
   const qreal scale = device.m11();
-  if (device.type() != QTransform::TxScale || scale != device.m22() || scale <= 0 ||
+  if (device.type() > QTransform::TxScale || scale != device.m22() || scale <= 0 ||
       pictures_.backg.isNull()) {
     PaintRaceFrame(painter, pictures_, positions_);
     return;
   }
-  // Shown scaled (full screen): the track from the scaled copy, pixel for
-  // pixel, and only the small cows scaled as they are drawn.
-  painter.fillRect(0, 0, kRaceWidth, kRaceHeight, Qt::black);
-  painter.save();
-  painter.scale(1 / scale, 1 / scale);
-  painter.drawPixmap(0, 0, ScaledTrack(scale));
-  painter.restore();
+  // Drawn scaled, every cow would be filtered anew in every frame, and at
+  // edges between device pixels the painter splits its work over threads
+  // that cost more to wake than to draw. So the pictures are scaled once and
+  // put down pixel for pixel at whole device pixels: the painter only copies.
+  const QTransform toDevice = painter.worldTransform().inverted() * device;
+  painter.setWorldTransform(
+      QTransform::fromTranslate(std::round(device.dx()), std::round(device.dy())) *
+      toDevice.inverted());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  const QRect frame(0, 0, at(kRaceWidth), at(kRaceHeight));
+  const QPixmap& track = track_.Of(pictures_.backg, scale);
+  const bool trackCovers = !track.hasAlphaChannel() && track.width() >= frame.width() &&
+                           track.height() >= frame.height();
+  std::array<QRect, kLanes> cows{};
   for (int lane = 1; lane <= kLanes; ++lane) {
-    painter.drawPixmap(positions_[static_cast<std::size_t>(lane - 1)], LaneY(lane),
-                       pictures_.cow(lane));
+    const auto i = static_cast<std::size_t>(lane - 1);
+    const QPixmap& cow = cows_[i].Of(pictures_.cow(lane), scale);
+    cows[i] = QRect(QPoint(at(positions_[i]), at(LaneY(lane))), cow.size());
+  }
+  for (const QRect& piece : area) {
+    // A pixel more on each side: edges rounded to whole device pixels.
+    const QRect d = QRect(QPoint(static_cast<int>(std::floor(piece.left() * scale)) - 1,
+                                 static_cast<int>(std::floor(piece.top() * scale)) - 1),
+                          QPoint(static_cast<int>(std::ceil((piece.right() + 1) * scale)) + 1,
+                                 static_cast<int>(std::ceil((piece.bottom() + 1) * scale)) + 1)) &
+                    frame;
+    if (d.isEmpty()) continue;
+    painter.setClipRect(d);
+    if (!trackCovers) painter.fillRect(d, Qt::black);
+    painter.drawPixmap(d.topLeft(), track, d);
+    for (std::size_t i = 0; i < cows.size(); ++i) {
+      if (cows[i].intersects(d)) painter.drawPixmap(cows[i].topLeft(), cows_[i].pixmap);
+    }
   }
 }
 

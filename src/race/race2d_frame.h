@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "game/state.h"
 
@@ -51,8 +53,10 @@ QRegion ChangedRegion(const RacePictures& pictures, const SpritePositions& befor
 
 // The full-window drawing surface (`DXDraw`): paints the frame of the
 // pictures and positions it is given. A frame repaints only what changed
-// since the last one; when the window is shown scaled, the track is scaled
-// once and kept, so that a frame costs the few sprites that moved.
+// since the last one: the rectangles the sprites left and entered. The track
+// and the cows are scaled to the view's scale once and kept, and a frame
+// copies them to whole device pixels, so a frame costs copying the few
+// sprites that moved.
 class RaceView : public QWidget {
  public:
   RaceView(const RacePictures& pictures, const SpritePositions& positions, QWidget* parent);
@@ -66,14 +70,27 @@ class RaceView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QPixmap& ScaledTrack(qreal scale);
+  // The area to paint for `event`: only the sprites' rectangles when nothing
+  // else can have changed (see the definition).
+  QRegion AreaToPaint(const QPaintEvent& event);
+
+  // A picture scaled by the view's scale, kept while the picture and the
+  // scale stay the same.
+  struct Scaled {
+    QPixmap pixmap;
+    qint64 key = 0;
+    qreal scale = 0;
+    const QPixmap& Of(const QPixmap& source, qreal by);
+  };
 
   const RacePictures& pictures_;
   const SpritePositions& positions_;
   SpritePositions shown_{};  // the positions the last update asked for
-  QPixmap scaledTrack_;
-  qint64 scaledTrackKey_ = 0;
-  qreal scaledTrackScale_ = 0;
+  QRegion asked_;            // what UpdateChanged asked since the last paint
+  bool wholeAsked_ = true;   // UpdateAll, or nothing painted yet
+  std::vector<std::pair<const QWidget*, QRect>> siblings_;  // at the last paint
+  Scaled track_;
+  std::array<Scaled, kLanes> cows_{};
 };
 
 }  // namespace pastura

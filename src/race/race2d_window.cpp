@@ -27,6 +27,9 @@ bool RaceWindowed(const CommandLine& commandLine) {
 namespace {
 
 constexpr int kTickIntervalMs = 10;
+// Ticks one display refresh may run when the machine fell behind; beyond
+// them the race slows down rather than jumps.
+constexpr qint64 kMaxTicksPerFrame = 3;
 constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
 
@@ -82,9 +85,8 @@ RaceWindow2d::RaceWindow2d(WaveList& waves, HandBackFn handBack, QWidget* parent
 
   BuildControls();
 
-  ntimer_.setSingleShot(true);
   ntimer_.setTimerType(Qt::PreciseTimer);
-  connect(&ntimer_, &QTimer::timeout, this, &TForm3::MMTimerTimer);
+  connect(&ntimer_, &QTimer::timeout, this, &TForm3::RunFrame);
   bforetimer_.setInterval(kAmbientIntervalMs);
   connect(&bforetimer_, &QTimer::timeout, this, &TForm3::bforetimerTimer);
   startClock_.setSingleShot(true);
@@ -303,29 +305,48 @@ void TForm3::BeginRace() {
   StartRace();
   SetSprites(game.race.lanePosition);
   ticking_ = true;
-  if (!manualClock_) ntimer_.start(kTickIntervalMs);
+  raceClock_.start();
+  ticksRun_ = 0;
+  if (!manualClock_) ntimer_.start(RefreshPeriodMs(this));
   waves_.Play("galop");
   DrawFrame();
 }
 
 void TForm3::MMTimerTimer() {
-  if (!ticking_ || game.race.raceState != 2) return;
-  // While the window is minimised nothing can be drawn; the race waits.
-  if (window()->isMinimized()) {
-    if (!manualClock_) ntimer_.start(kTickIntervalMs);
+  Tick();
+  DrawFrame();
+}
+
+// With the real clock the race runs by the display's refresh: each refresh
+// runs the ticks that fell due since the last one, one for every 10 ms of
+// the race, then paints once. No tick runs before its time, so the race
+// keeps its pace; one timer wakes the program instead of two.
+void TForm3::RunFrame() {
+  if (!ticking_) {
+    ntimer_.stop();
     return;
   }
+  const qint64 due = raceClock_.elapsed() / kTickIntervalMs - ticksRun_;
+  // While the window is minimised nothing can be drawn; the race waits.
+  if (window()->isMinimized()) {
+    ticksRun_ += due;
+    return;
+  }
+  for (qint64 i = 0; i < std::min(due, kMaxTicksPerFrame) && ticking_; ++i) Tick();
+  ticksRun_ += due;
+  PaintChanged();
+}
+
+void TForm3::Tick() {
+  if (!ticking_ || game.race.raceState != 2) return;
   RaceTick(listener_.get());
   if (game.race.raceState != 2) {
     waves_.Stop("galop");
     ticking_ = false;
+    ntimer_.stop();
     SetControls(Controls::Finished);
     donebutton->setFocus();
-  } else if (!manualClock_) {
-    // Restarted after the tick's work, so ticks stay at least 10 ms apart.
-    ntimer_.start(kTickIntervalMs);
   }
-  DrawFrame();
 }
 
 void TForm3::OnLaneMoved(int lane, int position) {

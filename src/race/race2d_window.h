@@ -5,8 +5,9 @@
 // window runs the autoruns with "Start autorun(s)" in place of Start.
 //
 // Time is injected: with the real clock Qt timers drive the ambient sounds,
-// the start sequence and the race tick (at least 10 ms apart); with the manual
-// clock nothing runs by itself and a test calls `MMTimerTimer`,
+// the start sequence and the race, whose ticks (one each 10 ms of race) run
+// at each display refresh that finds them due; with the manual clock nothing
+// runs by itself and a test calls `MMTimerTimer` (one tick and its frame),
 // `bforetimerTimer` and `advanceStartSequence` as the timers would.
 #pragma once
 
@@ -140,6 +141,8 @@ class RaceWindow2d : public QWidget {
   void SetSprites(const Table<std::int32_t, kLanes>& positions);
   void DrawFrame();
   void PaintChanged();
+  void RunFrame();
+  void Tick();
   void ShowHost(bool visible);
 
   // From the race model.
@@ -166,7 +169,9 @@ class RaceWindow2d : public QWidget {
   ClockRandom ambientRandom_;
   bool customPictures_ = false;
 
-  QTimer ntimer_;
+  QTimer ntimer_;            // the display refresh while the cows run
+  QElapsedTimer raceClock_;  // since the race began
+  qint64 ticksRun_ = 0;      // ticks due so far, run or let go
   QTimer bforetimer_;
   QTimer startClock_;
   QTimer paintClock_;        // the next display refresh with something to paint

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "game/problem_report.h"
 #include "meeting/race_rows.h"
 #include "platform/command_line.h"
+#include "platform/scaled_host.h"
 #include "race/race2d_pictures.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
@@ -430,6 +433,62 @@ TEST(RaceFrame, ScaledViewMatchesTheScaledFrame) {
     // Edges of cows may blend differently; the picture as a whole agrees.
     EXPECT_LT(far, (size.width() / 7) * (size.height() / 7) / 100) << scale;
     EXPECT_EQ(shown.pixel(10, 5), QColor(Qt::magenta).rgb()) << "drew outside its place";
+  }
+}
+
+// Shown in the scaled host, a frame paints only the sprites' rectangles
+// where it can. What is on the screen after many such frames must be what a
+// whole frame paints, also when a widget over the track was hidden in
+// between or the pictures changed.
+TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
+  RacePictures pictures = BuiltInRacePictures();
+  SpritePositions positions{};
+  positions.fill(kStartPosition);
+  auto* content = new QWidget;
+  auto* view = new RaceView(pictures, positions, content);
+  auto* label = new QLabel("over the track", content);
+  label->setGeometry(200, 230, 150, 40);
+  label->setStyleSheet("background: yellow");
+  ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
+  host.Present();
+  host.resize(1440, 1080);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QTest::qWait(50);
+  label->hide();  // as the line-up panel goes when the race starts
+
+  const auto onScreen = [&] {
+    QTest::qWait(30);
+    const QRect fit = FitRect(host.view()->viewport()->size(), QSize(kRaceWidth, kRaceHeight));
+    return host.screen()
+        ->grabWindow(host.winId())
+        .toImage()
+        .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto whole = [&] {
+    QImage frame(1440, 1080, QImage::Format_RGB32);
+    QPainter painter(&frame);
+    painter.scale(1440.0 / kRaceWidth, 1080.0 / kRaceHeight);
+    view->render(&painter);
+    return frame;
+  };
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      auto& x = positions[static_cast<std::size_t>(lane - 1)];
+      x += (lane * frame) % 4;                // steps of 0 to 3, some lanes standing still
+      if (frame == 25 && lane == 7) x = 543;  // a photo snapshot's jump
+    }
+    if (frame == 30) {
+      pictures.cow(3) = pictures.cow(5);  // new pictures: the whole frame
+      view->UpdateAll();
+    } else {
+      view->UpdateChanged();
+    }
+    if (frame % 10 == 0 || frame == 26) {
+      const QImage shown = onScreen();
+      ASSERT_EQ(shown.size(), QSize(1440, 1080));
+      EXPECT_TRUE(shown == whole()) << "frame " << frame;
+    }
   }
 }
 
