@@ -1,7 +1,7 @@
 // CPU time and memory of a race on screen, as a player sees it: the real race
 // windows, their real timers and the SDL wave lists, shown on the X display
-// (run under xvfb-run). The 2D race fills the screen through its scaled host;
-// the 3D race opens as the game opens it.
+// (run under xvfb-run). Both fill the screen through their scaled hosts, as
+// in the game.
 //
 //   race_cpu_bench 2d|3d [races]
 //
@@ -136,12 +136,16 @@ int main(int argc, char** argv) {
   double rss = 0, peak = 0;
   const QSize screen = QGuiApplication::primaryScreen()->size();
   if (what == "3d") {
-    TForm6 form;
-    form.setBoardTexts(MeetingRaceBoard());
-    form.setDataDirectory(QStringLiteral(PASTURA_SOURCE_DIR "/data/"));
-    form.setHandBack([] {});
+    // Hosted as the game hosts it: full screen, scaled, shown and hidden as
+    // the window shows and hides itself.
+    auto* form = new TForm6;
+    form->setBoardTexts(MeetingRaceBoard());
+    form->setDataDirectory(QStringLiteral(PASTURA_SOURCE_DIR "/data/"));
+    form->setHandBack([] {});
+    auto host = std::make_unique<ScaledHost>(form, form->size(), DisplayMode::FullScreen);
+    host->setFollowContent(true);
     for (int i = 0; i < races; ++i) {
-      figures.push_back(Race3d(form));
+      figures.push_back(Race3d(*form));
       if (i == 0) rss = StatusMegabytes("VmRSS:");
     }
   } else {
