@@ -32,6 +32,7 @@
 #include "shell/settings.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
+#include "support/window_wait.h"
 
 namespace pastura::testing {
 
@@ -154,7 +155,7 @@ class GameWindow : public ::testing::Test {
     race = qobject_cast<TForm3*>(&program->form3());
     if (race) race->setManualClock(true);
     program->Start();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form().host()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form().host(), testing::kWindowWaitMs));
     QObject::connect(form().Notebook, &QStackedWidget::currentChanged,
                      [this](int index) { pages.push_back(index); });
   }

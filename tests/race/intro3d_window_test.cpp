@@ -19,6 +19,7 @@
 #include "race/race3d_window.h"
 #include "shell/main_menu_page.h"
 #include "support/recording_wave_list.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -266,7 +267,8 @@ TEST_F(IntroWindow, CreditsScrollOverLoopedMusicUntilEscape) {
   // The window is drawn in the scene of the screen it is shown on.
   ASSERT_NE(window().graphicsProxyWidget(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(
-      window().graphicsProxyWidget()->scene()->views().constFirst()->window()));
+      window().graphicsProxyWidget()->scene()->views().constFirst()->window(),
+      testing::kWindowWaitMs));
   const QImage shown = window().grab().toImage();
   const SceneOverlay::Picture* logo = nullptr;
   for (const SceneOverlay::Picture& picture : window().overlay()->pictures())

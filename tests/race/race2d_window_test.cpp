@@ -27,6 +27,7 @@
 #include "race/race2d_pictures.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -452,7 +453,7 @@ TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
   ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
   host.Present();
   host.resize(1440, 1080);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
   QTest::qWait(50);
   label->hide();  // as the line-up panel goes when the race starts
 

@@ -25,6 +25,7 @@
 #include "race/race3d_scene.h"
 #include "shell/ui_helpers.h"
 #include "support/recorders.h"
+#include "support/window_wait.h"
 #include "ui/keyboard.h"
 
 namespace pastura {
@@ -229,7 +230,7 @@ TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
 TEST_F(Race3dWindow, StartAndDoneByKeyboard) {
   InstallKeyboard();
   form.Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testing::kWindowWaitMs));
   ASSERT_EQ(QApplication::focusWidget(), form.start3dbutton);
   // Tab goes between the two buttons.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

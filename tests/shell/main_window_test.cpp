@@ -21,6 +21,7 @@
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
+#include "support/window_wait.h"
 #include "ui_helpers.h"
 
 namespace pastura {
@@ -44,7 +45,7 @@ class MainWindow : public ::testing::Test {
   std::unique_ptr<Program> Start(std::vector<std::string> params) {
     auto program = std::make_unique<Program>(ParseCommandLine(params, dir.path().string()));
     program->Start();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(program->form1().host()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(program->form1().host(), testing::kWindowWaitMs));
     return program;
   }
 

@@ -25,6 +25,7 @@
 #include "shell/name_editor_page.h"
 #include "shell/new_game_page.h"
 #include "shell/options_panel.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(Names, APlayerNameIsWholeOnThePagesAndInASaveSlot) {
   game.registry = registry;
   form().ShowPage(TForm1::mainmenu);
   form().TakeScreen();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host(), testing::kWindowWaitMs));
   ASSERT_TRUE(Click(menu().loadgamebutton));
   EXPECT_EQ(menu().loadpanel->loadbutton[0]->text(), slotName);
   ASSERT_TRUE(Click(menu().loadpanel->loadbutton[0]));

@@ -17,6 +17,7 @@
 #include "shell/main_menu_page.h"
 #include "shell/name_editor_page.h"
 #include "shell/options_panel.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(Options, ThreeAutorunsOpenTheRaceWindowAndComeBackToTheMenu) {
   EXPECT_FALSE(game.autorunMode);
   EXPECT_EQ(testing::ReadBytes(kRegistryFileName), EncodeRegistryFile());
   EXPECT_FALSE(race->isVisible());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host(), testing::kWindowWaitMs));
   EXPECT_EQ(page(), TForm1::mainmenu);
   EXPECT_TRUE(menu().mainmenupanel->isVisible());
   EXPECT_TRUE(errors.messages.empty());

@@ -13,6 +13,7 @@
 #include "shell/load_panel.h"
 #include "shell/main_menu_page.h"
 #include "shell/new_game_page.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(SaveAndLoad, SavedIntoSlotThreeAndLoadedBack) {
   game.registry = registry;
   form().ShowPage(TForm1::mainmenu);
   form().TakeScreen();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form().host(), testing::kWindowWaitMs));
   ASSERT_TRUE(Click(menu().loadgamebutton));
   EXPECT_EQ(menu().loadpanel->loadbutton[2]->text(), QStringLiteral("Thursday game"));
   ASSERT_TRUE(Click(menu().loadpanel->loadbutton[2]));

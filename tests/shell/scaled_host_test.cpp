@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "shell/ui_helpers.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -77,7 +78,7 @@ TEST(ScaledHost, FullScreenContentTakesClicksAtItsScaledPlace) {
   int activations = 0;
   QObject::connect(&host, &ScaledHost::activated, [&activations] { ++activations; });
   host.Present();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return host.isFullScreen(); }, 2000));
 
   auto* view = host.findChild<QGraphicsView*>();
@@ -108,7 +109,7 @@ TEST(ScaledHost, DialogsAreDrawnOverTheWindowOnTheScreenAndBlockIt) {
   QObject::connect(under, &QPushButton::clicked, [&underClicks] { ++underClicks; });
   ScaledHost host(content, QSize(400, 300), DisplayMode::FullScreen);
   host.Present();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
   ASSERT_EQ(ScaledHost::OnScreen(), &host);
 
   QDialog dialog;
@@ -190,7 +191,7 @@ TEST(ScaledHost, DropDownListsStayInsideTheScreen) {
   heats->setGeometry(300, 560, 100, 24);  // near the bottom edge
   ScaledHost host(content, QSize(800, 600), DisplayMode::FullScreen);
   host.Present();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
   heats->showPopup();
   QWidget* popup = heats->view()->window();
   ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));

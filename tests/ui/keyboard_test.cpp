@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/scaled_host.h"
+#include "support/window_wait.h"
 
 namespace pastura {
 namespace {
@@ -59,7 +60,7 @@ class KeyboardPage : public ::testing::Test {
     SetEscapeButton(&page, back);
     SetEscapeButton(panel, cancel);
     page.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&page, testing::kWindowWaitMs));
   }
 
   static QPushButton* Button(QWidget* parent, const char* name, QRect at) {
@@ -200,7 +201,7 @@ TEST(KeyboardInTheScreen, ArrowsMoveTheChoiceAndEnterActivatesTheListsFirstRow) 
                      [&](QListWidgetItem* item) { activated.push_back(list->row(item)); });
     ScaledHost host(content, QSize(400, 300), mode);
     host.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kWindowWaitMs));
     const auto key = [&host](Qt::Key k) {
       QWidget* f = QApplication::focusWidget();
       QTest::keyClick(f ? f : host.view(), k);
