@@ -357,6 +357,15 @@ void ScaledHost::hideEvent(QHideEvent* e) {
   if (!e->spontaneous() && !switching_) content_->hide();
   presenting_ = false;
   QWidget::hideEvent(e);
+  // A hidden window still holds its backing store, a picture of the whole
+  // screen shared with the X server (8 MB at 1920 x 1080), and the game keeps
+  // three such windows. Once hidden for good, the native window goes, and
+  // with it that store; showing creates both again.
+  if (!e->spontaneous() && !switching_) {
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+    });
+  }
 }
 
 void ScaledHost::closeEvent(QCloseEvent* e) {

@@ -184,6 +184,33 @@ TEST(ScaledHost, WindowsFollowOneAnotherAtTheSamePlaceAndSize) {
   EXPECT_EQ(main.geometry(), QRect(50, 40, 1200, 900));
 }
 
+// A hidden window lets its native window, and the screen-sized picture it
+// holds, go; presented again it shows and takes clicks as before.
+TEST(ScaledHost, AHiddenWindowLetsItsNativeWindowGoAndComesBack) {
+  auto* content = new QWidget;
+  auto* button = new QPushButton(QStringLiteral("Again"), content);
+  button->setGeometry(0, 0, 400, 300);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  ScaledHost first(content, QSize(400, 300), DisplayMode::FullScreen);
+  ScaledHost second(new QWidget, QSize(400, 300), DisplayMode::FullScreen);
+  first.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, testing::kWindowWaitMs));
+  ASSERT_NE(first.windowHandle(), nullptr);
+
+  second.Present();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.windowHandle() == nullptr; }));
+  EXPECT_FALSE(first.isVisible());
+  EXPECT_NE(second.windowHandle(), nullptr);  // the window on the screen keeps its own
+
+  first.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, testing::kWindowWaitMs));
+  EXPECT_EQ(first.windowFlags().testFlag(Qt::FramelessWindowHint), true);
+  QGraphicsView* view = first.view();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(200, 150)));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(ScaledHost, DropDownListsStayInsideTheScreen) {
   auto* content = new QWidget;
   auto* heats = new QComboBox(content);
