@@ -442,53 +442,58 @@ TEST(RaceFrame, ScaledViewMatchesTheScaledFrame) {
 // whole frame paints, also when a widget over the track was hidden in
 // between or the pictures changed.
 TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
-  RacePictures pictures = BuiltInRacePictures();
-  SpritePositions positions{};
-  positions.fill(kStartPosition);
-  auto* content = new QWidget;
-  auto* view = new RaceView(pictures, positions, content);
-  auto* label = new QLabel("over the track", content);
-  label->setGeometry(200, 230, 150, 40);
-  label->setStyleSheet("background: yellow");
-  ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
-  host.Present();
-  host.resize(1440, 1080);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
-  QTest::qWait(50);
-  label->hide();  // as the line-up panel goes when the race starts
+  // Scales that put sprite edges between device pixels, and a whole one.
+  for (const QSize size : {QSize(1440, 1080), QSize(1000, 750), QSize(1280, 960)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    RacePictures pictures = BuiltInRacePictures();
+    SpritePositions positions{};
+    positions.fill(kStartPosition);
+    auto* content = new QWidget;
+    auto* view = new RaceView(pictures, positions, content);
+    auto* label = new QLabel("over the track", content);
+    label->setGeometry(200, 230, 150, 40);
+    label->setStyleSheet("background: yellow");
+    ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
+    host.Present();
+    host.resize(size);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+    QTest::qWait(50);
+    label->hide();  // as the line-up panel goes when the race starts
 
-  const auto onScreen = [&] {
-    QTest::qWait(30);
-    const QRect fit = FitRect(host.view()->viewport()->size(), QSize(kRaceWidth, kRaceHeight));
-    return host.screen()
-        ->grabWindow(host.winId())
-        .toImage()
-        .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
-        .convertToFormat(QImage::Format_RGB32);
-  };
-  const auto whole = [&] {
-    QImage frame(1440, 1080, QImage::Format_RGB32);
-    QPainter painter(&frame);
-    painter.scale(1440.0 / kRaceWidth, 1080.0 / kRaceHeight);
-    view->render(&painter);
-    return frame;
-  };
-  for (int frame = 1; frame <= 40; ++frame) {
-    for (int lane = 1; lane <= kLanes; ++lane) {
-      auto& x = positions[static_cast<std::size_t>(lane - 1)];
-      x += (lane * frame) % 4;                // steps of 0 to 3, some lanes standing still
-      if (frame == 25 && lane == 7) x = 543;  // a photo snapshot's jump
-    }
-    if (frame == 30) {
-      pictures.cow(3) = pictures.cow(5);  // new pictures: the whole frame
-      view->UpdateAll();
-    } else {
-      view->UpdateChanged();
-    }
-    if (frame % 10 == 0 || frame == 26) {
-      const QImage shown = onScreen();
-      ASSERT_EQ(shown.size(), QSize(1440, 1080));
-      EXPECT_TRUE(shown == whole()) << "frame " << frame;
+    const auto onScreen = [&] {
+      QTest::qWait(30);
+      const QRect fit = FitRect(host.view()->viewport()->size(), QSize(kRaceWidth, kRaceHeight));
+      return host.screen()
+          ->grabWindow(host.winId())
+          .toImage()
+          .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto whole = [&] {
+      QImage frame(size, QImage::Format_RGB32);
+      QPainter painter(&frame);
+      painter.scale(static_cast<double>(size.width()) / kRaceWidth,
+                    static_cast<double>(size.height()) / kRaceHeight);
+      view->render(&painter);
+      return frame;
+    };
+    for (int frame = 1; frame <= 40; ++frame) {
+      for (int lane = 1; lane <= kLanes; ++lane) {
+        auto& x = positions[static_cast<std::size_t>(lane - 1)];
+        x += (lane * frame) % 4;                // steps of 0 to 3, some lanes standing still
+        if (frame == 25 && lane == 7) x = 543;  // a photo snapshot's jump
+      }
+      if (frame == 30) {
+        pictures.cow(3) = pictures.cow(5);  // new pictures: the whole frame
+        view->UpdateAll();
+      } else {
+        view->UpdateChanged();
+      }
+      if (frame % 10 == 0 || frame == 26) {
+        const QImage shown = onScreen();
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_TRUE(shown == whole()) << "frame " << frame;
+      }
     }
   }
 }
