@@ -51,6 +51,54 @@ void BM_Race3dFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = renderer.renderer().drawCalls();
 }
+// CPU time of the whole process for one frame (Mesa and Qt both draw on
+// worker threads of their own): the 640 x 480 render alone (0), and with the
+// picture scaled with filtering into the 1440 x 1080 a 1920 x 1080 screen
+// shows, as the game's scaled view paints it (1).
+void BM_Race3dFrameCpu(benchmark::State& state) {
+  const bool scaled = state.range(0) != 0;
+  const QSize size(1440, 1080);
+  Scene scene;
+  const RaceSceneFrames frames = BuildRaceScene(scene, PASTURA_SOURCE_DIR "/data/");
+  OffscreenSceneRenderer renderer;
+  QImage screen(size, QImage::Format_RGB32);
+  SetRandomSource(std::make_unique<SeededRandom>(5));
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    game.lineup[lane] = lane;
+    game.registry[lane].skill = 3;
+  }
+  if (!renderer.Render(scene)) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  Race3dRun run;
+  for (auto _ : state) {
+    if (!run.started() || run.over()) {
+      state.PauseTiming();
+      run.Reset();
+      run.Start();
+      state.ResumeTiming();
+    }
+    run.Frame(nullptr);
+    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames, lane, run.position(lane));
+    PutRaceCamera(scene, frames);
+    scene.Move(0.05f);
+    renderer.Render(scene);
+    if (scaled) {
+      QPainter painter(&screen);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.scale(2.25, 2.25);
+      painter.drawImage(0, 0, renderer.picture());
+    }
+  }
+}
+BENCHMARK(BM_Race3dFrameCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // Wall time: Mesa draws on worker threads of its own. Reading the picture
 // back waits for them.
 BENCHMARK(BM_Race3dFrame)
