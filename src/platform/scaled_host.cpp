@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace pastura {
@@ -211,7 +212,27 @@ void ScaledHost::SetMode(DisplayMode mode) {
   if (mode == DisplayMode::Windowed) setWindowState(windowState() & ~Qt::WindowFullScreen);
   ApplyWindowFlags();
   switching_ = false;
-  if (shown) Present();
+  if (!shown) return;
+  Present();
+  // The window was taken down and mapped anew. The new native window gets the
+  // keyboard, but the widget side of Qt can miss that while the window is
+  // still coming up, and then no control takes the focus or shows it. Once
+  // the new window has the keyboard, it is made the active window, for a
+  // second at most.
+  auto tries = std::make_shared<int>(20);
+  auto* retry = new QTimer(this);
+  connect(retry, &QTimer::timeout, this, [this, retry, tries] {
+    if (!isVisible() || QApplication::activeWindow() == this || --*tries < 0) {
+      retry->deleteLater();
+      return;
+    }
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle()) {
+      QApplication::setActiveWindow(this);
+    } else {
+      activateWindow();
+    }
+  });
+  retry->start(50);
 }
 
 bool ScaledHost::eventFilter(QObject* watched, QEvent* e) {

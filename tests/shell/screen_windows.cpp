@@ -385,6 +385,9 @@ class Driver {
     Report(windowed, QStringLiteral("F11 in the 3D race gives a framed window"));
     PressKey(host, Qt::Key_F11);
     check_.Screen("race3d_after_f11_twice", host);
+    // The keyboard stays with the window, and its focus shows.
+    Report(WaitFor([&] { return QApplication::activeWindow() == host; }),
+           QStringLiteral("after F11 twice the window is the active one"));
   }
 
  private:
