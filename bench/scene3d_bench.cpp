@@ -17,78 +17,78 @@
 namespace pastura {
 namespace {
 
+// The 3D race's scene, a race run over it and the renderer: each Step is a
+// frame as the window makes it, the race ticked, the cows placed, the camera
+// put, the scene moved and rendered at 640 x 480 and read back.
+class RaceFrames {
+ public:
+  RaceFrames() : frames_(BuildRaceScene(scene_, PASTURA_SOURCE_DIR "/data/")) {
+    SetRandomSource(std::make_unique<SeededRandom>(5));
+    for (int lane = 1; lane <= kLanes; ++lane) {
+      game.lineup[lane] = lane;
+      game.registry[lane].skill = 3;
+    }
+  }
+  // False when no OpenGL context can be had.
+  bool Ready() { return renderer_.Render(scene_); }
+  void Step(benchmark::State& state) {
+    if (!run_.started() || run_.over()) {
+      state.PauseTiming();
+      run_.Reset();
+      run_.Start();
+      state.ResumeTiming();
+    }
+    run_.Frame(nullptr);
+    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
+    PutRaceCamera(scene_, frames_);
+    scene_.Move(0.05f);
+    renderer_.Render(scene_);
+  }
+  const OffscreenSceneRenderer& renderer() const { return renderer_; }
+
+ private:
+  Scene scene_;
+  RaceSceneFrames frames_;
+  OffscreenSceneRenderer renderer_;
+  Race3dRun run_;
+};
+
 void BM_Race3dFrame(benchmark::State& state) {
   const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  Scene scene;
-  const RaceSceneFrames frames = BuildRaceScene(scene, PASTURA_SOURCE_DIR "/data/");
-  OffscreenSceneRenderer renderer;
+  RaceFrames race;
   // What the window paints: the picture, scaled to the screen when it fills one.
   QImage screen(size, QImage::Format_RGB32);
-  SetRandomSource(std::make_unique<SeededRandom>(5));
-  for (int lane = 1; lane <= kLanes; ++lane) {
-    game.lineup[lane] = lane;
-    game.registry[lane].skill = 3;
-  }
-  if (!renderer.Render(scene)) {
+  if (!race.Ready()) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  Race3dRun run;
   for (auto _ : state) {
-    if (!run.started() || run.over()) {
-      state.PauseTiming();
-      run.Reset();
-      run.Start();
-      state.ResumeTiming();
-    }
-    run.Frame(nullptr);
-    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames, lane, run.position(lane));
-    PutRaceCamera(scene, frames);
-    scene.Move(0.05f);
-    renderer.Render(scene);
+    race.Step(state);
     QPainter painter(&screen);
-    PaintFittedPicture(painter, renderer.picture(), screen.rect());
+    PaintFittedPicture(painter, race.renderer().picture(), screen.rect());
   }
-  state.counters["draw_calls"] = renderer.renderer().drawCalls();
+  state.counters["draw_calls"] = race.renderer().renderer().drawCalls();
 }
+
 // CPU time of the whole process for one frame (Mesa and Qt both draw on
 // worker threads of their own): the 640 x 480 render alone (0), and with the
 // picture scaled with filtering into the 1440 x 1080 a 1920 x 1080 screen
 // shows, as the game's scaled view paints it (1).
 void BM_Race3dFrameCpu(benchmark::State& state) {
   const bool scaled = state.range(0) != 0;
-  const QSize size(1440, 1080);
-  Scene scene;
-  const RaceSceneFrames frames = BuildRaceScene(scene, PASTURA_SOURCE_DIR "/data/");
-  OffscreenSceneRenderer renderer;
-  QImage screen(size, QImage::Format_RGB32);
-  SetRandomSource(std::make_unique<SeededRandom>(5));
-  for (int lane = 1; lane <= kLanes; ++lane) {
-    game.lineup[lane] = lane;
-    game.registry[lane].skill = 3;
-  }
-  if (!renderer.Render(scene)) {
+  RaceFrames race;
+  QImage screen(1440, 1080, QImage::Format_RGB32);
+  if (!race.Ready()) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  Race3dRun run;
   for (auto _ : state) {
-    if (!run.started() || run.over()) {
-      state.PauseTiming();
-      run.Reset();
-      run.Start();
-      state.ResumeTiming();
-    }
-    run.Frame(nullptr);
-    for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames, lane, run.position(lane));
-    PutRaceCamera(scene, frames);
-    scene.Move(0.05f);
-    renderer.Render(scene);
+    race.Step(state);
     if (scaled) {
       QPainter painter(&screen);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.scale(2.25, 2.25);
-      painter.drawImage(0, 0, renderer.picture());
+      painter.drawImage(0, 0, race.renderer().picture());
     }
   }
 }

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace pastura {
@@ -160,7 +159,6 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
 
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
-  scene->setBackgroundBrush(Qt::black);
   view_ = new LetterboxView(scene, this);
   view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   // Everything that changed between two frames is painted as one rectangle:
@@ -171,7 +169,6 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setAlignment(Qt::AlignCenter);
-  view_->setBackgroundBrush(Qt::black);
   view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                         QPainter::SmoothPixmapTransform);
   // The view learns its size after the window's layout ran: scale then.
@@ -219,10 +216,9 @@ void ScaledHost::SetMode(DisplayMode mode) {
   // still coming up, and then no control takes the focus or shows it. Once
   // the new window has the keyboard, it is made the active window, for a
   // second at most.
-  auto tries = std::make_shared<int>(20);
   auto* retry = new QTimer(this);
-  connect(retry, &QTimer::timeout, this, [this, retry, tries] {
-    if (!isVisible() || QApplication::activeWindow() == this || --*tries < 0) {
+  connect(retry, &QTimer::timeout, this, [this, retry, tries = 20]() mutable {
+    if (!isVisible() || QApplication::activeWindow() == this || --tries < 0) {
       retry->deleteLater();
       return;
     }

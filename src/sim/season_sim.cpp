@@ -17,7 +17,6 @@
 #include "game/state.h"
 #include "meeting/betting.h"
 #include "meeting/heat_cycle.h"
-#include "meeting/info_pages.h"
 #include "meeting/meeting_state.h"
 #include "meeting/new_game.h"
 #include "race/race_model.h"
