@@ -31,6 +31,8 @@
 #include "platform/asset_catalog.h"
 #include "platform/command_line.h"
 #include "platform/scaled_host.h"
+#include "platform/scene3d.h"
+#include "platform/scene3d_view.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_host.h"
 #include "race/race2d_window.h"
@@ -86,6 +88,7 @@ void RunUntil(Pred done) {
 
 struct Figures {
   double wall = 0, cpu = 0;
+  int frames = 0;  // 3D frames drawn
 };
 
 Figures Race2d(TForm3& form) {
@@ -113,11 +116,15 @@ Figures Race3d(TForm6& form) {
   settle.start();
   RunUntil([&] { return settle.elapsed() > 500; });
   form.start3dbutton->click();
+  int frames = 0;
+  const auto counter =
+      QObject::connect(form.DXDraw3d, &SceneView::frameShown, [&frames] { ++frames; });
   QElapsedTimer wall;
   wall.start();
   const double cpu = CpuSeconds();
   RunUntil([&] { return form.run().over(); });
-  Figures f{static_cast<double>(wall.nsecsElapsed()) / 1e9, CpuSeconds() - cpu};
+  Figures f{static_cast<double>(wall.nsecsElapsed()) / 1e9, CpuSeconds() - cpu, frames};
+  QObject::disconnect(counter);
   form.done3dbutton->click();
   return f;
 }
@@ -128,6 +135,7 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "2d";
   const int races = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  PreferSoftwareRenderingOnOneThread();  // as the game does
   QApplication app(argc, argv);
   SetRandomSource(std::make_unique<SeededRandom>(13));
   SoundDevice::Instance().Open();
@@ -161,9 +169,14 @@ int main(int argc, char** argv) {
   peak = StatusMegabytes("VmHWM:");
   std::vector<double> shares;
   for (const Figures& f : figures) {
-    std::printf("%s race on a %dx%d screen: %.2f s of race, %.3f s CPU, %.1f %% of one core\n",
+    std::printf("%s race on a %dx%d screen: %.2f s of race, %.3f s CPU, %.1f %% of one core",
                 what.c_str(), screen.width(), screen.height(), f.wall, f.cpu,
                 100.0 * f.cpu / f.wall);
+    if (f.frames > 0) {
+      std::printf(", %d frames (%.1f a second, %.2f ms CPU each)", f.frames, f.frames / f.wall,
+                  1000.0 * f.cpu / f.frames);
+    }
+    std::printf("\n");
     shares.push_back(100.0 * f.cpu / f.wall);
   }
   std::sort(shares.begin(), shares.end());

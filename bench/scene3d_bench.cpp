@@ -57,7 +57,7 @@ void BM_Race3dFrame(benchmark::State& state) {
   const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   RaceFrames race;
   // What the window paints: the picture, scaled to the screen when it fills one.
-  QImage screen(size, QImage::Format_RGB32);
+  QImage screen(size, QImage::Format_RGB32), scaled;
   if (!race.Ready()) {
     state.SkipWithError("no OpenGL context");
     return;
@@ -65,7 +65,7 @@ void BM_Race3dFrame(benchmark::State& state) {
   for (auto _ : state) {
     race.Step(state);
     QPainter painter(&screen);
-    PaintFittedPicture(painter, race.renderer().picture(), screen.rect());
+    PaintFittedPicture(painter, race.renderer().picture(), screen.rect(), &scaled);
   }
   state.counters["draw_calls"] = race.renderer().renderer().drawCalls();
 }
@@ -73,11 +73,12 @@ void BM_Race3dFrame(benchmark::State& state) {
 // CPU time of the whole process for one frame (Mesa and Qt both draw on
 // worker threads of their own): the 640 x 480 render alone (0), and with the
 // picture scaled with filtering into the 1440 x 1080 a 1920 x 1080 screen
-// shows, as the game's scaled view paints it (1).
+// shows, as the game's scaled view paints it (1): through a painter that
+// scales by 2.25.
 void BM_Race3dFrameCpu(benchmark::State& state) {
   const bool scaled = state.range(0) != 0;
   RaceFrames race;
-  QImage screen(1440, 1080, QImage::Format_RGB32);
+  QImage screen(1440, 1080, QImage::Format_RGB32), scaledPicture;
   if (!race.Ready()) {
     state.SkipWithError("no OpenGL context");
     return;
@@ -88,7 +89,7 @@ void BM_Race3dFrameCpu(benchmark::State& state) {
       QPainter painter(&screen);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.scale(2.25, 2.25);
-      painter.drawImage(0, 0, race.renderer().picture());
+      PaintFittedPicture(painter, race.renderer().picture(), QRect(0, 0, 640, 480), &scaledPicture);
     }
   }
 }
@@ -111,6 +112,7 @@ BENCHMARK(BM_Race3dFrame)
 }  // namespace pastura
 
 int main(int argc, char** argv) {
+  pastura::PreferSoftwareRenderingOnOneThread();  // as the game does
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QVector3D>
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/picture_file.h"
+#include "platform/picture_scale.h"
 #include "platform/scaled_host.h"
 
 namespace pastura {
@@ -577,11 +580,88 @@ void OffscreenSceneRenderer::Release() {
   fbo_.reset();
 }
 
-void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area) {
+void PreferSoftwareRenderingOnOneThread() {
+  setenv("LP_NUM_THREADS", "0", 0);
+}
+
+namespace {
+
+bool WholePixels(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+PixelsView PixelsOf(const QImage& image) {
+  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / 4};
+}
+
+// The picture the painter draws into, when `target` (in its pixels) can be
+// written there directly, as the painter would copy an opaque picture: it
+// paints on a picture of 32-bit pixels, not shared with a copy, that holds
+// `target`, and neither its own clip nor the area being repainted leaves
+// out any of `fit` (in the painter's coordinates). Written there, the
+// scaled picture is not copied once more, by threads the painter wakes for
+// a copy this large.
+QImage* DirectTarget(QPainter& painter, QRect fit, QRect target) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return nullptr;
+  }
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  // A picture whose pixels are shared with a copy would have to be copied
+  // before it is written: the painter's own pixels would no longer be it.
+  if (!WholePixels(image->format()) || !image->isDetached() || !image->rect().contains(target)) {
+    return nullptr;
+  }
+  const QRegion repainted = engine->systemClip();
+  if (!repainted.isEmpty() && !QRegion(target).subtracted(repainted).isEmpty()) return nullptr;
+  if (painter.hasClipping() && !QRegion(fit).subtracted(painter.clipRegion()).isEmpty()) {
+    return nullptr;
+  }
+  return image;
+}
+
+}  // namespace
+
+void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QImage* scaled) {
   const QRect fit = FitRect(area.size(), picture.size()).translated(area.topLeft());
   if (fit != area) {
     const QRegion bars = QRegion(area).subtracted(fit);
     for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
+  }
+  const QTransform device = painter.deviceTransform();
+  if (device.type() <= QTransform::TxScale && WholePixels(picture.format())) {
+    const QRectF corners = device.mapRect(QRectF(fit));
+    const QRect target(QPoint(qRound(corners.left()), qRound(corners.top())),
+                       QPoint(qRound(corners.right()) - 1, qRound(corners.bottom()) - 1));
+    if (!target.isEmpty() && target.size() != picture.size()) {
+      if (QImage* direct = DirectTarget(painter, fit, target)) {
+        const auto stride = direct->bytesPerLine() / 4;
+        ScaleBilinear(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(direct->bits()) +
+                                              target.top() * stride + target.left(),
+                                          target.width(), target.height(), stride});
+        return;
+      }
+      QImage local;
+      QImage& out = scaled ? *scaled : local;
+      if (out.size() != target.size() || out.format() != picture.format()) {
+        out = QImage(target.size(), picture.format());
+      }
+      ScaleBilinear(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(out.bits()), out.width(),
+                                        out.height(), out.bytesPerLine() / 4});
+      // Drawn in the device's pixels: the painter's world transform undoes
+      // whatever lies between it and the device (a widget's place in its
+      // window, for one).
+      const QTransform toDevice = painter.worldTransform().inverted() * device;
+      painter.save();
+      painter.setWorldTransform(toDevice.inverted());
+      painter.drawImage(target.topLeft(), out);
+      painter.restore();
+      return;
+    }
   }
   if (fit.size() == picture.size()) {
     painter.drawImage(fit.topLeft(), picture);

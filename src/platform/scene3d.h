@@ -296,8 +296,21 @@ class OffscreenSceneRenderer {
   bool failed_ = false;
 };
 
+// Mesa's software renderer splits each frame over a thread per core. For
+// the scenes' 640 x 480 handing the tiles over costs more CPU than the
+// threads save: drawn on the calling thread a race frame takes about a
+// third less CPU, still well within a display refresh. Call it before any
+// thread starts (it sets an environment variable); a value the user set
+// stays.
+void PreferSoftwareRenderingOnOneThread();
+
 // Paints `picture` into `area` scaled uniformly to the largest size that
-// fits, centred, with black around it; 1:1 when the sizes agree.
-void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area);
+// fits, centred, with black around it; 1:1 when the sizes agree. Where the
+// painter's transform only scales and moves, the picture is scaled to the
+// device's pixels here and copied: the painter's own filtered scaling
+// costs several times more, spread over threads. `scaled`, if given, keeps
+// the scaled picture's memory from one frame to the next.
+void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area,
+                        QImage* scaled = nullptr);
 
 }  // namespace pastura

@@ -21,7 +21,7 @@ void SceneView::setScene(const Scene* scene) {
 void SceneView::paintEvent(QPaintEvent*) {
   const bool drawn = scene_ && renderer_.Render(*scene_);
   QPainter painter(this);
-  PaintFittedPicture(painter, drawn ? renderer_.picture() : black_, rect());
+  PaintFittedPicture(painter, drawn ? renderer_.picture() : black_, rect(), &scaled_);
   emit frameShown();
 }
 
@@ -29,6 +29,7 @@ void SceneView::hideEvent(QHideEvent* event) {
   // The scene's meshes and textures are let go while nothing is shown; the
   // next scene uploads its own.
   renderer_.Release();
+  scaled_ = QImage();
   QWidget::hideEvent(event);
 }
 

@@ -36,6 +36,7 @@ class SceneView : public QWidget {
   const Scene* scene_ = nullptr;
   OffscreenSceneRenderer renderer_;
   QImage black_;
+  QImage scaled_;  // the picture scaled to the screen's pixels
 };
 
 }  // namespace pastura

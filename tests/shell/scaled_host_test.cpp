@@ -8,10 +8,17 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
+#include <cstdint>
 #include <tuple>
 
+#include "platform/picture_scale.h"
+#include "platform/scene3d.h"
 #include "shell/ui_helpers.h"
 #include "support/window_wait.h"
 
@@ -209,6 +216,119 @@ TEST(ScaledHost, AHiddenWindowLetsItsNativeWindowGoAndComesBack) {
   QGraphicsView* view = first.view();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(200, 150)));
   EXPECT_EQ(clicks, 1);
+}
+
+// Paints its picture fitted to itself, as the 3D window's view does.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  QImage picture;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintFittedPicture(painter, picture, rect(), &scaled_);
+  }
+
+ private:
+  QImage scaled_;
+};
+
+// In the scaled host the picture is scaled to the screen's pixels and
+// written straight into the window's pixels when the whole of it is being
+// repainted: on the screen it must be exactly the scaled picture, with the
+// widget over it drawn over it; a repaint of part of it changes only that
+// part.
+TEST(ScaledHost, FittedPictureIsScaledOntoTheScreenUnderTheWidgetsOverIt) {
+  QImage first(64, 48, QImage::Format_RGB32), second(64, 48, QImage::Format_RGB32);
+  std::uint32_t seed = 7;
+  for (QImage* picture : {&first, &second}) {
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        picture->setPixel(x, y, 0xff000000u | (seed >> 8));
+      }
+    }
+  }
+  const auto scaledTo = [](const QImage& picture, QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    ScaleBilinear({reinterpret_cast<const std::uint32_t*>(picture.constBits()), picture.width(),
+                   picture.height(), picture.bytesPerLine() / 4},
+                  {reinterpret_cast<std::uint32_t*>(out.bits()), out.width(), out.height(),
+                   out.bytesPerLine() / 4});
+    return out;
+  };
+  for (const QSize size : {QSize(1440, 1080), QSize(1000, 750), QSize(1920, 1080)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    auto* content = new QWidget;
+    content->resize(640, 480);
+    auto* view = new PictureWidget(content);
+    view->setGeometry(0, 0, 640, 480);
+    view->picture = first;
+    auto* label = new QLabel("over the picture", content);
+    label->setGeometry(400, 10, 200, 100);
+    label->setStyleSheet("background: yellow");
+    ScaledHost host(content, QSize(640, 480), DisplayMode::Windowed);
+    host.Present();
+    host.resize(size);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+    const QRect fit = FitRect(host.view()->viewport()->size(), QSize(640, 480));
+    const auto onScreen = [&] {
+      QTest::qWait(30);
+      return host.screen()
+          ->grabWindow(host.winId())
+          .toImage()
+          .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    const double scale = static_cast<double>(fit.width()) / 640;
+    const QRect labelOnScreen(QPoint(static_cast<int>(400 * scale), static_cast<int>(10 * scale)),
+                              QPoint(static_cast<int>(600 * scale), static_cast<int>(110 * scale)));
+    // Every pixel but those the label (and its edges' rounding) covers.
+    const auto samePicture = [&](const QImage& shown, const QImage& expected, QRect only) {
+      int wrong = 0;
+      for (int y = only.top(); y <= only.bottom(); ++y) {
+        for (int x = only.left(); x <= only.right(); ++x) {
+          if (labelOnScreen.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+          wrong += shown.pixel(x, y) != expected.pixel(x, y);
+        }
+      }
+      return wrong;
+    };
+    view->update();
+    QImage shown = onScreen();
+    ASSERT_EQ(shown.size(), fit.size());
+    const QImage firstScaled = scaledTo(first, fit.size());
+    EXPECT_EQ(samePicture(shown, firstScaled, shown.rect()), 0);
+    EXPECT_EQ(shown.pixel(labelOnScreen.center()), qRgb(255, 255, 0)) << "the label is drawn over";
+
+    // Part of the picture repainted: the new picture there, the old one
+    // everywhere else but a few pixels around it (the view widens what it
+    // repaints for antialiased edges).
+    view->picture = second;
+    const QRect part(100, 300, 50, 40);
+    view->update(part);
+    shown = onScreen();
+    const QRect partOnScreen(
+        QPoint(static_cast<int>(std::ceil(100 * scale)) + 1,
+               static_cast<int>(std::ceil(300 * scale)) + 1),
+        QPoint(static_cast<int>(150 * scale) - 2, static_cast<int>(340 * scale) - 2));
+    const QImage secondScaled = scaledTo(second, fit.size());
+    EXPECT_EQ(samePicture(shown, secondScaled, partOnScreen), 0);
+    QImage outside = shown;
+    {
+      QPainter painter(&outside);
+      painter.fillRect(partOnScreen.adjusted(-8, -8, 8, 8), Qt::black);
+    }
+    QImage firstOutside = firstScaled;
+    {
+      QPainter painter(&firstOutside);
+      painter.fillRect(partOnScreen.adjusted(-8, -8, 8, 8), Qt::black);
+    }
+    EXPECT_EQ(samePicture(outside, firstOutside, outside.rect()), 0) << "changed outside the part";
+  }
 }
 
 TEST(ScaledHost, DropDownListsStayInsideTheScreen) {

@@ -1,0 +1,154 @@
+#include "platform/picture_scale.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace pastura {
+
+namespace {
+
+// Where a target pixel samples the source along one axis: between source
+// pixels `near` and `far`, `weight` 256ths of the way to `far`.
+struct Tap {
+  int near = 0, far = 0;
+  std::uint32_t weight = 0;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    // The target pixel's centre (i + 1/2) in source pixels, less a half
+    // for the source pixels' centres, in 256ths, rounded.
+    const std::int64_t twice = 2 * static_cast<std::int64_t>(to);
+    const std::int64_t at = (static_cast<std::int64_t>(2 * i + 1) * from * 256 + to) / twice - 128;
+    Tap& t = taps[static_cast<std::size_t>(i)];
+    if (at <= 0) {
+      t = {0, 0, 0};
+    } else if (at >= static_cast<std::int64_t>(from - 1) * 256) {
+      t = {from - 1, from - 1, 0};
+    } else {
+      t.near = static_cast<int>(at >> 8);
+      t.far = t.near + 1;
+      t.weight = static_cast<std::uint32_t>(at & 255);
+    }
+  }
+  return taps;
+}
+
+// Two channels at a time: red and blue in one word, green and alpha in
+// another, each 8-bit channel with 8 bits of room above it for the product.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t v = 256 - w;
+  const std::uint32_t rb = ((a & 0xff00ffu) * v + (b & 0xff00ffu) * w + 0x800080u) >> 8;
+  const std::uint32_t ga = ((a >> 8) & 0xff00ffu) * v + ((b >> 8) & 0xff00ffu) * w + 0x800080u;
+  return (rb & 0xff00ffu) | (ga & 0xff00ff00u);
+}
+
+#if defined(__SSE2__)
+
+// Two pixels' four channels as 16-bit numbers: (a * (256 - w) + b * w +
+// 128) / 256, with `w` given for each channel.
+inline __m128i MixWords(__m128i a, __m128i b, __m128i w) {
+  const __m128i v = _mm_sub_epi16(_mm_set1_epi16(256), w);
+  const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, v), _mm_mullo_epi16(b, w)),
+                                    _mm_set1_epi16(128));
+  return _mm_srli_epi16(sum, 8);
+}
+
+// Four pixels at a time: each target pixel's two source pixels are picked
+// out one by one, then mixed together as vectors.
+void ScaleRow(const std::uint32_t* from, const std::vector<Tap>& taps, std::uint32_t* to) {
+  const std::size_t n = taps.size();
+  const __m128i zero = _mm_setzero_si128();
+  std::size_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const Tap* t = &taps[x];
+    const __m128i a =
+        _mm_set_epi32(static_cast<int>(from[t[3].near]), static_cast<int>(from[t[2].near]),
+                      static_cast<int>(from[t[1].near]), static_cast<int>(from[t[0].near]));
+    const __m128i b =
+        _mm_set_epi32(static_cast<int>(from[t[3].far]), static_cast<int>(from[t[2].far]),
+                      static_cast<int>(from[t[1].far]), static_cast<int>(from[t[0].far]));
+    const __m128i wLow = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t[0].weight)),
+                                            _mm_set1_epi16(static_cast<short>(t[1].weight)));
+    const __m128i wHigh = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t[2].weight)),
+                                             _mm_set1_epi16(static_cast<short>(t[3].weight)));
+    const __m128i low = MixWords(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wLow);
+    const __m128i high = MixWords(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wHigh);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
+  }
+  for (; x < n; ++x) to[x] = Mix(from[taps[x].near], from[taps[x].far], taps[x].weight);
+}
+
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to,
+             int width) {
+  const auto n = static_cast<std::size_t>(width);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
+  std::size_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+    const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    const __m128i low = MixWords(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero), weight);
+    const __m128i high = MixWords(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero), weight);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
+  }
+  for (; x < n; ++x) to[x] = Mix(a[x], b[x], w);
+}
+
+#else
+
+void ScaleRow(const std::uint32_t* from, const std::vector<Tap>& taps, std::uint32_t* to) {
+  for (std::size_t x = 0; x < taps.size(); ++x) {
+    to[x] = Mix(from[taps[x].near], from[taps[x].far], taps[x].weight);
+  }
+}
+
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to,
+             int width) {
+  for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) to[x] = Mix(a[x], b[x], w);
+}
+
+#endif
+
+}  // namespace
+
+void ScaleBilinear(PixelsView from, PixelsSpan to) {
+  if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
+  const std::vector<Tap> columns = Taps(from.width, to.width);
+  const std::vector<Tap> rows = Taps(from.height, to.height);
+  const auto width = static_cast<std::size_t>(to.width);
+  // Source rows scaled across, two at a time: upscaling, each is scaled
+  // once and serves several target rows.
+  std::vector<std::uint32_t> scaled(2 * width);
+  int held[2] = {-1, -1};
+  const auto across = [&](int row) -> const std::uint32_t* {
+    for (int i = 0; i < 2; ++i) {
+      if (held[i] == row) return scaled.data() + static_cast<std::size_t>(i) * width;
+    }
+    // Replace the row further up: rows are visited top to bottom.
+    const int slot = held[0] < held[1] ? 0 : 1;
+    held[slot] = row;
+    std::uint32_t* out = scaled.data() + static_cast<std::size_t>(slot) * width;
+    ScaleRow(from.pixels + from.stride * row, columns, out);
+    return out;
+  };
+  for (int y = 0; y < to.height; ++y) {
+    const Tap& t = rows[static_cast<std::size_t>(y)];
+    std::uint32_t* out = to.pixels + to.stride * y;
+    const std::uint32_t* upper = across(t.near);
+    if (t.weight == 0) {
+      std::memcpy(out, upper, width * sizeof *out);
+    } else {
+      // Rows go top to bottom, so the slot `far` takes is never `near`'s.
+      MixRows(upper, across(t.far), t.weight, out, to.width);
+    }
+  }
+}
+
+}  // namespace pastura

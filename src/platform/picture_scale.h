@@ -1,0 +1,30 @@
+// Bilinear scaling of 32-bit pixels (four 8-bit channels, such as Qt's RGB32
+// and ARGB32), fast enough to upscale a 640 x 480 picture to a full screen
+// sixty times a second on one core. Plain C++: the pixels are the caller's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pastura {
+
+// A picture's pixels: `stride` is the distance between rows, in pixels.
+struct PixelsView {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  std::ptrdiff_t stride = 0;
+};
+struct PixelsSpan {
+  std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  std::ptrdiff_t stride = 0;
+};
+
+// Fills `to` with `from` scaled to its size. Each target pixel's centre is
+// mapped into the source and the four nearest source pixels are mixed by
+// distance (each channel on its own, rounded), edges repeated; a picture
+// of one colour stays that colour exactly. Empty pictures leave `to` as it
+// is.
+void ScaleBilinear(PixelsView from, PixelsSpan to);
+
+}  // namespace pastura

@@ -1,0 +1,100 @@
+#include "platform/picture_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace pastura {
+namespace {
+
+struct Picture {
+  int width, height;
+  std::vector<std::uint32_t> pixels;
+  Picture(int w, int h, std::uint32_t fill = 0)
+      : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
+  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  PixelsView view() const { return {pixels.data(), width, height, width}; }
+  PixelsSpan span() { return {pixels.data(), width, height, width}; }
+};
+
+// Channel `c` (0 = lowest byte) of pixel (x, y) of `from` scaled to `w` x
+// `h`, in floating point: centres mapped, four neighbours, edges repeated.
+double Reference(Picture& from, int w, int h, int x, int y, int c) {
+  const auto coordinate = [](int i, int source, int target) {
+    const double at = (i + 0.5) * source / target - 0.5;
+    return std::clamp(at, 0.0, static_cast<double>(source - 1));
+  };
+  const double sx = coordinate(x, from.width, w), sy = coordinate(y, from.height, h);
+  const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+  const int x1 = std::min(x0 + 1, from.width - 1), y1 = std::min(y0 + 1, from.height - 1);
+  const double fx = sx - x0, fy = sy - y0;
+  const auto ch = [&](int px, int py) { return (from.at(px, py) >> (8 * c)) & 0xff; };
+  return (ch(x0, y0) * (1 - fx) + ch(x1, y0) * fx) * (1 - fy) +
+         (ch(x0, y1) * (1 - fx) + ch(x1, y1) * fx) * fy;
+}
+
+// Upscaled as the 3D scenes are to full screens, downscaled, stretched one
+// way, odd sizes the vector loop does not divide, one pixel wide: every
+// channel of every pixel within rounding of the exact mix.
+TEST(PictureScale, MatchesTheExactMixWithinRounding) {
+  const struct {
+    int fromW, fromH, toW, toH;
+  } cases[] = {{64, 48, 144, 108}, {64, 48, 128, 96}, {50, 40, 23, 17}, {7, 5, 31, 5},
+               {1, 1, 9, 3},       {1, 6, 5, 13},     {13, 11, 13, 11}, {5, 9, 2, 1}};
+  for (const auto& c : cases) {
+    Picture from(c.fromW, c.fromH);
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& p : from.pixels) {
+      seed = seed * 1664525u + 1013904223u;
+      p = seed;
+    }
+    Picture to(c.toW, c.toH);
+    ScaleBilinear(from.view(), to.span());
+    double worst = 0, bias = 0;
+    for (int y = 0; y < c.toH; ++y) {
+      for (int x = 0; x < c.toW; ++x) {
+        for (int ch = 0; ch < 4; ++ch) {
+          const double got = (to.at(x, y) >> (8 * ch)) & 0xff;
+          const double error = got - Reference(from, c.toW, c.toH, x, y, ch);
+          worst = std::max(worst, std::abs(error));
+          bias += error / (4.0 * c.toW * c.toH);
+        }
+      }
+    }
+    // Rounding, not truncation: on average the picture is neither darker
+    // nor lighter.
+    EXPECT_LT(std::abs(bias), 0.2) << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH;
+    // Positions are kept in 256ths of a pixel, and each axis rounds once:
+    // a wrong neighbour or a carry between channels is off by far more.
+    EXPECT_LE(worst, 2.0) << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH;
+  }
+}
+
+// A picture of one colour stays exactly that colour, alpha included, and
+// same-size scaling copies; the target's rows may be wider than it.
+TEST(PictureScale, KeepsFlatColourAndCopiesAtTheSameSize) {
+  for (std::uint32_t colour : {0xff000000u, 0xffffffffu, 0xff7f3a01u, 0x80ff00c0u}) {
+    Picture from(640, 480, colour);
+    std::vector<std::uint32_t> wide(1441 * 1080, 0x12345678u);
+    ScaleBilinear(from.view(), {wide.data(), 1440, 1080, 1441});
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1440; ++x)
+        ASSERT_EQ(wide[static_cast<std::size_t>(y * 1441 + x)], colour);
+      ASSERT_EQ(wide[static_cast<std::size_t>(y * 1441 + 1440)], 0x12345678u) << "past the row";
+    }
+  }
+  Picture from(9, 7);
+  for (std::size_t i = 0; i < from.pixels.size(); ++i) from.pixels[i] = 0x01020304u * (i + 1);
+  Picture to(9, 7);
+  ScaleBilinear(from.view(), to.span());
+  EXPECT_EQ(to.pixels, from.pixels);
+  Picture empty(0, 0);
+  ScaleBilinear(empty.view(), to.span());
+  EXPECT_EQ(to.pixels, from.pixels) << "an empty source leaves the target";
+}
+
+}  // namespace
+}  // namespace pastura
