@@ -30,8 +30,8 @@
 #include "meeting/race_rows.h"
 #include "platform/asset_catalog.h"
 #include "platform/command_line.h"
+#include "platform/process_setup.h"
 #include "platform/scaled_host.h"
-#include "platform/scene3d.h"
 #include "platform/scene3d_view.h"
 #include "platform/sdl_sound.h"
 #include "race/race2d_host.h"
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "2d";
   const int races = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  PreferSoftwareRenderingOnOneThread();  // as the game does
+  PrepareGameProcess();  // as the game does
   QApplication app(argc, argv);
   SetRandomSource(std::make_unique<SeededRandom>(13));
   SoundDevice::Instance().Open();

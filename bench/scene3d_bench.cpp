@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/random.h"
+#include "platform/process_setup.h"
 #include "race/race3d_run.h"
 #include "race/race3d_scene.h"
 
@@ -112,7 +113,7 @@ BENCHMARK(BM_Race3dFrame)
 }  // namespace pastura
 
 int main(int argc, char** argv) {
-  pastura::PreferSoftwareRenderingOnOneThread();  // as the game does
+  pastura::PrepareGameProcess();  // as the game does
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

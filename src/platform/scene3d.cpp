@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/picture_file.h"
 #include "platform/picture_scale.h"
@@ -517,10 +516,7 @@ void SceneRenderer::Release() {
   failed_ = false;
 }
 
-OffscreenSceneRenderer::OffscreenSceneRenderer()
-    : picture_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
-  picture_.fill(Qt::black);
-}
+OffscreenSceneRenderer::OffscreenSceneRenderer() = default;
 
 OffscreenSceneRenderer::~OffscreenSceneRenderer() {
   Release();
@@ -559,6 +555,7 @@ bool OffscreenSceneRenderer::Render(const Scene& scene) {
     // Rows come bottom first; RGB32 is B, G, R, X in memory, which desktop
     // GL hands over as it is.
     const bool bgra = !context_->isOpenGLES();
+    if (picture_.isNull()) picture_ = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glReadPixels(0, 0, kSceneWidth, kSceneHeight, bgra ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE,
                      picture_.bits());
@@ -578,10 +575,7 @@ void OffscreenSceneRenderer::Release() {
     context_->doneCurrent();
   }
   fbo_.reset();
-}
-
-void PreferSoftwareRenderingOnOneThread() {
-  setenv("LP_NUM_THREADS", "0", 0);
+  picture_ = QImage();
 }
 
 namespace {

@@ -278,9 +278,10 @@ class OffscreenSceneRenderer {
   // (the "offscreen" platform) or the shaders do not build; the picture then
   // keeps what it held.
   bool Render(const Scene& scene);
-  // The last frame, kSceneWidth x kSceneHeight, RGB32; black before the first.
+  // The last frame, kSceneWidth x kSceneHeight, RGB32; null before the first
+  // and after Release.
   const QImage& picture() const { return picture_; }
-  // Frees the GL objects; the next Render makes them again.
+  // Frees the GL objects and the picture; the next Render makes them again.
   void Release();
 
   const SceneRenderer& renderer() const { return renderer_; }
@@ -295,14 +296,6 @@ class OffscreenSceneRenderer {
   QImage picture_;
   bool failed_ = false;
 };
-
-// Mesa's software renderer splits each frame over a thread per core. For
-// the scenes' 640 x 480 handing the tiles over costs more CPU than the
-// threads save: drawn on the calling thread a race frame takes about a
-// third less CPU, still well within a display refresh. Call it before any
-// thread starts (it sets an environment variable); a value the user set
-// stays.
-void PreferSoftwareRenderingOnOneThread();
 
 // Paints `picture` into `area` scaled uniformly to the largest size that
 // fits, centred, with black around it; 1:1 when the sizes agree. Where the

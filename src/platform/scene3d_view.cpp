@@ -4,9 +4,7 @@
 
 namespace pastura {
 
-SceneView::SceneView(QWidget* parent)
-    : QWidget(parent), black_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
-  black_.fill(Qt::black);
+SceneView::SceneView(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted each frame.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -21,7 +19,11 @@ void SceneView::setScene(const Scene* scene) {
 void SceneView::paintEvent(QPaintEvent*) {
   const bool drawn = scene_ && renderer_.Render(*scene_);
   QPainter painter(this);
-  PaintFittedPicture(painter, drawn ? renderer_.picture() : black_, rect(), &scaled_);
+  if (drawn) {
+    PaintFittedPicture(painter, renderer_.picture(), rect(), &scaled_);
+  } else {
+    painter.fillRect(rect(), Qt::black);
+  }
   emit frameShown();
 }
 

@@ -35,7 +35,6 @@ class SceneView : public QWidget {
  private:
   const Scene* scene_ = nullptr;
   OffscreenSceneRenderer renderer_;
-  QImage black_;
   QImage scaled_;  // the picture scaled to the screen's pixels
 };
 

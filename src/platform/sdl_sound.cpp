@@ -242,8 +242,25 @@ bool SdlWaveList::Has(std::string_view name) const {
   return wave && wave->present;
 }
 
+void SdlWaveList::ReleaseIdle(const Wave* keep) {
+  for (auto& wave : waves_) {
+    if (!wave->chunk || wave.get() == keep) continue;
+    const bool playing = device_.IsOpen() && Mix_Playing(wave->channel) != 0 &&
+                         Mix_GetChunk(wave->channel) == wave->chunk;
+    if (playing) continue;
+    Mix_FreeChunk(wave->chunk);
+    wave->chunk = nullptr;
+  }
+}
+
+bool SdlWaveList::IsLoaded(std::string_view name) const {
+  const Wave* wave = Find(name);
+  return wave && wave->chunk;
+}
+
 void SdlWaveList::Play(std::string_view name) {
   Wave* wave = Find(name);
+  ReleaseIdle(wave);
   if (!wave || !EnsureLoaded(*wave)) return;
   Mix_Volume(wave->channel, device_.MixerVolume(wave->volume, wave->music));
   Mix_PlayChannel(wave->channel, wave->chunk, wave->looped ? -1 : 0);
@@ -255,8 +272,10 @@ void SdlWaveList::Stop(std::string_view name) {
 }
 
 void SdlWaveList::StopAll() {
-  if (!device_.IsOpen()) return;
-  for (auto& wave : waves_) Mix_HaltChannel(wave->channel);
+  if (device_.IsOpen()) {
+    for (auto& wave : waves_) Mix_HaltChannel(wave->channel);
+  }
+  ReleaseIdle(nullptr);
 }
 
 void SdlWaveList::SetVolume(std::string_view name, int hundredthsOfDecibel) {

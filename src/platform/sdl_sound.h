@@ -115,6 +115,11 @@ class SdlWaveList : public WaveList {
 
   // Mixer channel of a wave, -1 for a name not in the list.
   int ChannelOf(std::string_view name) const;
+  // Whether a wave's samples are in memory. A wave is read when it is first
+  // played, and let go again once it has ended and another wave of the list
+  // starts, or all are stopped: at the device's rate and in stereo a wave
+  // takes four times its file's size, and few of them play at a time.
+  bool IsLoaded(std::string_view name) const;
   // Sets every channel of the list to its wave's volume at the device's levels.
   void ApplyLevels();
 
@@ -123,6 +128,8 @@ class SdlWaveList : public WaveList {
   Wave* Find(std::string_view name);
   const Wave* Find(std::string_view name) const;
   bool EnsureLoaded(Wave& wave);
+  // Lets go of every wave but `keep` that is not playing.
+  void ReleaseIdle(const Wave* keep);
 
   SoundDevice& device_;
   std::vector<std::unique_ptr<Wave>> waves_;

@@ -7,7 +7,7 @@
 
 #include "game/random.h"
 #include "platform/command_line.h"
-#include "platform/scene3d.h"
+#include "platform/process_setup.h"
 #include "shell/game_folder.h"
 #include "shell/install_layout.h"
 #include "shell/program.h"
@@ -15,7 +15,7 @@
 #include "ui/error_report.h"
 
 int main(int argc, char** argv) {
-  pastura::PreferSoftwareRenderingOnOneThread();
+  pastura::PrepareGameProcess();
   pastura::PasturaApplication app(argc, argv);
   // Qt has taken its own options out of argv by now.
   const std::vector<std::string> params(argv + 1, argv + argc);

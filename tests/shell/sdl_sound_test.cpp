@@ -102,6 +102,33 @@ TEST_F(Sound, WavesPlayOnTheirOwnChannelsAtTheirVolume) {
   EXPECT_FALSE(list.IsPlaying("once"));
 }
 
+// Only what plays is held in memory: a wave is let go once it has ended and
+// another starts, or when all stop; a playing one stays, and plays again.
+TEST_F(Sound, WavesThatEndedAreLetGo) {
+  SoundDevice device;
+  ::testing::internal::CaptureStderr();
+  SdlWaveList list = MakeList(device);
+  ::testing::internal::GetCapturedStderr();
+  device.Open();
+  ASSERT_TRUE(device.IsOpen());
+  EXPECT_FALSE(list.IsLoaded("loop"));
+  list.Play("loop");
+  list.Play("once");
+  EXPECT_TRUE(list.IsLoaded("loop")) << "a looping wave plays on";
+  EXPECT_TRUE(list.IsLoaded("once"));
+  list.Stop("once");
+  list.Play("once");  // the same wave again
+  EXPECT_TRUE(list.IsPlaying("once"));
+  list.Stop("once");
+  list.Play("gone");
+  EXPECT_FALSE(list.IsLoaded("once")) << "ended, then another wave started";
+  EXPECT_TRUE(list.IsPlaying("loop"));
+  list.StopAll();
+  EXPECT_FALSE(list.IsLoaded("loop"));
+  list.Play("loop");
+  EXPECT_TRUE(list.IsPlaying("loop")) << "read again when played again";
+}
+
 // The built-in waves are Qt resources, not files: every wave of every list the
 // windows carry must load and play, or the game is silent.
 TEST(BuiltInSound, EveryWaveOfEveryListPlays) {
