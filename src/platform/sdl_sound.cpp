@@ -229,6 +229,14 @@ bool SdlWaveList::EnsureLoaded(Wave& wave) {
     wave.present = false;
     return false;
   }
+  // The mixer converts into a buffer sized for the conversion's widest
+  // step, several times the samples it keeps: at 44.1 kHz stereo from
+  // 22.05 kHz mono, sixteen times the file's samples for four times kept.
+  if (wave.chunk->allocated && wave.chunk->alen > 0) {
+    if (void* kept = SDL_realloc(wave.chunk->abuf, wave.chunk->alen)) {
+      wave.chunk->abuf = static_cast<Uint8*>(kept);
+    }
+  }
   wave.generation = device_.Generation();
   wave.freq = freq;
   wave.format = format;
