@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QResource>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "game/file_io.h"
@@ -21,21 +25,47 @@ constexpr int kMinMixerChannels = 8;
 // The intro wave decoded from the largest intro music allowed, with room.
 constexpr std::size_t kMaxWaveFileBytes = 1024u * 1024 * 1024;
 
-// A built-in wave (a Qt resource, ":/...") is read from memory; a wave on
-// disk only from a regular file, opened without blocking (a pipe in place of a
-// wave would wait for a writer for ever). Nothing when it cannot be read.
-QByteArray ReadAll(const std::string& path) {
+// A wave file's bytes. A built-in wave (a Qt resource, ":/...") stored as
+// it is is read in place, from the program file's pages.
+struct WaveBytes {
+  QByteArray bytes;
+  bool inPlace = false;
+
+  // Once read, in-place bytes count as the game's own memory for as long as
+  // their pages stay mapped in: the pages wholly inside them are let go,
+  // and the system reads them again from the program file when the wave is
+  // played again.
+  void LetPagesGo() const {
+    if (!inPlace || bytes.isEmpty()) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.constData());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(bytes.size())) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  }
+};
+
+// A built-in wave is read from memory; a wave on disk only from a regular
+// file, opened without blocking (a pipe in place of a wave would wait for a
+// writer for ever). Nothing when it cannot be read.
+WaveBytes ReadAll(const std::string& path) {
   if (path.starts_with(':')) {
-    QFile resource(QString::fromStdString(path));
-    if (!resource.open(QIODevice::ReadOnly) ||
-        resource.size() > static_cast<qint64>(kMaxWaveFileBytes))
+    const QResource resource(QString::fromStdString(path));
+    if (!resource.isValid() || resource.size() > static_cast<qint64>(kMaxWaveFileBytes)) {
       return {};
-    return resource.readAll();
+    }
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+      return {resource.uncompressedData(), false};
+    }
+    return {QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size())),
+            true};
   }
   try {
     const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    return {QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<qsizetype>(bytes.size())),
+            false};
   } catch (const FileError&) {
     return {};
   }
@@ -220,9 +250,10 @@ bool SdlWaveList::EnsureLoaded(Wave& wave) {
   }
   if (wave.chunk) Mix_FreeChunk(wave.chunk);
   wave.chunk = nullptr;
-  const QByteArray bytes = ReadAll(wave.path);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+  const WaveBytes file = ReadAll(wave.path);
+  SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.constData(), static_cast<int>(file.bytes.size()));
   wave.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  file.LetPagesGo();
   if (!wave.chunk) {
     std::fprintf(stderr, "pastura: wave %s cannot be read (%s); it stays silent\n",
                  wave.path.c_str(), Mix_GetError());
@@ -316,8 +347,8 @@ int SdlWaveList::DurationMs(std::string_view name) const {
   if (!wave || !wave->present) return 0;
   if (wave->durationMs >= 0) return wave->durationMs;
   // Not loaded (no device yet, or silent): read the length from the file.
-  const QByteArray bytes = ReadAll(wave->path);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+  const WaveBytes file = ReadAll(wave->path);
+  SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.constData(), static_cast<int>(file.bytes.size()));
   SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -327,6 +358,7 @@ int SdlWaveList::DurationMs(std::string_view name) const {
         Milliseconds(length, BytesPerSecond(format.freq, format.format, format.channels));
     SDL_FreeWAV(buffer);
   }
+  file.LetPagesGo();
   return wave->durationMs;
 }
 
