@@ -19,14 +19,15 @@ struct Tap {
   std::uint32_t weight = 0;
 };
 
-std::vector<Tap> Taps(int from, int to) {
-  std::vector<Tap> taps(static_cast<std::size_t>(to));
-  for (int i = 0; i < to; ++i) {
+// Target pixels `first` to `first + count - 1` of `to`.
+std::vector<Tap> Taps(int from, int to, int first, int count) {
+  std::vector<Tap> taps(static_cast<std::size_t>(count));
+  for (int i = first; i < first + count; ++i) {
     // The target pixel's centre (i + 1/2) in source pixels, less a half
     // for the source pixels' centres, in 256ths, rounded.
     const std::int64_t twice = 2 * static_cast<std::int64_t>(to);
     const std::int64_t at = (static_cast<std::int64_t>(2 * i + 1) * from * 256 + to) / twice - 128;
-    Tap& t = taps[static_cast<std::size_t>(i)];
+    Tap& t = taps[static_cast<std::size_t>(i - first)];
     if (at <= 0) {
       t = {0, 0, 0};
     } else if (at >= static_cast<std::int64_t>(from - 1) * 256) {
@@ -119,22 +120,29 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, st
 }  // namespace
 
 void ScaleBilinear(PixelsView from, PixelsSpan to) {
-  if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
-  const std::vector<Tap> columns = Taps(from.width, to.width);
-  const std::vector<Tap> rows = Taps(from.height, to.height);
-  const auto width = static_cast<std::size_t>(to.width);
+  ScaleBilinearPart(from, to.width, to.height, 0, 0, to);
+}
+
+void ScaleBilinearPart(PixelsView from, int width, int height, int left, int top, PixelsSpan to) {
+  if (from.width <= 0 || from.height <= 0 || left < 0 || top < 0) return;
+  to.width = std::min(to.width, width - left);
+  to.height = std::min(to.height, height - top);
+  if (to.width <= 0 || to.height <= 0) return;
+  const std::vector<Tap> columns = Taps(from.width, width, left, to.width);
+  const std::vector<Tap> rows = Taps(from.height, height, top, to.height);
+  const auto rowLength = static_cast<std::size_t>(to.width);
   // Source rows scaled across, two at a time: upscaling, each is scaled
   // once and serves several target rows.
-  std::vector<std::uint32_t> scaled(2 * width);
+  std::vector<std::uint32_t> scaled(2 * rowLength);
   int held[2] = {-1, -1};
   const auto across = [&](int row) -> const std::uint32_t* {
     for (int i = 0; i < 2; ++i) {
-      if (held[i] == row) return scaled.data() + static_cast<std::size_t>(i) * width;
+      if (held[i] == row) return scaled.data() + static_cast<std::size_t>(i) * rowLength;
     }
     // Replace the row further up: rows are visited top to bottom.
     const int slot = held[0] < held[1] ? 0 : 1;
     held[slot] = row;
-    std::uint32_t* out = scaled.data() + static_cast<std::size_t>(slot) * width;
+    std::uint32_t* out = scaled.data() + static_cast<std::size_t>(slot) * rowLength;
     ScaleRow(from.pixels + from.stride * row, columns, out);
     return out;
   };
@@ -143,7 +151,7 @@ void ScaleBilinear(PixelsView from, PixelsSpan to) {
     std::uint32_t* out = to.pixels + to.stride * y;
     const std::uint32_t* upper = across(t.near);
     if (t.weight == 0) {
-      std::memcpy(out, upper, width * sizeof *out);
+      std::memcpy(out, upper, rowLength * sizeof *out);
     } else {
       // Rows go top to bottom, so the slot `far` takes is never `near`'s.
       MixRows(upper, across(t.far), t.weight, out, to.width);

@@ -27,4 +27,9 @@ struct PixelsSpan {
 // is.
 void ScaleBilinear(PixelsView from, PixelsSpan to);
 
+// Fills `to` with part of `from` scaled to `width` x `height`: the pixels
+// ScaleBilinear would put at (`left`, `top`) and beyond, as many as `to`
+// holds and the scaled picture has there.
+void ScaleBilinearPart(PixelsView from, int width, int height, int left, int top, PixelsSpan to);
+
 }  // namespace pastura

@@ -17,8 +17,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/image_pixels.h"
 #include "platform/picture_file.h"
-#include "platform/picture_scale.h"
 #include "platform/scaled_host.h"
 
 namespace pastura {
@@ -584,11 +584,6 @@ bool WholePixels(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-PixelsView PixelsOf(const QImage& image) {
-  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
-          image.bytesPerLine() / 4};
-}
-
 // The picture the painter draws into, when `target` (in its pixels) can be
 // written there directly, as the painter would copy an opaque picture: it
 // paints on a picture of 32-bit pixels, not shared with a copy, that holds
@@ -644,8 +639,7 @@ void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QI
       if (out.size() != target.size() || out.format() != picture.format()) {
         out = QImage(target.size(), picture.format());
       }
-      ScaleBilinear(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(out.bits()), out.width(),
-                                        out.height(), out.bytesPerLine() / 4});
+      ScaleBilinear(PixelsOf(picture), SpanOf(out));
       // Drawn in the device's pixels: the painter's world transform undoes
       // whatever lies between it and the device (a widget's place in its
       // window, for one).

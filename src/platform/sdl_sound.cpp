@@ -45,6 +45,18 @@ struct WaveBytes {
   }
 };
 
+// The bytes of a built-in wave stored as it is; nothing for others.
+WaveBytes InPlaceResource(const std::string& path) {
+  if (!path.starts_with(':')) return {};
+  const QResource resource(QString::fromStdString(path));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+    return {};
+  }
+  return {QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                  static_cast<qsizetype>(resource.size())),
+          true};
+}
+
 // A built-in wave is read from memory; a wave on disk only from a regular
 // file, opened without blocking (a pipe in place of a wave would wait for a
 // writer for ever). Nothing when it cannot be read.
@@ -57,9 +69,7 @@ WaveBytes ReadAll(const std::string& path) {
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
       return {resource.uncompressedData(), false};
     }
-    return {QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                    static_cast<qsizetype>(resource.size())),
-            true};
+    return InPlaceResource(path);
   }
   try {
     const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
@@ -202,6 +212,9 @@ SdlWaveList::SdlWaveList(std::span<const WaveEntry> waves, PathOf pathOf, SoundD
     wave->music = IsMusicWave(entry.name);
     wave->channel = channel++;
     wave->present = QFile::exists(QString::fromStdString(wave->path));
+    // Looking a built-in wave up reads its length, stored just before its
+    // samples, and the system maps in the pages around: let them go.
+    if (wave->present) InPlaceResource(wave->path).LetPagesGo();
     if (!wave->present)
       std::fprintf(stderr, "pastura: wave %s is missing; it stays silent\n", wave->path.c_str());
     waves_.push_back(std::move(wave));

@@ -2,7 +2,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/image_pixels.h"
 
 namespace pastura {
 
@@ -71,6 +74,42 @@ const QPixmap& RaceView::Scaled::Of(const QPixmap& source, qreal by) {
   return pixmap;
 }
 
+void RaceView::TrackBand::Update(const QPixmap& track, qreal by, int rowsTop, int rowsBottom) {
+  const QSize scaled(qRound(track.width() * by), qRound(track.height() * by));
+  rowsTop = std::clamp(rowsTop, 0, scaled.height());
+  rowsBottom = std::clamp(rowsBottom, rowsTop, scaled.height());
+  if (key == track.cacheKey() && scale == by && top == rowsTop &&
+      rows.height() == rowsBottom - rowsTop) {
+    return;
+  }
+  // Premultiplied, so that the scaler mixes transparent pixels right.
+  source = track.toImage().convertToFormat(
+      track.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  key = track.cacheKey();
+  scale = by;
+  size = scaled;
+  top = rowsTop;
+  rows = QImage(scaled.width(), rowsBottom - rowsTop, source.format());
+  ScaleBilinearPart(PixelsOf(source), size.width(), size.height(), 0, top, SpanOf(rows));
+}
+
+void RaceView::TrackBand::Paint(QPainter& painter, QRect area) const {
+  const QRect a = area & QRect(QPoint(0, 0), size);
+  const int bottom = top + rows.height();
+  for (int y = a.top(); y <= a.bottom();) {
+    const bool kept = y >= top && y < bottom;
+    const int end = std::min(a.bottom() + 1, kept ? bottom : y < top ? top : a.bottom() + 1);
+    if (kept) {
+      painter.drawImage(QPoint(a.left(), y), rows, QRect(a.left(), y - top, a.width(), end - y));
+    } else {
+      QImage part(a.width(), end - y, source.format());
+      ScaleBilinearPart(PixelsOf(source), size.width(), size.height(), a.left(), y, SpanOf(part));
+      painter.drawImage(QPoint(a.left(), y), part);
+    }
+    y = end;
+  }
+}
+
 // Shown in the game's scaled view, the window is one item of a scene, and the
 // scene joins every rectangle asked of an item into one: the paint event
 // asks for the box around all moving cows, most of it track that did not
@@ -126,15 +165,19 @@ void RaceView::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
   const QRect frame(0, 0, at(kRaceWidth), at(kRaceHeight));
-  const QPixmap& track = track_.Of(pictures_.backg, scale);
-  const bool trackCovers = !track.hasAlphaChannel() && track.width() >= frame.width() &&
-                           track.height() >= frame.height();
   std::array<QRect, kLanes> cows{};
+  int laneRows = 0;
   for (int lane = 1; lane <= kLanes; ++lane) {
     const auto i = static_cast<std::size_t>(lane - 1);
     const QPixmap& cow = cows_[i].Of(pictures_.cow(lane), scale);
     cows[i] = QRect(QPoint(at(positions_[i]), at(LaneY(lane))), cow.size());
+    laneRows = std::max(laneRows, cows[i].bottom() + 1);
   }
+  // The rows the cows run on, and a few more for rounding.
+  track_.Update(pictures_.backg, scale, at(LaneY(1)) - 3, laneRows + 3);
+  const bool trackCovers = !pictures_.backg.hasAlphaChannel() &&
+                           track_.size.width() >= frame.width() &&
+                           track_.size.height() >= frame.height();
   for (const QRect& piece : area) {
     // A pixel more on each side: edges rounded to whole device pixels.
     const QRect d = QRect(QPoint(static_cast<int>(std::floor(piece.left() * scale)) - 1,
@@ -145,7 +188,7 @@ void RaceView::paintEvent(QPaintEvent* event) {
     if (d.isEmpty()) continue;
     painter.setClipRect(d);
     if (!trackCovers) painter.fillRect(d, Qt::black);
-    painter.drawPixmap(d.topLeft(), track, d);
+    track_.Paint(painter, d);
     for (std::size_t i = 0; i < cows.size(); ++i) {
       if (cows[i].intersects(d)) painter.drawPixmap(cows[i].topLeft(), cows_[i].pixmap);
     }

@@ -56,7 +56,8 @@ QRegion ChangedRegion(const RacePictures& pictures, const SpritePositions& befor
 // since the last one: the rectangles the sprites left and entered. The track
 // and the cows are scaled to the view's scale once and kept, and a frame
 // copies them to whole device pixels, so a frame costs copying the few
-// sprites that moved.
+// sprites that moved. Of the track only the rows the cows run on are kept
+// scaled; the rest is scaled when a repaint reaches it.
 class RaceView : public QWidget {
  public:
   RaceView(const RacePictures& pictures, const SpritePositions& positions, QWidget* parent);
@@ -74,6 +75,22 @@ class RaceView : public QWidget {
   // else can have changed (see the definition).
   QRegion AreaToPaint(const QPaintEvent& event);
 
+  // The track scaled by the view's scale: the rows from `top` the sprites
+  // run on are kept (a frame copies from them), the rest is scaled when it
+  // is painted. Both are the same pixels: one scaler makes them.
+  struct TrackBand {
+    QImage source;  // the track as 32-bit pixels
+    QImage rows;    // scaled rows top .. top + rows.height() - 1
+    qint64 key = 0;
+    qreal scale = 0;
+    QSize size;  // the whole track scaled
+    int top = 0;
+    // Keeps rows `top` to `bottom` - 1 of `track` scaled `by`.
+    void Update(const QPixmap& track, qreal by, int rowsTop, int rowsBottom);
+    // Paints `area` (device pixels) of the scaled track at its place.
+    void Paint(QPainter& painter, QRect area) const;
+  };
+
   // A picture scaled by the view's scale, kept while the picture and the
   // scale stay the same.
   struct Scaled {
@@ -89,7 +106,7 @@ class RaceView : public QWidget {
   QRegion asked_;            // what UpdateChanged asked since the last paint
   bool wholeAsked_ = true;   // UpdateAll, or nothing painted yet
   std::vector<std::pair<const QWidget*, QRect>> siblings_;  // at the last paint
-  Scaled track_;
+  TrackBand track_;
   std::array<Scaled, kLanes> cows_{};
 };
 

@@ -96,5 +96,36 @@ TEST(PictureScale, KeepsFlatColourAndCopiesAtTheSameSize) {
   EXPECT_EQ(to.pixels, from.pixels) << "an empty source leaves the target";
 }
 
+// A part scaled on its own is exactly that part of the whole, at the edges
+// and corners too; a part reaching past the scaled picture is cut short.
+TEST(PictureScale, PartsAreThePartsOfTheWhole) {
+  Picture from(40, 30);
+  std::uint32_t seed = 99;
+  for (std::uint32_t& p : from.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  Picture whole(90, 67);
+  ScaleBilinear(from.view(), whole.span());
+  const struct {
+    int left, top, width, height;
+  } parts[] = {{0, 0, 90, 67}, {0, 0, 5, 3}, {85, 60, 5, 7}, {13, 20, 33, 9}, {89, 0, 1, 67}};
+  for (const auto& p : parts) {
+    Picture part(p.width, p.height, 0x5a5a5a5au);
+    ScaleBilinearPart(from.view(), 90, 67, p.left, p.top, part.span());
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        ASSERT_EQ(part.at(x, y), whole.at(p.left + x, p.top + y))
+            << p.left << "," << p.top << " at " << x << "," << y;
+      }
+    }
+  }
+  Picture past(10, 10, 0x5a5a5a5au);
+  ScaleBilinearPart(from.view(), 90, 67, 85, 62, past.span());
+  EXPECT_EQ(past.at(4, 4), whole.at(89, 66));
+  EXPECT_EQ(past.at(5, 0), 0x5a5a5a5au) << "past the scaled picture's right edge";
+  EXPECT_EQ(past.at(0, 5), 0x5a5a5a5au) << "below its bottom edge";
+}
+
 }  // namespace
 }  // namespace pastura

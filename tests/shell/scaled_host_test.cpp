@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "platform/picture_scale.h"
+#include "platform/image_pixels.h"
 #include "platform/scene3d.h"
 #include "shell/ui_helpers.h"
 #include "support/window_wait.h"
@@ -254,10 +254,7 @@ TEST(ScaledHost, FittedPictureIsScaledOntoTheScreenUnderTheWidgetsOverIt) {
   }
   const auto scaledTo = [](const QImage& picture, QSize size) {
     QImage out(size, QImage::Format_RGB32);
-    ScaleBilinear({reinterpret_cast<const std::uint32_t*>(picture.constBits()), picture.width(),
-                   picture.height(), picture.bytesPerLine() / 4},
-                  {reinterpret_cast<std::uint32_t*>(out.bits()), out.width(), out.height(),
-                   out.bytesPerLine() / 4});
+    ScaleBilinear(PixelsOf(picture), SpanOf(out));
     return out;
   };
   for (const QSize size : {QSize(1440, 1080), QSize(1000, 750), QSize(1920, 1080)}) {
