@@ -78,6 +78,8 @@ void RaceView::TrackBand::Update(const QPixmap& track, qreal by, int rowsTop, in
   const QSize scaled(qRound(track.width() * by), qRound(track.height() * by));
   rowsTop = std::clamp(rowsTop, 0, scaled.height());
   rowsBottom = std::clamp(rowsBottom, rowsTop, scaled.height());
+  // Unscaled, the track itself is copied: no rows are kept.
+  if (scaled == track.size()) rowsBottom = rowsTop;
   if (key == track.cacheKey() && scale == by && top == rowsTop &&
       rows.height() == rowsBottom - rowsTop) {
     return;
@@ -101,6 +103,8 @@ void RaceView::TrackBand::Paint(QPainter& painter, QRect area) const {
     const int end = std::min(a.bottom() + 1, kept ? bottom : y < top ? top : a.bottom() + 1);
     if (kept) {
       painter.drawImage(QPoint(a.left(), y), rows, QRect(a.left(), y - top, a.width(), end - y));
+    } else if (size == source.size()) {
+      painter.drawImage(QPoint(a.left(), y), source, QRect(a.left(), y, a.width(), end - y));
     } else {
       QImage part(a.width(), end - y, source.format());
       ScaleBilinearPart(PixelsOf(source), size.width(), size.height(), a.left(), y, SpanOf(part));
