@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 namespace pastura {
@@ -61,26 +63,61 @@ inline __m128i MixWords(__m128i a, __m128i b, __m128i w) {
   return _mm_srli_epi16(sum, 8);
 }
 
+// The columns' taps with what the vector loop reads for each group of four
+// target pixels: their weights laid out per channel, and whether each
+// pixel's two source pixels lie side by side (all but the clamped edges),
+// so that both come in one load.
+struct Columns {
+  std::vector<Tap> taps;
+  struct Weights {
+    __m128i low, high;  // pixels 0 and 1, 2 and 3
+  };
+  std::vector<Weights> weights;  // one per group
+  std::vector<bool> sideBySide;  // one per group
+
+  explicit Columns(std::vector<Tap> t) : taps(std::move(t)) {
+    const std::size_t groups = taps.size() / 4;
+    weights.reserve(groups);
+    sideBySide.reserve(groups);
+    for (std::size_t g = 0; g < groups; ++g) {
+      const Tap* q = &taps[4 * g];
+      const auto w = [q](int i) { return _mm_set1_epi16(static_cast<short>(q[i].weight)); };
+      weights.push_back({_mm_unpacklo_epi64(w(0), w(1)), _mm_unpacklo_epi64(w(2), w(3))});
+      bool paired = true;
+      for (int i = 0; i < 4; ++i) paired = paired && q[i].far == q[i].near + 1;
+      sideBySide.push_back(paired);
+    }
+  }
+};
+
 // Four pixels at a time: each target pixel's two source pixels are picked
-// out one by one, then mixed together as vectors.
-void ScaleRow(const std::uint32_t* from, const std::vector<Tap>& taps, std::uint32_t* to) {
+// out (together where they lie side by side), then mixed as vectors.
+void ScaleRow(const std::uint32_t* from, const Columns& columns, std::uint32_t* to) {
+  const std::vector<Tap>& taps = columns.taps;
   const std::size_t n = taps.size();
   const __m128i zero = _mm_setzero_si128();
   std::size_t x = 0;
-  for (; x + 4 <= n; x += 4) {
+  for (std::size_t g = 0; x + 4 <= n; x += 4, ++g) {
     const Tap* t = &taps[x];
-    const __m128i a =
-        _mm_set_epi32(static_cast<int>(from[t[3].near]), static_cast<int>(from[t[2].near]),
-                      static_cast<int>(from[t[1].near]), static_cast<int>(from[t[0].near]));
-    const __m128i b =
-        _mm_set_epi32(static_cast<int>(from[t[3].far]), static_cast<int>(from[t[2].far]),
-                      static_cast<int>(from[t[1].far]), static_cast<int>(from[t[0].far]));
-    const __m128i wLow = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t[0].weight)),
-                                            _mm_set1_epi16(static_cast<short>(t[1].weight)));
-    const __m128i wHigh = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t[2].weight)),
-                                             _mm_set1_epi16(static_cast<short>(t[3].weight)));
-    const __m128i low = MixWords(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wLow);
-    const __m128i high = MixWords(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wHigh);
+    __m128i a, b;
+    if (columns.sideBySide[g]) {
+      const auto pair = [from](const Tap& tap) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + tap.near));
+      };
+      const __m128 first = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(t[0]), pair(t[1])));
+      const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(t[2]), pair(t[3])));
+      a = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+      b = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    } else {
+      a = _mm_set_epi32(static_cast<int>(from[t[3].near]), static_cast<int>(from[t[2].near]),
+                        static_cast<int>(from[t[1].near]), static_cast<int>(from[t[0].near]));
+      b = _mm_set_epi32(static_cast<int>(from[t[3].far]), static_cast<int>(from[t[2].far]),
+                        static_cast<int>(from[t[1].far]), static_cast<int>(from[t[0].far]));
+    }
+    const __m128i low =
+        MixWords(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), columns.weights[g].low);
+    const __m128i high =
+        MixWords(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), columns.weights[g].high);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
   }
   for (; x < n; ++x) to[x] = Mix(from[taps[x].near], from[taps[x].far], taps[x].weight);
@@ -104,7 +141,13 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, st
 
 #else
 
-void ScaleRow(const std::uint32_t* from, const std::vector<Tap>& taps, std::uint32_t* to) {
+struct Columns {
+  std::vector<Tap> taps;
+  explicit Columns(std::vector<Tap> t) : taps(std::move(t)) {}
+};
+
+void ScaleRow(const std::uint32_t* from, const Columns& columns, std::uint32_t* to) {
+  const std::vector<Tap>& taps = columns.taps;
   for (std::size_t x = 0; x < taps.size(); ++x) {
     to[x] = Mix(from[taps[x].near], from[taps[x].far], taps[x].weight);
   }
@@ -128,7 +171,7 @@ void ScaleBilinearPart(PixelsView from, int width, int height, int left, int top
   to.width = std::min(to.width, width - left);
   to.height = std::min(to.height, height - top);
   if (to.width <= 0 || to.height <= 0) return;
-  const std::vector<Tap> columns = Taps(from.width, width, left, to.width);
+  const Columns columns(Taps(from.width, width, left, to.width));
   const std::vector<Tap> rows = Taps(from.height, height, top, to.height);
   const auto rowLength = static_cast<std::size_t>(to.width);
   // Source rows scaled across, two at a time: upscaling, each is scaled
