@@ -1,7 +1,11 @@
 #include "platform/picture_scale.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -164,6 +168,75 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, st
 
 void ScaleBilinear(PixelsView from, PixelsSpan to) {
   ScaleBilinearPart(from, to.width, to.height, 0, 0, to);
+}
+
+namespace {
+
+// A thread that runs one job at a time beside its caller.
+class Helper {
+ public:
+  Helper() : thread_([this] { Serve(); }) {}
+  ~Helper() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  // Runs `job` on the helper and `own` on the caller; returns when both are
+  // done.
+  void RunBeside(const std::function<void()>& job, const std::function<void()>& own) {
+    {
+      const std::lock_guard lock(mutex_);
+      job_ = &job;
+    }
+    wake_.notify_all();
+    own();
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return job_ == nullptr; });
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || job_ != nullptr; });
+      if (stop_) return;
+      lock.unlock();
+      (*job_)();
+      lock.lock();
+      job_ = nullptr;
+      wake_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  const std::function<void()>* job_ = nullptr;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+}  // namespace
+
+void ScaleBilinearBeside(PixelsView from, PixelsSpan to) {
+  static const bool helped = std::thread::hardware_concurrency() > 1;
+  if (!helped || to.height < 2) {
+    ScaleBilinear(from, to);
+    return;
+  }
+  static Helper helper;
+  static std::mutex oneAtATime;  // the helper takes one job at a time
+  const std::lock_guard lock(oneAtATime);
+  const int upper = to.height / 2;
+  PixelsSpan top = to, bottom = to;
+  top.height = upper;
+  bottom.pixels = to.pixels + to.stride * upper;
+  bottom.height = to.height - upper;
+  helper.RunBeside([&] { ScaleBilinearPart(from, to.width, to.height, 0, upper, bottom); },
+                   [&] { ScaleBilinearPart(from, to.width, to.height, 0, 0, top); });
 }
 
 void ScaleBilinearPart(PixelsView from, int width, int height, int left, int top, PixelsSpan to) {

@@ -32,4 +32,11 @@ void ScaleBilinear(PixelsView from, PixelsSpan to);
 // holds and the scaled picture has there.
 void ScaleBilinearPart(PixelsView from, int width, int height, int left, int top, PixelsSpan to);
 
+// ScaleBilinear for a big picture that must be ready soon, such as a frame
+// scaled to the screen: the lower half is scaled on a helper thread of its
+// own while the caller scales the upper half, when the machine has more
+// than one core. Same pixels. The helper is started once and waits between
+// pictures: one wake-up a picture, not one a strip.
+void ScaleBilinearBeside(PixelsView from, PixelsSpan to);
+
 }  // namespace pastura

@@ -629,9 +629,9 @@ void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QI
     if (!target.isEmpty() && target.size() != picture.size()) {
       if (QImage* direct = DirectTarget(painter, fit, target)) {
         const auto stride = direct->bytesPerLine() / 4;
-        ScaleBilinear(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(direct->bits()) +
-                                              target.top() * stride + target.left(),
-                                          target.width(), target.height(), stride});
+        ScaleBilinearBeside(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(direct->bits()) +
+                                                    target.top() * stride + target.left(),
+                                                target.width(), target.height(), stride});
         return;
       }
       QImage local;
@@ -639,7 +639,7 @@ void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QI
       if (out.size() != target.size() || out.format() != picture.format()) {
         out = QImage(target.size(), picture.format());
       }
-      ScaleBilinear(PixelsOf(picture), SpanOf(out));
+      ScaleBilinearBeside(PixelsOf(picture), SpanOf(out));
       // Drawn in the device's pixels: the painter's world transform undoes
       // whatever lies between it and the device (a widget's place in its
       // window, for one).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace pastura {
@@ -94,6 +95,25 @@ TEST(PictureScale, KeepsFlatColourAndCopiesAtTheSameSize) {
   Picture empty(0, 0);
   ScaleBilinear(empty.view(), to.span());
   EXPECT_EQ(to.pixels, from.pixels) << "an empty source leaves the target";
+}
+
+// Scaled in two halves on two threads: the same pixels, whatever the height.
+TEST(PictureScale, ScaledBesideAHelperGivesTheSamePixels) {
+  Picture from(64, 48);
+  std::uint32_t seed = 5;
+  for (std::uint32_t& p : from.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  for (const auto& [w, h] :
+       {std::pair{144, 108}, std::pair{31, 1}, std::pair{50, 2}, std::pair{7, 77}}) {
+    Picture alone(w, h), beside(w, h);
+    ScaleBilinear(from.view(), alone.span());
+    for (int round = 0; round < 3; ++round) {  // the helper serves one picture after another
+      ScaleBilinearBeside(from.view(), beside.span());
+      EXPECT_EQ(beside.pixels, alone.pixels) << w << "x" << h << " round " << round;
+    }
+  }
 }
 
 // A part scaled on its own is exactly that part of the whole, at the edges
