@@ -17,13 +17,24 @@ struct Picture {
   Picture(int w, int h, std::uint32_t fill = 0)
       : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
   std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
   PixelsView view() const { return {pixels.data(), width, height, width}; }
   PixelsSpan span() { return {pixels.data(), width, height, width}; }
 };
 
+// A picture of every colour and alpha, different for each seed.
+Picture Noise(int w, int h, std::uint32_t seed) {
+  Picture picture(w, h);
+  for (std::uint32_t& p : picture.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  return picture;
+}
+
 // Channel `c` (0 = lowest byte) of pixel (x, y) of `from` scaled to `w` x
 // `h`, in floating point: centres mapped, four neighbours, edges repeated.
-double Reference(Picture& from, int w, int h, int x, int y, int c) {
+double Reference(const Picture& from, int w, int h, int x, int y, int c) {
   const auto coordinate = [](int i, int source, int target) {
     const double at = (i + 0.5) * source / target - 0.5;
     return std::clamp(at, 0.0, static_cast<double>(source - 1));
@@ -46,12 +57,7 @@ TEST(PictureScale, MatchesTheExactMixWithinRounding) {
   } cases[] = {{64, 48, 144, 108}, {64, 48, 128, 96}, {50, 40, 23, 17}, {7, 5, 31, 5},
                {1, 1, 9, 3},       {1, 6, 5, 13},     {13, 11, 13, 11}, {5, 9, 2, 1}};
   for (const auto& c : cases) {
-    Picture from(c.fromW, c.fromH);
-    std::uint32_t seed = 12345;
-    for (std::uint32_t& p : from.pixels) {
-      seed = seed * 1664525u + 1013904223u;
-      p = seed;
-    }
+    const Picture from = Noise(c.fromW, c.fromH, 12345);
     Picture to(c.toW, c.toH);
     ScaleBilinear(from.view(), to.span());
     double worst = 0, bias = 0;
@@ -99,12 +105,7 @@ TEST(PictureScale, KeepsFlatColourAndCopiesAtTheSameSize) {
 
 // Scaled in two halves on two threads: the same pixels, whatever the height.
 TEST(PictureScale, ScaledBesideAHelperGivesTheSamePixels) {
-  Picture from(64, 48);
-  std::uint32_t seed = 5;
-  for (std::uint32_t& p : from.pixels) {
-    seed = seed * 1664525u + 1013904223u;
-    p = seed;
-  }
+  const Picture from = Noise(64, 48, 5);
   for (const auto& [w, h] :
        {std::pair{144, 108}, std::pair{31, 1}, std::pair{50, 2}, std::pair{7, 77}}) {
     Picture alone(w, h), beside(w, h);
@@ -119,12 +120,7 @@ TEST(PictureScale, ScaledBesideAHelperGivesTheSamePixels) {
 // A part scaled on its own is exactly that part of the whole, at the edges
 // and corners too; a part reaching past the scaled picture is cut short.
 TEST(PictureScale, PartsAreThePartsOfTheWhole) {
-  Picture from(40, 30);
-  std::uint32_t seed = 99;
-  for (std::uint32_t& p : from.pixels) {
-    seed = seed * 1664525u + 1013904223u;
-    p = seed;
-  }
+  const Picture from = Noise(40, 30, 99);
   Picture whole(90, 67);
   ScaleBilinear(from.view(), whole.span());
   const struct {
