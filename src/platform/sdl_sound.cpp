@@ -45,16 +45,24 @@ struct WaveBytes {
   }
 };
 
-// The bytes of a built-in wave stored as it is; nothing for others.
-WaveBytes InPlaceResource(const std::string& path) {
-  if (!path.starts_with(':')) return {};
-  const QResource resource(QString::fromStdString(path));
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-    return {};
+// The bytes of a built-in wave, in place where it is stored as it is.
+WaveBytes ResourceBytes(const QResource& resource) {
+  if (resource.compressionAlgorithm() != QResource::NoCompression) {
+    return {resource.uncompressedData(), false};
   }
   return {QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                   static_cast<qsizetype>(resource.size())),
           true};
+}
+
+// Looking a built-in wave up reads its length, stored just before its
+// samples, and the system maps in the pages around: they are let go.
+void LetLookedUpPagesGo(const std::string& path) {
+  if (!path.starts_with(':')) return;
+  const QResource resource(QString::fromStdString(path));
+  if (resource.compressionAlgorithm() == QResource::NoCompression) {
+    ResourceBytes(resource).LetPagesGo();
+  }
 }
 
 // A built-in wave is read from memory; a wave on disk only from a regular
@@ -66,10 +74,7 @@ WaveBytes ReadAll(const std::string& path) {
     if (!resource.isValid() || resource.size() > static_cast<qint64>(kMaxWaveFileBytes)) {
       return {};
     }
-    if (resource.compressionAlgorithm() != QResource::NoCompression) {
-      return {resource.uncompressedData(), false};
-    }
-    return InPlaceResource(path);
+    return ResourceBytes(resource);
   }
   try {
     const Bytes bytes = ReadWholeFile(path, 0, kMaxWaveFileBytes);
@@ -212,9 +217,7 @@ SdlWaveList::SdlWaveList(std::span<const WaveEntry> waves, PathOf pathOf, SoundD
     wave->music = IsMusicWave(entry.name);
     wave->channel = channel++;
     wave->present = QFile::exists(QString::fromStdString(wave->path));
-    // Looking a built-in wave up reads its length, stored just before its
-    // samples, and the system maps in the pages around: let them go.
-    if (wave->present) InPlaceResource(wave->path).LetPagesGo();
+    if (wave->present) LetLookedUpPagesGo(wave->path);
     if (!wave->present)
       std::fprintf(stderr, "pastura: wave %s is missing; it stays silent\n", wave->path.c_str());
     waves_.push_back(std::move(wave));
