@@ -628,10 +628,7 @@ void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QI
                        QPoint(qRound(corners.right()) - 1, qRound(corners.bottom()) - 1));
     if (!target.isEmpty() && target.size() != picture.size()) {
       if (QImage* direct = DirectTarget(painter, fit, target)) {
-        const auto stride = direct->bytesPerLine() / 4;
-        ScaleBilinearBeside(PixelsOf(picture), {reinterpret_cast<std::uint32_t*>(direct->bits()) +
-                                                    target.top() * stride + target.left(),
-                                                target.width(), target.height(), stride});
+        ScaleBilinearBeside(PixelsOf(picture), SpanOf(*direct, target));
         return;
       }
       QImage local;
@@ -640,12 +637,8 @@ void PaintFittedPicture(QPainter& painter, const QImage& picture, QRect area, QI
         out = QImage(target.size(), picture.format());
       }
       ScaleBilinearBeside(PixelsOf(picture), SpanOf(out));
-      // Drawn in the device's pixels: the painter's world transform undoes
-      // whatever lies between it and the device (a widget's place in its
-      // window, for one).
-      const QTransform toDevice = painter.worldTransform().inverted() * device;
       painter.save();
-      painter.setWorldTransform(toDevice.inverted());
+      DrawInDevicePixels(painter);
       painter.drawImage(target.topLeft(), out);
       painter.restore();
       return;

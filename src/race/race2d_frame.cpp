@@ -161,10 +161,7 @@ void RaceView::paintEvent(QPaintEvent* event) {
   // edges between device pixels the painter splits its work over threads
   // that cost more to wake than to draw. So the pictures are scaled once and
   // put down pixel for pixel at whole device pixels: the painter only copies.
-  const QTransform toDevice = painter.worldTransform().inverted() * device;
-  painter.setWorldTransform(
-      QTransform::fromTranslate(std::round(device.dx()), std::round(device.dy())) *
-      toDevice.inverted());
+  DrawInDevicePixels(painter, QPointF(std::round(device.dx()), std::round(device.dy())));
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
