@@ -25,6 +25,7 @@
 #include "platform/command_line.h"
 #include "platform/scaled_host.h"
 #include "race/race2d_pictures.h"
+#include "support/content_on_screen.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
 #include "support/window_wait.h"
@@ -460,15 +461,6 @@ TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
     QTest::qWait(50);
     label->hide();  // as the line-up panel goes when the race starts
 
-    const auto onScreen = [&] {
-      QTest::qWait(30);
-      const QRect fit = FitRect(host.view()->viewport()->size(), QSize(kRaceWidth, kRaceHeight));
-      return host.screen()
-          ->grabWindow(host.winId())
-          .toImage()
-          .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
-          .convertToFormat(QImage::Format_RGB32);
-    };
     const auto whole = [&] {
       QImage frame(size, QImage::Format_RGB32);
       QPainter painter(&frame);
@@ -490,7 +482,7 @@ TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
         view->UpdateChanged();
       }
       if (frame % 10 == 0 || frame == 26) {
-        const QImage shown = onScreen();
+        const QImage shown = testing::ContentOnScreen(host);
         ASSERT_EQ(shown.size(), size);
         EXPECT_TRUE(shown == whole()) << "frame " << frame;
       }

@@ -20,6 +20,7 @@
 #include "platform/image_pixels.h"
 #include "platform/scene3d.h"
 #include "shell/ui_helpers.h"
+#include "support/content_on_screen.h"
 #include "support/window_wait.h"
 
 namespace pastura {
@@ -272,33 +273,29 @@ TEST(ScaledHost, FittedPictureIsScaledOntoTheScreenUnderTheWidgetsOverIt) {
     host.resize(size);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
     const QRect fit = FitRect(host.view()->viewport()->size(), QSize(640, 480));
-    const auto onScreen = [&] {
-      QTest::qWait(30);
-      return host.screen()
-          ->grabWindow(host.winId())
-          .toImage()
-          .copy(fit.translated(host.view()->viewport()->mapTo(&host, QPoint())))
-          .convertToFormat(QImage::Format_RGB32);
-    };
     const double scale = static_cast<double>(fit.width()) / 640;
     const QRect labelOnScreen(QPoint(static_cast<int>(400 * scale), static_cast<int>(10 * scale)),
                               QPoint(static_cast<int>(600 * scale), static_cast<int>(110 * scale)));
-    // Every pixel but those the label (and its edges' rounding) covers.
-    const auto samePicture = [&](const QImage& shown, const QImage& expected, QRect only) {
+    // Pixels of `only` that differ, but those the label (and its edges'
+    // rounding) covers and those of `except`.
+    const auto wrongPixels = [&](const QImage& shown, const QImage& expected, QRect only,
+                                 QRect except = QRect()) {
       int wrong = 0;
       for (int y = only.top(); y <= only.bottom(); ++y) {
         for (int x = only.left(); x <= only.right(); ++x) {
-          if (labelOnScreen.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+          if (labelOnScreen.adjusted(-2, -2, 2, 2).contains(x, y) || except.contains(x, y)) {
+            continue;
+          }
           wrong += shown.pixel(x, y) != expected.pixel(x, y);
         }
       }
       return wrong;
     };
     view->update();
-    QImage shown = onScreen();
+    QImage shown = testing::ContentOnScreen(host);
     ASSERT_EQ(shown.size(), fit.size());
     const QImage firstScaled = scaledTo(first, fit.size());
-    EXPECT_EQ(samePicture(shown, firstScaled, shown.rect()), 0);
+    EXPECT_EQ(wrongPixels(shown, firstScaled, shown.rect()), 0);
     EXPECT_EQ(shown.pixel(labelOnScreen.center()), qRgb(255, 255, 0)) << "the label is drawn over";
 
     // Part of the picture repainted: the new picture there, the old one
@@ -307,24 +304,15 @@ TEST(ScaledHost, FittedPictureIsScaledOntoTheScreenUnderTheWidgetsOverIt) {
     view->picture = second;
     const QRect part(100, 300, 50, 40);
     view->update(part);
-    shown = onScreen();
+    shown = testing::ContentOnScreen(host);
     const QRect partOnScreen(
         QPoint(static_cast<int>(std::ceil(100 * scale)) + 1,
                static_cast<int>(std::ceil(300 * scale)) + 1),
         QPoint(static_cast<int>(150 * scale) - 2, static_cast<int>(340 * scale) - 2));
     const QImage secondScaled = scaledTo(second, fit.size());
-    EXPECT_EQ(samePicture(shown, secondScaled, partOnScreen), 0);
-    QImage outside = shown;
-    {
-      QPainter painter(&outside);
-      painter.fillRect(partOnScreen.adjusted(-8, -8, 8, 8), Qt::black);
-    }
-    QImage firstOutside = firstScaled;
-    {
-      QPainter painter(&firstOutside);
-      painter.fillRect(partOnScreen.adjusted(-8, -8, 8, 8), Qt::black);
-    }
-    EXPECT_EQ(samePicture(outside, firstOutside, outside.rect()), 0) << "changed outside the part";
+    EXPECT_EQ(wrongPixels(shown, secondScaled, partOnScreen), 0);
+    EXPECT_EQ(wrongPixels(shown, firstScaled, shown.rect(), partOnScreen.adjusted(-8, -8, 8, 8)), 0)
+        << "changed outside the part";
   }
 }
 
