@@ -8,9 +8,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/random.h"
+#include "platform/picture_scale.h"
 #include "platform/process_setup.h"
 #include "race/race3d_run.h"
 #include "race/race3d_scene.h"
@@ -95,6 +98,31 @@ void BM_Race3dFrameCpu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Race3dFrameCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The scaling alone, a 640 x 480 frame to the 1440 x 1080 a 1920 x 1080
+// screen shows: on the calling thread (0), and in two halves beside the
+// helper thread as the window does it (1). CPU time of the whole process.
+void BM_ScaleFrameToScreen(benchmark::State& state) {
+  std::vector<std::uint32_t> frame(640 * 480), screen(1440 * 1080);
+  std::uint32_t seed = 1;
+  for (std::uint32_t& p : frame) p = seed = seed * 1664525u + 1013904223u;
+  const PixelsView from{frame.data(), 640, 480, 640};
+  const PixelsSpan to{screen.data(), 1440, 1080, 1440};
+  for (auto _ : state) {
+    if (state.range(0) != 0) {
+      ScaleBilinearBeside(from, to);
+    } else {
+      ScaleBilinear(from, to);
+    }
+    benchmark::DoNotOptimize(screen.data());
+  }
+}
+BENCHMARK(BM_ScaleFrameToScreen)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

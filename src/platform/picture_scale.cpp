@@ -13,6 +13,10 @@
 #include <emmintrin.h>
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PASTURA_AVX2_ROWS 1
+#endif
 
 namespace pastura {
 
@@ -127,12 +131,54 @@ void ScaleRow(const std::uint32_t* from, const Columns& columns, std::uint32_t* 
   for (; x < n; ++x) to[x] = Mix(from[taps[x].near], from[taps[x].far], taps[x].weight);
 }
 
+#if defined(PASTURA_AVX2_ROWS)
+
+// MixRows eight pixels at a time, for processors that have AVX2 (most
+// since 2013): the rows a full screen mixes are its biggest part. The
+// unpacking and packing keep to each 128-bit half, so the pixels come out
+// in order.
+__attribute__((target("avx2"))) std::size_t MixRowsWide(const std::uint32_t* a,
+                                                        const std::uint32_t* b, std::uint32_t w,
+                                                        std::uint32_t* to, std::size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w));
+  const __m256i inverse = _mm256_set1_epi16(static_cast<short>(256 - w));
+  const __m256i rounding = _mm256_set1_epi16(128);
+  std::size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i pa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x));
+    const __m256i pb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+    __m256i mixed[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m256i ca = half ? _mm256_unpackhi_epi8(pa, zero) : _mm256_unpacklo_epi8(pa, zero);
+      const __m256i cb = half ? _mm256_unpackhi_epi8(pb, zero) : _mm256_unpacklo_epi8(pb, zero);
+      const __m256i sum = _mm256_add_epi16(
+          _mm256_add_epi16(_mm256_mullo_epi16(ca, inverse), _mm256_mullo_epi16(cb, weight)),
+          rounding);
+      mixed[half] = _mm256_srli_epi16(sum, 8);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
+                        _mm256_packus_epi16(mixed[0], mixed[1]));
+  }
+  return x;
+}
+
+const bool kWideRows = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#endif
+
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to,
              int width) {
   const auto n = static_cast<std::size_t>(width);
+  std::size_t x = 0;
+#if defined(PASTURA_AVX2_ROWS)
+  if (kWideRows) x = MixRowsWide(a, b, w, to, n);
+#endif
   const __m128i zero = _mm_setzero_si128();
   const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
-  std::size_t x = 0;
   for (; x + 4 <= n; x += 4) {
     const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
     const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
