@@ -15,7 +15,9 @@ namespace pastura {
 // Big blocks (pictures, decoded waves) go straight back to the system when
 // they are freed. Left to itself, the allocator raises that limit to the
 // largest block freed so far, and from then on keeps freed pictures and
-// waves of up to that size in the heap, resident.
+// waves of up to that size in the heap, resident. Up to 4 MB free at the
+// heap's top stays there: Mesa's software renderer borrows and returns about
+// that much every frame.
 void PrepareGameProcess();
 
 }  // namespace pastura
