@@ -325,6 +325,10 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   const qreal z = 1000.0 + 10.0 * overlays_;
   auto* shade = scene->addRect(scene->sceneRect(), Qt::NoPen, QColor(0, 0, 0, 110));
   shade->setZValue(z);
+  // The control the caller gave the keyboard to. Taken into the scene and
+  // shown, the dialog can lose it to the first control in its tab order
+  // (a text box), and Return would no longer press what it offers first.
+  const QPointer<QWidget> focus = dialog.focusWidget();
   QGraphicsProxyWidget* proxy = scene->addWidget(&dialog);
   proxy->setZValue(z + 1);
   proxy->setFlag(QGraphicsItem::ItemIsPanel);
@@ -341,10 +345,13 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   // Once shown: back to the centre should showing have moved it, and the
   // keyboard goes to the dialog.
   QPointer<QGraphicsProxyWidget> shown(proxy);
-  QTimer::singleShot(0, proxy, [shown, place, scene] {
+  QTimer::singleShot(0, proxy, [shown, place, scene, focus] {
     if (!shown) return;
     shown->setPos(place);
     scene->setActivePanel(shown);
+    if (focus && focus->isVisible() && focus->isEnabled()) {
+      focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
   });
   struct Restore {
     ScaledHost& host;
@@ -354,6 +361,9 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
     ~Restore() {
       std::erase(Overlays(), &dialog);
       --host.overlays_;
+      // Out of the scene the application still counts the dialog's control
+      // as focused, and the next caller's setFocus on it would do nothing.
+      if (QWidget* focused = dialog.focusWidget()) focused->clearFocus();
       proxy->setWidget(nullptr);
       delete proxy;
       delete shade;
