@@ -92,6 +92,10 @@ class SoakHooks : public HeatCycleHooks {
 
 // The in-game menu between heats: a visit to the market now and then, then
 // the game saved and loaded again (in memory, or through pastura.sav).
+void HashBytes(SoakReport& report, const Bytes& bytes) {
+  for (std::uint8_t b : bytes) report.stateHash = (report.stateHash ^ b) * 1099511628211ull;
+}
+
 std::string BetweenHeatsOf(SoakReport& report, bool throughDisk) {
   if (Uniform(0, 3) == 0) {
     const int player = Uniform(1, game.playerCount);
@@ -102,6 +106,7 @@ std::string BetweenHeatsOf(SoakReport& report, bool throughDisk) {
       ++report.humanTrades;
   }
   const TSaveGameRecord before = CurrentGameRecord("Soak " + std::to_string(report.seasons));
+  HashBytes(report, EncodeSaveRecord(before));
   const int slot = Uniform(1, kSaveSlots);
   if (throughDisk) {
     SaveGame(slot, before.name.str());
@@ -151,6 +156,7 @@ SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& fold
     // The registry and high scores as the autoruns or options would write them.
     if (v.empty()) {
       const Bytes bytes = EncodeRegistryFile();
+      HashBytes(report, bytes);
       CommitRegistryFile(bytes);
       if (EncodeRegistryFile() != bytes) v = "the registry changed in a write and read";
     }

@@ -21,6 +21,9 @@ struct SoakReport {
   long long marketNewsLines = 0;       // computer trades
   long long humanTrades = 0;           // buys and sells on the market page
   std::string violation;               // "season N: step: what" of the first broken one
+  // Every save slot between two heats and every registry at a season's end,
+  // hashed: the same seeds must play the same games.
+  std::uint64_t stateHash = 1469598103934665603ull;
 };
 
 // Plays `seasons` seasons, season n seeded with firstSeed + n. Stops at the

@@ -27,6 +27,7 @@ TEST(Soak, SeasonsKeepTheInvariantsThroughSavesAndLoads) {
   EXPECT_GT(report.offerKinds.size(), 5u);
   EXPECT_GT(report.newsPictures.size(), 5u);
   EXPECT_GT(report.marketNewsLines, 0);
+  EXPECT_EQ(report.stateHash, 0xe378140cd32cca98ull) << "the same seeds play the same games";
 }
 
 TEST(Invariants, TheLoadedGameAndRegistryChecksNoticeABrokenState) {
