@@ -12,6 +12,8 @@
 
 namespace pastura {
 
+thread_local OfferInPlay offerInPlay;
+
 namespace {
 
 TPlayerRecord& Me() {

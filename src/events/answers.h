@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "meeting/meeting_state.h"
+#include "events/offers.h"
+#include "game/grid_text.h"
+#include "game/state.h"
 
 namespace pastura {
 
@@ -26,6 +28,13 @@ struct EventAnswer {
   std::string prompt;              // the choice page's question
   GridText rows;                   // the choice page's list
 };
+
+// The offer a human is answering, and the answer so far; empty between offers.
+struct OfferInPlay {
+  std::optional<EventOffer> offer;
+  std::optional<EventAnswer> answer;
+};
+extern thread_local OfferInPlay offerInPlay;
 
 // The answer on button `choice` (1..3) of the offer game.eventKind.
 EventAnswer AnswerOffer(int choice);

@@ -231,9 +231,19 @@ void TForm5::PresentNews(const NewsItem& item) {
 void TForm5::Answer(int choice) {
   ReportingFailures([&] {
     ScopeGuard close([this] { done(1); });
-    ShowAnswer(AnswerOffer(choice));
+    if (SendAnswer(ActionKind::AnswerOffer, choice)) ShowAnswer(*offerInPlay.answer);
     close.Dismiss();
   });
+}
+
+bool TForm5::SendAnswer(ActionKind kind, int number, const std::string& text) {
+  const std::optional<AnswerStep> before =
+      offerInPlay.answer ? std::optional(offerInPlay.answer->step) : std::nullopt;
+  Action action = Act(kind, game.currentPlayer);
+  action.number = number;
+  action.text = text;
+  if (send_) send_(action);
+  return offerInPlay.answer && (!before || offerInPlay.answer->step != *before);
 }
 
 void TForm5::ShowAnswer(const EventAnswer& reply) {
@@ -299,8 +309,8 @@ void TForm5::event2but3Click() {
 void TForm5::enterbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
-    if (auto reply = AnswerInvestment(enteredit->text().toStdString())) {
-      ShowAnswer(*reply);
+    if (SendAnswer(ActionKind::Invest, 0, TypedText(enteredit->text()))) {
+      ShowAnswer(*offerInPlay.answer);
     } else {
       enteredit->clear();
       enteredit->setFocus();
@@ -313,14 +323,18 @@ void TForm5::stealbuttonClick() {
   ReportingFailures([this] {
     ScopeGuard close([this] { done(1); });
     const int row = stealstringgrid->currentRow();
-    const auto reply = game.eventKind == kMobster ? AnswerCowChoice(row) : AnswerPlayerChoice(row);
-    if (reply) ShowAnswer(*reply);
+    const ActionKind kind =
+        game.eventKind == kMobster ? ActionKind::ChooseCow : ActionKind::ChoosePlayer;
+    if (SendAnswer(kind, row)) ShowAnswer(*offerInPlay.answer);
     close.Dismiss();
   });
 }
 
 void TForm5::resultokbuttonClick() {
-  done(1);
+  ReportingFailures([this] {
+    ScopeGuard close([this] { done(1); });
+    SendAnswer(ActionKind::CloseOffer, 0);
+  });
 }
 
 void TForm5::ColorButton1Click() {

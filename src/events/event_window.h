@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "events/answers.h"
-#include "events/event_hooks.h"
+#include "events/news.h"
+#include "game/actions.h"
 
 class QFrame;
 class QLabel;
@@ -22,15 +24,22 @@ namespace pastura {
 class EventWindow;
 using TForm5 = EventWindow;
 
-class EventWindow : public QDialog, public EventPresenter {
+class EventWindow : public QDialog {
   Q_OBJECT
  public:
   enum PageIndex { eventafter = 0, eventsbefore1, eventsbefore2, beforeevents3, eventresult = 6 };
 
   explicit EventWindow(QWidget* parent = nullptr);
 
-  void PresentOffer(const EventOffer& offer) override;
-  void PresentNews(const NewsItem& item) override;
+  // Where the answers go: the meeting checks and applies them, and the
+  // window shows the answer it then holds (offerInPlay).
+  void setSend(std::function<void(const Action&)> send) { send_ = std::move(send); }
+
+  // Shows the offer modally; the answers are sent while it is open. Returns
+  // once the result has been confirmed.
+  void PresentOffer(const EventOffer& offer);
+  // Shows one news item modally; returns on its OK.
+  void PresentNews(const NewsItem& item);
 
   void event1yesClick();
   void event1noClick();
@@ -78,6 +87,10 @@ class EventWindow : public QDialog, public EventPresenter {
 
  private:
   void Answer(int choice);
+  // Sends the answer of the player whose offer this is; true when the
+  // meeting's answer moved on to another step.
+  bool SendAnswer(ActionKind kind, int number, const std::string& text = {});
+  std::function<void(const Action&)> send_;
   void ShowAnswer(const EventAnswer& reply);
   void LayOutButtons(const std::vector<QPushButton*>& buttons);
 };

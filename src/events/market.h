@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "meeting/meeting_state.h"
+#include "game/grid_text.h"
+#include "game/state.h"
 
 namespace pastura {
 

@@ -103,19 +103,24 @@ int MarketPage::SelectedRow() const {
 }
 
 void MarketPage::buybuttonClick() {
-  const int row = SelectedRow();
-  if (row == 0) return;  // no cow chosen yet
-  if (!BuyCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
-  Label23->setText(ShownText(MarketMoneyLabel(game.marketPlayer)));
-  stock->item(row, kOwnerColumn)->setText(ShownText(PlayerName(game.marketPlayer)));
+  Trade(ActionKind::BuyCow);
 }
 
 void MarketPage::sellbuttonClick() {
+  Trade(ActionKind::SellCow);
+}
+
+void MarketPage::Trade(ActionKind kind) {
   const int row = SelectedRow();
   if (row == 0) return;  // no cow chosen yet
-  if (!SellCow(game.marketPlayer, CellText(stock, row, kCowColumn))) return;
+  Action trade = Act(kind, game.marketPlayer);
+  trade.text = CellText(stock, row, kCowColumn);
+  form_.Send(trade);
+  // The row shows the cow's owner as the market has it now.
+  const int cow = FindCowByName(trade.text);
   Label23->setText(ShownText(MarketMoneyLabel(game.marketPlayer)));
-  stock->item(row, kOwnerColumn)->setText(QString());
+  stock->item(row, kOwnerColumn)
+      ->setText(cow > 0 ? ShownText(PlayerName(game.market[cow].owner)) : QString());
 }
 
 void MarketPage::buysellchangebuttonClick() {

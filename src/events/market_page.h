@@ -2,6 +2,7 @@
 // cows from the bank and sells them back on the market grid `stock`.
 #pragma once
 
+#include "game/actions.h"
 #include "ui/notebook_page.h"
 
 class QFrame;
@@ -39,6 +40,8 @@ class MarketPage : public NotebookPage {
   void ListBox1Click(int index);
   void buybuttonClick();
   void sellbuttonClick();
+  // Buys or sells the chosen cow for the chosen player.
+  void Trade(ActionKind kind);
   void buysellchangebuttonClick();
   void buyselldonebuttonClick();
 

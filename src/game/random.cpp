@@ -1,6 +1,7 @@
 #include "game/random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace pastura {
 
@@ -32,6 +33,40 @@ void ClockRandom::Reseed() {
 
 int SeededRandom::Uniform(int lo, int hi) {
   return UniformFromEngine(engine_, lo, hi);
+}
+
+int LoggedRandom::Uniform(int lo, int hi) {
+  return UniformFromEngine(engine_, lo, hi);
+}
+
+void LoggedRandom::Reseed() {
+  switch (reseeds_) {
+    case Reseeds::Clock: {
+      const std::uint32_t seed = ClockSeed();
+      noted_.push_back(seed);
+      engine_.seed(seed);
+      break;
+    }
+    case Reseeds::Replayed:
+      if (queue_.empty()) {
+        mismatch_ = true;
+        break;
+      }
+      engine_.seed(queue_.front());
+      queue_.pop_front();
+      break;
+    case Reseeds::Ignored:
+      break;
+  }
+}
+
+std::vector<std::uint32_t> LoggedRandom::TakeNoted() {
+  return std::exchange(noted_, {});
+}
+
+void LoggedRandom::Queue(const std::vector<std::uint32_t>& seeds) {
+  if (!queue_.empty()) mismatch_ = true;
+  queue_.assign(seeds.begin(), seeds.end());
 }
 
 int ScriptedRandom::Uniform(int lo, int hi) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pastura {
 
@@ -24,6 +25,8 @@ class RandomSource {
   // The game re-seeds from the clock at fixed points (new registry, new game,
   // free cows, default high scores, the double-up draw, the computer market).
   virtual void Reseed() = 0;
+  // The generator behind the draws, where there is one (a log takes its state).
+  virtual const std::mt19937* Engine() const { return nullptr; }
 };
 
 // The game's own generator: a Mersenne twister mapped onto ranges without
@@ -33,6 +36,7 @@ class ClockRandom : public RandomSource {
   ClockRandom();
   int Uniform(int lo, int hi) override;
   void Reseed() override;
+  const std::mt19937* Engine() const override { return &engine_; }
 
  private:
   std::mt19937 engine_;
@@ -46,10 +50,39 @@ class SeededRandom : public RandomSource {
   int Uniform(int lo, int hi) override;
   void Reseed() override { ++reseeds_; }
   int reseeds() const { return reseeds_; }
+  const std::mt19937* Engine() const override { return &engine_; }
 
  private:
   std::mt19937 engine_;
   int reseeds_ = 0;
+};
+
+// A logged game's generator: one seed, and at each re-seed point either a
+// fresh clock seed that is noted (so that the game's log can say which), the
+// next noted seed of a replayed log, or nothing at all (a game started with
+// "-seed", which stays the same game whatever the clock says).
+class LoggedRandom : public RandomSource {
+ public:
+  enum class Reseeds : std::uint8_t { Clock, Ignored, Replayed };
+  LoggedRandom(const std::mt19937& engine, Reseeds reseeds) : engine_(engine), reseeds_(reseeds) {}
+  int Uniform(int lo, int hi) override;
+  void Reseed() override;
+  Reseeds reseeds() const { return reseeds_; }
+  const std::mt19937* Engine() const override { return &engine_; }
+  // The clock seeds drawn since the last call.
+  std::vector<std::uint32_t> TakeNoted();
+  // Seeds a replay hands out at its next re-seed points.
+  void Queue(const std::vector<std::uint32_t>& seeds);
+  // A replay reached a re-seed point its log noted no seed for, or left
+  // noted seeds unused.
+  bool queueMismatch() const { return mismatch_ || !queue_.empty(); }
+
+ private:
+  std::mt19937 engine_;
+  Reseeds reseeds_;
+  std::vector<std::uint32_t> noted_;
+  std::deque<std::uint32_t> queue_;
+  bool mismatch_ = false;
 };
 
 // A queue of values handed out one by one. A draw whose range does not hold the

@@ -154,6 +154,13 @@ extern thread_local GameState game;
 // before each case.
 void ResetGameState();
 
+// Text of a condition code, empty for a value that is no condition code (a
+// lane whose condition was already turned into a race modifier).
+std::string ConditionText(int code);
+
+// The name of a player 1..10, empty for 0 or anything else.
+std::string PlayerName(int player);
+
 void FillConditionTexts();
 
 // --- State operations -------------------------------------------------------

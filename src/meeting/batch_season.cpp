@@ -8,6 +8,7 @@
 #include "meeting/betting.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/new_game.h"
 #include "race/race_model.h"
 
@@ -29,9 +30,14 @@ void DefaultHumanTurn() {
     const std::string amount = choice == 2   ? std::to_string(std::max(money / 3, 0))
                                : choice == 3 ? std::to_string(money).append(".5")
                                              : std::string(kFixedAmounts[choice]);
-    PlaceBet(kind, std::to_string(lane), std::to_string(second), amount);
+    Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
+    bet.number = static_cast<int>(kind);
+    bet.text = std::to_string(lane);
+    bet.text2 = std::to_string(second);
+    bet.text3 = amount;
+    Apply(bet);
   }
-  if (Uniform(0, 4) == 0) BuyTip();
+  if (Uniform(0, 4) == 0) Apply(Act(ActionKind::BuyTip, game.currentPlayer));
 }
 
 namespace {
@@ -57,52 +63,55 @@ class SeasonRun {
   SeasonResult& result_;
 };
 
-NewGameForm FormFor(const SeasonShape& shape) {
-  NewGameForm form = DefaultNewGameForm(shape.randomCow);
+Action NewGameFor(const SeasonShape& shape) {
+  Action a = Act(ActionKind::NewGame);
+  a.flag = shape.randomCow;
   for (int i = 0; i < 10; ++i) {
-    PlayerSlot& slot = form.playerSlots[static_cast<std::size_t>(i)];
-    slot.name = Which("Player", i + 1);
-    slot.choice = i >= shape.players ? SlotChoice::None
-                  : i < shape.humans ? SlotChoice::Human
-                                     : SlotChoice::Computer;
+    a.names[static_cast<std::size_t>(i)] = Which("Player", i + 1);
+    a.choices.push_back(i >= shape.players ? '-' : i < shape.humans ? 'H' : 'C');
   }
-  form.heatsItem = std::to_string(shape.heats);
-  return form;
+  a.text = std::to_string(shape.heats);
+  return a;
 }
 
 }  // namespace
 
 SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTurn,
-                        const BetweenHeats& betweenHeats) {
+                        const BetweenHeats& betweenHeats, const MeetingOptions& options,
+                        const std::function<void(const Outcome&)>& seen) {
   SeasonResult result;
   SeasonRun run(result);
-  if (!Accept(FormFor(shape))) {
-    result.violation = "Accept refused the season";
+  meeting.stage = Stage::NoGame;
+  SetMeetingOptions(options);
+  if (Apply(NewGameFor(shape)).refusal.size() || meeting.stage != Stage::Menu) {
+    result.violation = "the new game was refused";
     return result;
   }
   if (!run.Check("new game")) return result;
   for (;;) {
-    EnterMenuPage();
-    StartHeat();
+    Apply(Act(ActionKind::StartHeat));
     if (!run.Check("start heat")) return result;
-    DrawDoubleUpHeat();
-    Page page = Page::BetPage;
-    while (page == Page::BetPage) {
+    while (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer) {
+      if (meeting.stage == Stage::Offer) {
+        humanTurn();
+        if (!run.Check("offer")) return result;
+        continue;
+      }
       humanTurn();
       if (!run.Check("human bets")) return result;
-      page = PassTurn();
+      Apply(Act(ActionKind::Done, game.currentPlayer));
       if (!run.Check("pass turn")) return result;
     }
-    EnterConditionsPage();
-    StartRace();
-    RunRaceToEnd();
-    if (!run.Check("race", true)) return result;
-    EnterResultsPage();
-    if (!run.Check("results", true)) return result;
+    if (const Outcome race = Apply(Act(ActionKind::RunRace)); !race.refusal.empty()) {
+      result.violation = "race: " + race.refusal;
+      return result;
+    }
+    if (!run.Check("race and results", true)) return result;
     ++result.heatsPlayed;
-    const LeaveResultsData left = LeaveResults();
+    const Outcome left = Apply(Act(ActionKind::Continue));
+    if (seen) seen(left);
     if (!run.Check("leave results", true)) return result;
-    if (left.next == Page::End) break;
+    if (meeting.stage == Stage::End) break;
     // The side pages change nothing; they must read any state safely.
     for (int p = 1; p <= game.playerCount; ++p) PlayerViewOf(p);
     TopTenGrid();
@@ -116,8 +125,7 @@ SeasonResult PlaySeason(const SeasonShape& shape, const HumanTurnScript& humanTu
       if (!run.Check("between heats")) return result;
     }
   }
-  EnterEndPage();
-  LeaveEndPage();
+  Apply(Act(ActionKind::EndGame));
   run.Check("end of game", true);
   return result;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/invariants.h"
+#include "meeting/meeting_engine.h"
 
 namespace pastura {
 
@@ -35,8 +36,21 @@ struct SeasonResult {
 // to the market); returns a violation, or empty when all is well.
 using BetweenHeats = std::function<std::string()>;
 
+// Seasons nobody watches have no event offers and no news unless asked for.
+inline MeetingOptions QuietSeason() {
+  MeetingOptions options;
+  options.offers = false;
+  options.news = false;
+  return options;
+}
+
+// Plays through the meeting engine, sending what a table of players would:
+// `humanTurn` is called for each human turn (and, when the meeting has
+// offers, while an offer waits for its answers); it sends its actions with Apply.
 SeasonResult PlaySeason(const SeasonShape& shape,
                         const HumanTurnScript& humanTurn = DefaultHumanTurn,
-                        const BetweenHeats& betweenHeats = {});
+                        const BetweenHeats& betweenHeats = {},
+                        const MeetingOptions& options = QuietSeason(),
+                        const std::function<void(const Outcome&)>& seen = {});
 
 }  // namespace pastura

@@ -122,16 +122,24 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
 }
 
 void BetPage::Enter() {
+  // Each player's turn opens on the runners' statistics and odds.
+  showLastResults_ = false;
   ShowGridText(cgrid1, StatsAndOddsGrid());
   ShowGridText(cgrid2, LastResultsGrid());
   ShowRunnerGrid();
   ShowTurn();
+  // A new turn starts on the first bet kind, never on "Done".
+  for (QPushButton* kind : {placebutton, winbutton, onetwobutton}) {
+    if (!kind->isHidden()) {
+      kind->setFocus();
+      break;
+    }
+  }
 }
 
 void BetPage::ShowRunnerGrid() {
-  const bool results = meeting.runnerGrid == MeetingState::RunnerGrid::LastResults;
-  cgrid1->setVisible(!results);
-  cgrid2->setVisible(results);
+  cgrid1->setVisible(!showLastResults_);
+  cgrid2->setVisible(showLastResults_);
 }
 
 void BetPage::ShowTurn() {
@@ -157,7 +165,7 @@ void BetPage::UpdateKindButtons() {
 }
 
 void BetPage::OpenBetPanel(BetKind kind) {
-  meeting.betKind = kind;
+  betKind_ = kind;
   Label57->setText(ShownText(BetKindLabel(kind)));
   Memo11->clear();
   Memo24->clear();
@@ -176,7 +184,7 @@ void BetPage::CloseBetPanel() {
 }
 
 void BetPage::Memo11KeyUp() {
-  (meeting.betKind == BetKind::OneTwo ? Memo24 : Memo23)->setFocus();
+  (betKind_ == BetKind::OneTwo ? Memo24 : Memo23)->setFocus();
   Memo11->setCursorPosition(0);
 }
 
@@ -191,8 +199,12 @@ void BetPage::Memo23KeyUp() {
 
 void BetPage::betokbuttonClick() {
   if (!betpanel->isVisible()) return;
-  PlaceBet(meeting.betKind, Memo11->text().toStdString(), Memo24->text().toStdString(),
-           Memo23->text().toStdString());
+  Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
+  bet.number = static_cast<int>(betKind_);
+  bet.text = TypedText(Memo11->text());
+  bet.text2 = TypedText(Memo24->text());
+  bet.text3 = TypedText(Memo23->text());
+  form_.Send(bet);
   UpdateMoney();
   UpdateKindButtons();
   CloseBetPanel();
@@ -203,17 +215,17 @@ void BetPage::betcancelbuttonClick() {
 }
 
 void BetPage::betbuytipbuttonClick() {
-  BuyTip();
+  form_.Send(Act(ActionKind::BuyTip, game.currentPlayer));
   UpdateMoney();
 }
 
 void BetPage::betviewresultsbuttonClick() {
-  meeting.runnerGrid = MeetingState::RunnerGrid::LastResults;
+  showLastResults_ = true;
   ShowRunnerGrid();
 }
 
 void BetPage::betviewstatsbuttonClick() {
-  meeting.runnerGrid = MeetingState::RunnerGrid::StatsAndOdds;
+  showLastResults_ = false;
   ShowRunnerGrid();
 }
 
@@ -223,11 +235,8 @@ void BetPage::cgridClick(QTableWidget* grid, int row) {
 }
 
 void BetPage::betdonebuttonClick() {
-  if (PassTurn() == Page::Conditions) {
-    form_.ShowPage(PageSwitch::cowconditions);
-  } else {
-    ShowTurn();  // the next human player bets on this page
-  }
+  // The meeting turns to the next human's fresh page, or to the conditions.
+  form_.Send(Act(ActionKind::Done, game.currentPlayer));
 }
 
 }  // namespace pastura

@@ -77,6 +77,10 @@ class BetPage : public NotebookPage {
   void UpdateMoney();
 
   PageSwitch& form_;
+  // What this page shows, which is no concern of the rules: the kind the
+  // bet panel books and which runner grid is up.
+  BetKind betKind_ = BetKind::Place;
+  bool showLastResults_ = false;
 };
 
 }  // namespace pastura

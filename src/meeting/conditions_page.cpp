@@ -15,8 +15,7 @@
 
 namespace pastura {
 
-ConditionsPage::ConditionsPage(PageSwitch& form, std::function<void()> openRace)
-    : form_(form), openRace_(std::move(openRace)) {
+ConditionsPage::ConditionsPage(PageSwitch& form) : form_(form) {
   QFrame* conditions =
       MakePanel(this, QStringLiteral("cowconditionspanel"), QRect(118, 16, 564, 252));
   MakeCaption(conditions, QStringLiteral("Cow conditions"), QRect(0, 6, 564, 28), 14)
@@ -35,14 +34,15 @@ ConditionsPage::ConditionsPage(PageSwitch& form, std::function<void()> openRace)
 }
 
 void ConditionsPage::Enter() {
-  const ConditionsPageData shown = EnterConditionsPage();
-  ShowGridText(betg, shown.betsMade);
-  ShowGridText(condition, shown.conditions);
+  ShowGridText(betg, meeting.betsMade);
+  ShowGridText(condition, meeting.conditionsShown);
   ColorButton1->setFocus();
 }
 
 void ConditionsPage::ColorButton1Click() {
-  if (openRace_) openRace_();
+  // The race is run by the meeting and shown in the race window the
+  // settings choose.
+  form_.Send(Act(ActionKind::RunRace));
 }
 
 }  // namespace pastura

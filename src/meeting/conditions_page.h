@@ -17,8 +17,7 @@ class ConditionsPage : public NotebookPage {
   Q_OBJECT
 
  public:
-  // `openRace` hands the screen to the race window for this heat.
-  ConditionsPage(PageSwitch& form, std::function<void()> openRace);
+  explicit ConditionsPage(PageSwitch& form);
 
   QTableWidget* condition;
   QTableWidget* betg;
@@ -31,7 +30,6 @@ class ConditionsPage : public NotebookPage {
 
  private:
   PageSwitch& form_;
-  std::function<void()> openRace_;
 };
 
 }  // namespace pastura

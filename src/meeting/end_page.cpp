@@ -37,9 +37,7 @@ EndPage::EndPage(PageSwitch& form) : form_(form) {
 }
 
 void EndPage::Enter() {
-  ShowGridText(fgrid, EnterEndPage());
-  // The last heat is kept too, until the high scores are entered.
-  Guarded([] { WriteAutosaveIfDue(); });
+  ShowGridText(fgrid, meeting.finalStandings);
   fgrid->selectRow(1);
   DrawCurveOfRow(1);
   ColorButton10->setFocus();
@@ -51,7 +49,6 @@ void EndPage::DrawCurveOfRow(int row) {
   Image19->setVisible(show);
   const int player = PlayerOfStandingsRow(row);
   if (!show || player == 0) return;
-  meeting.viewedPlayer = player;
   Image19->Draw(PositionCurveOf(player));
 }
 
@@ -60,10 +57,7 @@ void EndPage::fgridClick(int row) {
 }
 
 void EndPage::ColorButton10Click() {
-  LeaveEndPage();
-  // A failed write is reported; the entries are on the page all the same.
-  Guarded([] { RecordFinishedGame(); });
-  form_.ShowPage(PageSwitch::highscore);
+  form_.Send(Act(ActionKind::EndGame));
 }
 
 }  // namespace pastura

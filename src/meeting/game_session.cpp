@@ -9,6 +9,8 @@
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "game/services.h"
+#include "meeting/game_log.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
 
 namespace pastura {
@@ -34,6 +36,9 @@ bool AutosaveExists() {
 void RemoveAutosave() {
   std::error_code ignored;
   std::filesystem::remove(kAutosaveFileName, ignored);
+  // The log goes with the game it describes.
+  std::filesystem::remove(kGameLogFileName, ignored);
+  meeting.log = GameLog{};
 }
 
 namespace {
@@ -103,7 +108,7 @@ void SetSavedGameAside() {
 bool LeaveGameAsked(const std::string& question) {
   if (!meeting.gameInProgress) return true;
   if (!Ask(question)) return false;
-  AbandonGame();
+  if (!Apply(Act(ActionKind::Abandon)).refusal.empty()) AbandonGame();
   return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "events/answers.h"
+#include "events/market.h"
+#include "events/offers.h"
 #include "game/high_scores.h"
 #include "game/random.h"
 #include "game/services.h"
@@ -12,28 +15,6 @@
 #include "race/race_model.h"
 
 namespace pastura {
-
-void HeatCycleHooks::RunNews() {
-  game.lastHeatKnown = true;
-  RecordHeatRanks();
-}
-
-namespace {
-std::unique_ptr<HeatCycleHooks>& Hooks() {
-  thread_local std::unique_ptr<HeatCycleHooks> hooks = std::make_unique<HeatCycleHooks>();
-  return hooks;
-}
-}  // namespace
-
-std::unique_ptr<HeatCycleHooks> SetHeatCycleHooks(std::unique_ptr<HeatCycleHooks> hooks) {
-  auto old = std::move(Hooks());
-  Hooks() = hooks ? std::move(hooks) : std::make_unique<HeatCycleHooks>();
-  return old;
-}
-
-HeatCycleHooks& CycleHooks() {
-  return *Hooks();
-}
 
 void StartHeat() {
   game.currentHeat = static_cast<std::uint8_t>(game.currentHeat + 1);
@@ -78,17 +59,6 @@ void BeginBettingPhase() {
   BeginTurn(p);
 }
 
-namespace {
-TurnAnnouncer& Announcer() {
-  static TurnAnnouncer announce;
-  return announce;
-}
-}  // namespace
-
-void SetTurnAnnouncer(TurnAnnouncer announce) {
-  Announcer() = std::move(announce);
-}
-
 std::string PassToText(int player) {
   int humans = 0;
   for (int p = 1; p <= PlayersInPlay(); ++p) humans += IsHuman(p) ? 1 : 0;
@@ -108,12 +78,25 @@ void BeginTurn(int player) {
   game.oneTwoFirstCow[player] = 0;
   game.oneTwoSecondCow[player] = 0;
   if (IsHuman(player)) {
-    const std::string pass = PassToText(player);
-    if (!pass.empty() && Announcer()) Announcer()(pass);
-    CycleHooks().OfferEvent();
-    ResetSound();
-    meeting.tipBought = false;
+    meeting.passTo = PassToText(player);
+    if (meeting.options.offers) {
+      offerInPlay = {};
+      offerInPlay.offer = DrawOffer();
+      if (offerInPlay.offer) {
+        PlayWave(offerInPlay.offer->wave);
+        meeting.offerPending = true;
+        return;  // the turn goes on once the offer is closed
+      }
+    }
+    FinishTurnStart();
   }
+}
+
+void FinishTurnStart() {
+  offerInPlay = {};
+  meeting.offerPending = false;
+  ResetSound();
+  meeting.tipBought = false;
 }
 
 Page PassTurn() {
@@ -195,8 +178,14 @@ ResultsPageData EnterResultsPage() {
 LeaveResultsData LeaveResults() {
   LeaveResultsData data;
   if (game.currentHeat < game.heatCount) {
-    CycleHooks().RunNews();
-    data.marketNews = CycleHooks().RunComputerMarket();
+    if (meeting.options.news) {
+      RunNewsItems([&data](const NewsItem& item) { data.news.push_back(item); });
+      data.marketNews = RunComputerMarket();
+    } else {
+      // No news in this meeting: the heat is known and ranked all the same.
+      game.lastHeatKnown = true;
+      RecordHeatRanks();
+    }
     data.next = Page::InGameMenu;
   } else {
     data.next = Page::End;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "events/news.h"
 #include "meeting/meeting_state.h"
 
 namespace pastura {
@@ -37,27 +38,6 @@ enum class Page : int {
   End = 13,
 };
 
-// What the cycle asks of the event offers, the news and the cow market.
-// Until those are installed, the defaults keep the order of calls and do
-// the bookkeeping the news always does.
-class HeatCycleHooks {
- public:
-  virtual ~HeatCycleHooks() = default;
-  // Before a human's bets: may present one event offer to currentPlayer.
-  virtual void OfferEvent() {}
-  // After every heat but the last. Marks the heat as known and records the
-  // players' ranks of the heat.
-  virtual void RunNews();
-  // The computer players' trading after the news; returns the market news
-  // lines (none: straight back to the in-game menu).
-  virtual std::vector<std::string> RunComputerMarket() { return {}; }
-};
-
-// Installs hooks; returns the previous ones. Never null: a null argument
-// puts the defaults back.
-std::unique_ptr<HeatCycleHooks> SetHeatCycleHooks(std::unique_ptr<HeatCycleHooks> hooks);
-HeatCycleHooks& CycleHooks();
-
 // "Start new race": next heat, line-up, conditions, odds, then the betting
 // phase with the first human's turn. The page then fills its runner grids
 // (StatsAndOddsGrid, LastResultsGrid) and shows page 6.
@@ -68,19 +48,18 @@ bool DrawDoubleUpHeat();
 
 // No player has had a turn yet; the first turn goes to a human drawn at random.
 void BeginBettingPhase();
-// Player p's turn: p's old bets are cleared; a human first gets the
-// hand-over message (when one is installed), the event offer, the sound
-// reset and a fresh tip.
+// Player p's turn: p's old bets are cleared; a human's turn notes the
+// hand-over prompt (meeting.passTo), draws the event offer when the meeting
+// has offers and, with none made, starts at once (FinishTurnStart). With an
+// offer made, meeting.offerPending holds the turn until it is answered.
 void BeginTurn(int player);
+// A human's turn starts for good: the offer is over, the sound reset, a
+// fresh tip.
+void FinishTurnStart();
 
 // The hot-seat message before a human's turn: "Pass to " + the name, when more
 // than one human plays (empty otherwise: there is nobody to pass to).
 std::string PassToText(int player);
-// What shows it; the program installs one that follows the player's setting.
-// Without one (tests of the rules, headless seasons) nothing is shown.
-using TurnAnnouncer = std::function<void(const std::string& text)>;
-void SetTurnAnnouncer(TurnAnnouncer announce);
-
 // "Done" on the bet page. Computer players drawn next bet at once; returns
 // BetPage when a human (now currentPlayer) is to bet, Conditions when every
 // player has had a turn.
@@ -107,6 +86,7 @@ ResultsPageData EnterResultsPage();
 
 struct LeaveResultsData {
   Page next = Page::InGameMenu;
+  std::vector<NewsItem> news;           // the news items drawn, in order
   std::vector<std::string> marketNews;  // shown on Panel11 before the menu
 };
 // "OK" on the who-won panel: news and market while heats remain, else the end.

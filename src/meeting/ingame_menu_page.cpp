@@ -62,22 +62,15 @@ InGameMenuPage::InGameMenuPage(PageSwitch& form) : form_(form) {
 }
 
 void InGameMenuPage::Enter() {
-  // Back from a heat (or a side page after one): the game as it stands now is
-  // kept in pastura.auto. A failed write is reported and the game goes on.
-  Guarded([] { WriteAutosaveIfDue(); });
-  const MenuPageData shown = EnterMenuPage();
-  Label10->setText(ShownText(shown.heatLabel));
+  Label10->setText(ShownText(MenuHeatLabel()));
   // Rows beyond the players in play are emptied, so a smaller game never
   // shows the players of an earlier one.
-  ShowGridText(pgrid, shown.standings);
+  ShowGridText(pgrid, StandingsGrid());
   pgrid->clearSelection();
 }
 
 void InGameMenuPage::menustartbuttonClick() {
-  meeting.runnerGrid = MeetingState::RunnerGrid::StatsAndOdds;
-  StartHeat();
-  form_.ShowPage(PageSwitch::betpage);
-  DrawDoubleUpHeat();
+  form_.Send(Act(ActionKind::StartHeat));
 }
 
 void InGameMenuPage::buysellstocksbuttonClick() {

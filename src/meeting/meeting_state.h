@@ -4,15 +4,45 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/actions.h"
 #include "game/grid_text.h"
 #include "game/state.h"
 
 namespace pastura {
 
 enum class BetKind : std::uint8_t { Place = 1, Win = 2, OneTwo = 3 };
+
+// Where a meeting stands; the page each stage shows is the stage's own.
+enum class Stage : std::uint8_t {
+  NoGame,      // the main menu and its pages
+  Menu,        // the in-game menu between heats
+  Betting,     // game.currentPlayer places bets
+  Offer,       // game.currentPlayer answers an event offer before betting
+  Conditions,  // the bets are made, the conditions shown; the race is next
+  Results,     // the race is run and settled: who won
+  End,         // the final standings
+};
+
+// What a meeting does besides its rules, set when it starts.
+struct MeetingOptions {
+  bool offers = true;        // event offers before the humans' bets
+  bool news = true;          // the news and the computer players' market between heats
+  bool recordRaces = false;  // keep each race's start and draws (replays, the windows)
+  bool keepFiles = false;    // the autosave, its log and pastura.dat, as a played game has
+  bool grids = true;         // the grids the pages show (seasons nobody watches skip them)
+};
+
+// A played game's log: a header, then every action applied, one JSON line
+// each. It is written beside the autosave whenever the autosave is.
+struct GameLog {
+  bool active = false;
+  std::vector<std::string> lines;  // the header first
+  std::optional<Action> applying;  // the action being applied, not yet a line
+};
 
 struct MeetingState {
   Table<bool, kPlayers> hadTurn{};
@@ -40,17 +70,25 @@ struct MeetingState {
   // rows of the players in play; the rows after them keep what an earlier
   // game wrote until a loaded game empties them.
   std::vector<std::vector<std::string>> whoWonRows;
+
+  Stage stage = Stage::NoGame;
+  // The first turn of the heat waits for an event offer: the double-up draw
+  // follows once the offer is closed.
+  bool doubleUpDue = false;
+  bool offerPending = false;
+  // "Pass to <name>" of the turn that just began, for the engine to hand on.
+  std::string passTo;
+  MeetingOptions options;
+  // The conditions page's grids, taken while the conditions were still codes.
+  GridText betsMade;
+  GridText conditionsShown;
+  // The end page's final standings.
+  GridText finalStandings;
+  GameLog log;
 };
 
 extern thread_local MeetingState meeting;
 
 void ResetMeetingState();
-
-// Text of a condition code, empty for a value that is no condition code (a
-// lane whose condition was already turned into a race modifier).
-std::string ConditionText(int code);
-
-// The name of a player 1..10, empty for 0 or anything else.
-std::string PlayerName(int player);
 
 }  // namespace pastura

@@ -57,7 +57,6 @@ ResultsPage::ResultsPage(PageSwitch& form) : form_(form) {
 
 void ResultsPage::Enter() {
   Panel11->hide();
-  EnterResultsPage();
   GridText rows;
   rows.rows = meeting.whoWonRows;
   ShowGridText(whowon, rows);
@@ -77,14 +76,8 @@ void ResultsPage::replayracebuttonClick() {
 void ResultsPage::ColorButton9Click() {
   whowonpanel->hide();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const LeaveResultsData next = LeaveResults();
-  if (next.next == Page::End) {
-    form_.ShowPage(PageSwitch::theend);
-  } else if (next.marketNews.empty()) {
-    form_.ShowPage(PageSwitch::ingamemenu);
-  } else {
-    ShowMarketNews(next.marketNews);
-  }
+  // The news, the market news on this page's prompter, then the next page.
+  form_.Send(Act(ActionKind::Continue));
 }
 
 void ResultsPage::ShowMarketNews(const std::vector<std::string>& lines) {

@@ -43,8 +43,11 @@ class ResultsPage : public NotebookPage {
   void setReplayRace(std::function<void()> replay) { replayRace_ = std::move(replay); }
   void ColorButton5Click();
 
- private:
+  // The computer players' trades on the news prompter; its OK turns to the
+  // in-game menu.
   void ShowMarketNews(const std::vector<std::string>& lines);
+
+ private:
   void UpdateButtons();
 
   PageSwitch& form_;

@@ -120,16 +120,23 @@ void SavePanel::quitseasonbuttonClick() {
   form_.ShowPage(PageSwitch::mainmenu);
 }
 
+// The game lives on in its slot: nothing is lost by the quit.
 void SavePanel::savenameokbuttonClick() {
-  SaveGame(saveSlot, TypedText(savenamebox->text()));
+  Action save = Act(ActionKind::SaveGame);
+  save.number = saveSlot;
+  save.text = TypedText(savenamebox->text());
+  form_.Send(save);
   savenamepanel->hide();
   menuPanel_->show();
-  SetSavedGameAside();  // it lives on in its slot: nothing is lost by the quit
-  form_.Quit();
+  if (meeting.stage == Stage::NoGame) form_.Quit();
 }
 
 void SavePanel::savecontinuebuttonClick() {
-  SaveGame(saveSlot, TypedText(savenamebox->text()));
+  Action save = Act(ActionKind::SaveGame);
+  save.number = saveSlot;
+  save.text = TypedText(savenamebox->text());
+  save.flag = true;  // and play on
+  form_.Send(save);
   savenamepanel->hide();
   menuPanel_->show();
 }

@@ -15,7 +15,7 @@ bool AnyLaneAt(const RaceState& race, std::int32_t position) {
 
 }  // namespace
 
-CrowdCue UpdateCrowd(CrowdState& crowd, const RaceState& race) {
+CrowdCue UpdateCrowd(CrowdState& crowd, const RaceState& race, RandomSource& source) {
   if (crowd.crowdStep < 2 && AnyLaneAt(race, 200)) crowd.crowdStep = 2;
   if (crowd.crowdStep < 3 && AnyLaneAt(race, 350)) crowd.crowdStep = 3;
   if (crowd.crowdStep < 5 && AnyLaneAt(race, 450)) crowd.crowdStep = 5;
@@ -27,11 +27,12 @@ CrowdCue UpdateCrowd(CrowdState& crowd, const RaceState& race) {
 
   if (race.nextPlace > 1 && !crowd.holycowDecided) {
     crowd.holycowDecided = true;
-    cue.holycow = Uniform(0, 3) == 0;
+    cue.holycow = source.Uniform(0, 3) == 0;
   }
   if (race.nextPlace > 9 && !crowd.lateSongDecided) {
     crowd.lateSongDecided = true;
-    if (Uniform(0, 6) == 0) cue.lateSong = Uniform(0, 1) == 0 ? "jimmy" : "afterrace1";
+    if (source.Uniform(0, 6) == 0)
+      cue.lateSong = source.Uniform(0, 1) == 0 ? "jimmy" : "afterrace1";
   }
   return cue;
 }

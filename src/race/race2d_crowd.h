@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/random.h"
 #include "game/state.h"
 
 namespace pastura {
@@ -33,6 +34,6 @@ struct CrowdCue {
 // reaches the wave, so the crowd never plays at full volume nor wraps past
 // silence. The two chances are drawn once per race, when the first cow and
 // when the ninth cow is home.
-CrowdCue UpdateCrowd(CrowdState& crowd, const RaceState& race);
+CrowdCue UpdateCrowd(CrowdState& crowd, const RaceState& race, RandomSource& source = Random());
 
 }  // namespace pastura

@@ -132,12 +132,12 @@ std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, in
   return KeyedPixmap(image, key);
 }
 
-std::optional<QPixmap> LoadCustomTrack(const QString& dataDir) {
+std::optional<QPixmap> LoadCustomTrack(const QString& dataDir, RandomSource& source) {
   const QDir dir(dataDir);
   if (!QFileInfo::exists(dir.filePath("track.bmp"))) return std::nullopt;
   const QStringList tracks = dir.entryList({"track*.bmp"}, QDir::Files, QDir::Name);
   if (tracks.isEmpty()) return std::nullopt;
-  const QString path = dir.filePath(tracks[Uniform(0, static_cast<int>(tracks.size()) - 1)]);
+  const QString path = dir.filePath(tracks[source.Uniform(0, static_cast<int>(tracks.size()) - 1)]);
   const LoadedPicture loaded = ReadPictureFile(path.toStdString(), QSize(kRaceWidth, kRaceHeight));
   if (loaded.image.isNull()) {
     ReportProblem(loaded.error + "; the track stays");

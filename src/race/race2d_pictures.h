@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/random.h"
 #include "race/race2d_frame.h"
 
 namespace pastura {
@@ -29,6 +30,6 @@ std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, in
 
 // One of data/track*.bmp, chosen at random, or nothing when data/track.bmp
 // does not exist.
-std::optional<QPixmap> LoadCustomTrack(const QString& dataDir);
+std::optional<QPixmap> LoadCustomTrack(const QString& dataDir, RandomSource& source = Random());
 
 }  // namespace pastura

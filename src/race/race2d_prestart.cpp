@@ -26,9 +26,9 @@ StartStep Pause(int ms) {
 
 }  // namespace
 
-std::vector<StartStep> DrawStartSequence() {
+std::vector<StartStep> DrawStartSequence(RandomSource& source) {
   std::vector<StartStep> s;
-  const int r = Uniform(0, 114);
+  const int r = source.Uniform(0, 114);
   s.insert(s.end(), {Stop("queen"), Volume("crowd", -2000), Pause(300)});
   if (r > 100) {
     s.insert(s.end(), {Pause(150), Volume("beepstart", -200), PlayAndWait("beepstart")});
@@ -42,7 +42,7 @@ std::vector<StartStep> DrawStartSequence() {
     s.insert(s.end(), {PlayAndWait("attent2"), Pause(1200), PlayAndWait("ready2"), Pause(1000),
                        Play("go2"), Pause(300)});
   }
-  if (Uniform(0, 2) < 2) {
+  if (source.Uniform(0, 2) < 2) {
     s.push_back(Play("shot"));
   } else {
     s.insert(s.end(), {Play("buzzer"), Pause(300)});

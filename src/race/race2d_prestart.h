@@ -27,7 +27,7 @@ struct StartStep {
 // Draws one of the start sequences (a uniform 0..114 picks the countdown, then
 // a chance of two in three picks the shot over the buzzer) and returns its
 // steps in order, from silencing the music to the crowd's roar.
-std::vector<StartStep> DrawStartSequence();
+std::vector<StartStep> DrawStartSequence(RandomSource& source = Random());
 
 // The sequence for a player who turned it off: the same steps with every
 // announcement, tune and pause before the start signal ("shot" or "buzzer")

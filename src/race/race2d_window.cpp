@@ -154,6 +154,8 @@ void TForm3::SetControls(Controls controls) {
 }
 
 void TForm3::PrepareForRace() {
+  // Each heat its own crowd, the same each time the heat is shown.
+  cosmetic_ = SeededRandom(20061u + static_cast<std::uint32_t>(game.currentHeat));
   SetControls(Controls::Start);
 }
 
@@ -214,7 +216,7 @@ void TForm3::LoadLanePictures() {
       customPictures_ = true;
     }
   }
-  if (auto track = LoadCustomTrack(dataDir_)) {
+  if (auto track = LoadCustomTrack(dataDir_, cosmetic_)) {
     pictures_.backg = *track;
     customPictures_ = true;
   }
@@ -252,7 +254,7 @@ void TForm3::startbuttonClick() {
   }
   bforetimer_.stop();
   ambientRunning_ = false;
-  startSteps_ = DrawStartSequence();
+  startSteps_ = DrawStartSequence(cosmetic_);
   if (!wholeStartSequence_) startSteps_ = StartSignalOnly(startSteps_);
   nextStartStep_ = 0;
   PlayStartSteps();
@@ -362,7 +364,7 @@ void TForm3::OnLaneFinished(int lane, int place) {
 
 void TForm3::OnLaneStepped(int lane) {
   if (lane != kLanes || game.autorunMode) return;
-  const CrowdCue cue = UpdateCrowd(crowd_, game.race);
+  const CrowdCue cue = UpdateCrowd(crowd_, game.race, cosmetic_);
   if (cue.crowdVolume) waves_.SetVolume("crowd", *cue.crowdVolume);
   if (cue.holycow) {
     waves_.SetVolume("holycow", -280);

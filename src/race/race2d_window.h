@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/random.h"
 #include "game/state.h"
 #include "platform/wave_list.h"
 #include "race/race2d_crowd.h"
@@ -121,6 +122,10 @@ class RaceWindow2d : public QWidget {
   void advanceStartSequence();
 
  private:
+  // The start signal, the crowd and the track picture draw from a source of
+  // their own, so that showing a race never takes a draw from the game's:
+  // the race shown is the race the meeting ran, at any pace, every time.
+  SeededRandom cosmetic_{20061};
   class Listener;
 
   // Which buttons the window offers: Start before a heat, the photos and

@@ -51,14 +51,12 @@ void LoadPanel::Open() {
 }
 
 void LoadPanel::LoadSlot(int slot) {
-  const bool loaded = LoadGame(slot);
   hide();
   menu_.mainmenupanel->show();
-  if (!loaded) return;  // "This game is empty" has been shown; the menu stays
-  BeginGame();
-  // The rows of the game that was running before must not show through.
-  meeting.whoWonRows.clear();
-  form_.ShowPage(PageSwitch::ingamemenu);
+  // An empty slot says "This game is empty" and the menu stays.
+  Action load = Act(ActionKind::LoadGame);
+  load.number = slot;
+  form_.Send(load);
 }
 
 void LoadPanel::loadcancelbuttonClick() {

@@ -160,10 +160,7 @@ void MainMenuPage::ShowFirstRun() {
 void MainMenuPage::continuegamebuttonClick() {
   // Once a damaged autosave is moved aside, its button goes too.
   ScopeGuard refresh([this] { UpdateMenuButtons(); });
-  const Page resume = ContinueAutosave();
-  // The rows of the game that was running before must not show through.
-  meeting.whoWonRows.clear();
-  form_.ShowPage(resume == Page::End ? PageSwitch::theend : PageSwitch::ingamemenu);
+  form_.Send(Act(ActionKind::ContinueGame));
 }
 
 // The new-game page puts its defaults in place when it is entered.

@@ -125,6 +125,10 @@ void TForm1::ShowPage(int index) {
   Notebook->setCurrentIndex(index);
 }
 
+void TForm1::Send(const Action& action) {
+  if (sink_) sink_->Send(action);
+}
+
 void TForm1::NotebookPageChanged(int index) {
   NotebookPage* entered = page(index);
   if (!entered) return;

@@ -63,6 +63,9 @@ class MainWindow : public QWidget, public PageSwitch {
   void SetFullScreen(bool fullScreen);
 
   const CommandLine& commandLine() const override { return commandLine_; }
+  void Send(const Action& action) override;
+  // Who takes the actions the pages send (the program's meeting driver).
+  void setActionSink(ActionSink* sink) { sink_ = sink; }
 
  private:
   void LoadBackgrounds();
@@ -73,6 +76,7 @@ class MainWindow : public QWidget, public PageSwitch {
   QPixmap back01_;
   QPixmap back02_;
   SdlWavePlayer* wavePlayer_ = nullptr;
+  ActionSink* sink_ = nullptr;
 };
 
 }  // namespace pastura

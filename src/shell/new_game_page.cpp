@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "meeting/meeting_engine.h"
 #include "meeting/new_game.h"
 #include "platform/game_text.h"
 #include "ui/error_report.h"
@@ -113,7 +114,8 @@ NewGameForm NewGamePage::Form() const {
 }
 
 void NewGamePage::startgamedonebuttonClick() {
-  if (Accept(Form())) form_.ShowPage(PageSwitch::ingamemenu);
+  // A refused form says why and stays; a game opens at the in-game menu.
+  form_.Send(NewGameAction(Form()));
 }
 
 }  // namespace pastura

@@ -23,7 +23,7 @@
 
 namespace pastura {
 
-void InstallPages(TForm1& form, std::function<void()> openRace) {
+void InstallPages(TForm1& form) {
   // Installing is not turning to a page: no page is entered here.
   const QSignalBlocker quiet(form.Notebook);
   form.SetPage(TForm1::mainmenu, new MainMenuPage(form));
@@ -33,7 +33,7 @@ void InstallPages(TForm1& form, std::function<void()> openRace) {
   form.SetPage(TForm1::startnewgame, new NewGamePage(form));
   form.SetPage(TForm1::ingamemenu, new InGameMenuPage(form));
   form.SetPage(TForm1::betpage, new BetPage(form));
-  form.SetPage(TForm1::cowconditions, new ConditionsPage(form, std::move(openRace)));
+  form.SetPage(TForm1::cowconditions, new ConditionsPage(form));
   form.SetPage(TForm1::buysellcows, new MarketPage(form));
   form.SetPage(TForm1::viewplayer, new PlayerViewPage(form));
   form.SetPage(TForm1::viewtoptencows, new TopTenPage(form));

@@ -2,15 +2,11 @@
 // its page here, in one place, with the background its index has.
 #pragma once
 
-#include <functional>
-
 namespace pastura {
 
 class MainWindow;
 using TForm1 = MainWindow;
 
-// `openRace` is what "Ok" on the conditions page does: hand the screen to
-// the race window for the heat.
-void InstallPages(TForm1& form, std::function<void()> openRace);
+void InstallPages(TForm1& form);
 
 }  // namespace pastura

@@ -2,15 +2,14 @@
 
 #include <QCheckBox>
 
-#include "events/event_hooks.h"
 #include "events/event_window.h"
 #include "game/problem_report.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
 #include "meeting/autorun.h"
 #include "meeting/game_session.h"
-#include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/race_rows.h"
 #include "meeting/results_page.h"
 #include "platform/asset_catalog.h"
@@ -55,6 +54,9 @@ void HandOver(TForm1& main, Open open, Back back) {
 }  // namespace
 
 Program::Program(const CommandLine& commandLine) {
+  // A game played at this table keeps its files and records its races.
+  played_.recordRaces = true;
+  played_.keepFiles = true;
   InstallKeyboard();
   // The player's settings, before any window is made; "-window" asks for a
   // window this time without changing what is stored.
@@ -71,25 +73,23 @@ Program::Program(const CommandLine& commandLine) {
 
   raceWaves_ = std::make_unique<SdlWaveList>(kRaceWaveFolder, RaceWaveList());
   TForm1* main = form1_;
-  auto* race = new TForm3(*raceWaves_, [main](TForm3::HandBack to) {
-    if (ReplayRunning()) {
-      // Back from a replay: the game as it was, still on the results page.
-      EndRaceReplay();
+  auto* race = new TForm3(*raceWaves_, [this, main](TForm3::HandBack to) {
+    if (to == TForm3::HandBack::MainMenu) {
+      // Back from autoruns the prompt is gone: put the menu up even when the
+      // window system does not report the activation.
       main->TakeScreen();
+      main->ShowPage(TForm1::mainmenu);
+      main->FormActivate();
       return;
     }
-    EndRaceRecording();
-    main->TakeScreen();
-    main->ShowPage(to == TForm3::HandBack::MainMenu ? TForm1::mainmenu : TForm1::cownewsprompter);
-    // Back from autoruns the prompt is gone: put the menu up even when the
-    // window system does not report the activation.
-    if (to == TForm3::HandBack::MainMenu) main->FormActivate();
+    RaceShown();
   });
   race->setAutorunLoop(RunAutoruns);
   race->setBoardTexts(MeetingRaceBoard());
   ScaledHost* raceHost = HostRaceWindow(*race, commandLine);
   form3Owner_ = raceHost;
   form3_ = race;
+  race_ = race;
   // Closing the race window in a game asks first; once closed, the program ends.
   raceHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
   QObject::connect(raceHost, &ScaledHost::closed, raceHost, [main] { main->Quit(); });
@@ -118,55 +118,12 @@ Program::Program(const CommandLine& commandLine) {
     CurrentSettings().fullScreen = mode == DisplayMode::FullScreen;
     applyMode(mode);
   });
-  // "Ok" on the conditions page: the main window gives up the screen and its
-  // sound, the race window takes them for the heat.
-  InstallPages(*form1_, [this, main, race] {
-    BeginRaceRecording(Use3dRace());
-    if (Use3dRace()) {
-      HandOver(
-          *main,
-          [this] {
-            game.sceneMode = kSceneRace;
-            form6_->Open();
-          },
-          [this] { form6_->hide(); });
-      return;
-    }
-    HandOver(
-        *main,
-        [race] {
-          SoundDevice::Instance().Open();
-          race->setStartSequence(CurrentSettings().startSequence);
-          race->PrepareForRace();
-          race->Open();
-        },
-        [this] { form3Owner_->hide(); });
-  });
+  InstallPages(*form1_);
+  form1_->setActionSink(this);
   // "Replay race" on the results page: the race window the heat was shown in
-  // runs it again from its recording; the game is put back when it hands back.
+  // runs it again from its recording, as it ran it the first time.
   if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::cownewsprompter))) {
-    results->setReplayRace([this, main, race] {
-      const bool in3d = LastRace().in3d;
-      BeginRaceReplay();
-      HandOver(
-          *main,
-          [this, race, in3d] {
-            if (in3d) {
-              game.sceneMode = kSceneRace;
-              form6_->Open();
-              return;
-            }
-            SoundDevice::Instance().Open();
-            race->setStartSequence(CurrentSettings().startSequence);
-            race->PrepareForRace();
-            race->Open();
-          },
-          [this] {
-            EndRaceReplay();
-            form6_->hide();
-            form3Owner_->hide();
-          });
-    });
+    results->setReplayRace([this] { ShowRace(LastRace().in3d); });
   }
   // The autorun prompt's "OK": the same hand-over, for a batch of autoruns.
   form1_->mainMenu().Panel23->setOpenRaceWindow([this, main, race](int count) {
@@ -183,30 +140,15 @@ Program::Program(const CommandLine& commandLine) {
         });
   });
 
-  // Hot seat: the next human is named before the turn begins, unless the
-  // player turned it off.
-  SetTurnAnnouncer([](const std::string& text) {
-    if (CurrentSettings().passMessage) ShowMessage(text);
-  });
   form5_ = std::make_unique<TForm5>();
-  SetHeatCycleHooks(std::make_unique<EventHooks>(*form5_));
+  form5_->setSend([this](const Action& action) { Send(action); });
   sceneHost->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); });
   QObject::connect(sceneHost, &ScaledHost::closed, sceneHost, [main] { main->Quit(); });
   form6_->setCloseGuard([] { return LeaveGameAsked(kQuitGameQuestion); },
                         [main = form1_] { main->Quit(); });
   form6_->setDataDirectory(QString::fromStdString(DataPath()));
   form6_->setBoardTexts(MeetingRaceBoard());
-  form6_->setHandBack([main = form1_] {
-    if (ReplayRunning()) {
-      EndRaceReplay();
-      main->TakeScreen();
-      return;
-    }
-    EndRaceRecording();
-    main->TakeScreen();
-    if (main->Notebook->currentIndex() == TForm1::cowconditions)
-      main->ShowPage(TForm1::cownewsprompter);
-  });
+  form6_->setHandBack([this] { RaceShown(); });
   // "View intro", "Thanks to" and the first-run panel's OK: the 3D window
   // takes the screen in intro or credits mode and hands back to the menu.
   form6_->setIntroMusicFile(QString::fromUtf8(kIntroWaveFile));
@@ -231,10 +173,8 @@ Program::Program(const CommandLine& commandLine) {
 
 Program::~Program() {
   SetSettingsApplier({});
-  SetTurnAnnouncer({});
   SetDialogPresenter(nullptr);
   SetProblemReport(nullptr);
-  SetHeatCycleHooks(nullptr);  // the event window goes with this program
   ScaledHost::SetModeSwitch({});
   delete form6Owner_;
   form5_.reset();
@@ -248,6 +188,118 @@ Program::~Program() {
 
 void Program::Start() {
   form1_->TakeScreen();
+}
+
+namespace {
+
+// The page a stage of the meeting shows.
+int PageOfStage(Stage stage, ActionKind after) {
+  switch (stage) {
+    case Stage::NoGame:
+      return after == ActionKind::EndGame ? TForm1::highscore : TForm1::mainmenu;
+    case Stage::Menu:
+      return TForm1::ingamemenu;
+    case Stage::Betting:
+    case Stage::Offer:
+      return TForm1::betpage;
+    case Stage::Conditions:
+      return TForm1::cowconditions;
+    case Stage::Results:
+      return TForm1::cownewsprompter;
+    case Stage::End:
+      return TForm1::theend;
+  }
+  return TForm1::mainmenu;
+}
+
+}  // namespace
+
+void Program::Send(const Action& sent) {
+  Action action = sent;
+  // Which race window shows the heat is the player's setting.
+  if (action.kind == ActionKind::RunRace) action.flag = Use3dRace();
+  if (meeting.stage == Stage::NoGame) SetMeetingOptions(played_);
+  const Stage before = meeting.stage;
+  const Outcome out = Apply(action);
+  if (!out.refusal.empty()) return;  // nothing a page offers is refused; nothing changed
+
+  TForm1& main = *form1_;
+  const bool turnBegan = (action.kind == ActionKind::StartHeat || action.kind == ActionKind::Done ||
+                          action.kind == ActionKind::CloseOffer) &&
+                         (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer);
+  if (turnBegan) {
+    // Each player's page opens fresh for them, before the prompt to pass
+    // the screen over: nothing of the last player's bets shows behind it.
+    if (main.Notebook->currentIndex() == TForm1::betpage) {
+      main.page(TForm1::betpage)->Enter();
+    } else {
+      main.ShowPage(TForm1::betpage);
+    }
+  }
+  for (const Notice& notice : out.notices) {
+    // Hot seat: the next human is named before the turn, unless the players
+    // turned it off.
+    if (notice.kind == Notice::Kind::PassTo && !CurrentSettings().passMessage) continue;
+    ShowMessage(notice.text);
+  }
+  for (const NewsItem& item : out.news) {
+    PlayWave(item.wave);
+    form5_->PresentNews(item);
+  }
+  if (out.raceRun) {
+    ShowRace(action.flag);
+    return;
+  }
+  if (meeting.stage == Stage::Offer) {
+    // The offer's answers come back through Send while it is open.
+    if (offerOpen_) return;
+    offerOpen_ = true;
+    ScopeGuard closed([this] { offerOpen_ = false; });
+    form5_->PresentOffer(*offerInPlay.offer);
+    return;
+  }
+  if (action.kind == ActionKind::Continue && meeting.stage == Stage::Menu &&
+      !out.marketNews.empty()) {
+    if (auto* results = dynamic_cast<ResultsPage*>(main.page(TForm1::cownewsprompter))) {
+      results->ShowMarketNews(out.marketNews);
+      return;
+    }
+  }
+  if (meeting.stage != before) main.ShowPage(PageOfStage(meeting.stage, action.kind));
+}
+
+void Program::ShowRace(bool in3d) {
+  TForm1* main = form1_;
+  BeginRaceReplay();
+  HandOver(
+      *main,
+      [this, in3d] {
+        if (in3d) {
+          game.sceneMode = kSceneRace;
+          form6_->Open();
+          return;
+        }
+        SoundDevice::Instance().Open();
+        race_->setStartSequence(CurrentSettings().startSequence);
+        race_->PrepareForRace();
+        race_->Open();
+      },
+      [this] {
+        EndRaceReplay();
+        form6_->hide();
+        form3Owner_->hide();
+      });
+}
+
+// Both race windows hand back here, after the heat's race and after a replay:
+// the game as the meeting left it, on its results.
+void Program::RaceShown() {
+  EndRaceReplay();
+  form1_->TakeScreen();
+  if (meeting.stage == Stage::Results &&
+      form1_->Notebook->currentIndex() != TForm1::cownewsprompter) {
+    form1_->ShowPage(TForm1::cownewsprompter);
+  }
 }
 
 }  // namespace pastura

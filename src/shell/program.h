@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "game/actions.h"
+#include "meeting/meeting_state.h"
 #include "platform/command_line.h"
 
 class QWidget;
@@ -23,11 +25,13 @@ using TForm5 = EventWindow;
 class SceneWindow3d;
 using TForm6 = SceneWindow3d;
 class WaveList;
+class RaceWindow2d;
+using TForm3 = RaceWindow2d;
 
-class Program {
+class Program : public ActionSink {
  public:
   explicit Program(const CommandLine& commandLine);
-  ~Program();
+  ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -41,7 +45,20 @@ class Program {
   TForm5& form5() const { return *form5_; }
   TForm6& form6() const { return *form6_; }
 
+  // What the pages and the event window send: the meeting applies it, and
+  // this shows what comes of it (messages, news, the race, the offer, the
+  // page of the meeting's next stage).
+  void Send(const Action& action) override;
+  // What the games played at this table do besides the rules (by default:
+  // offers, news, recorded races and the game's files).
+  void setPlayedMeeting(const MeetingOptions& options) { played_ = options; }
+
  private:
+  // Shows the last recorded race in the race window it is meant for.
+  void ShowRace(bool in3d);
+  // A race window handed back after showing a race.
+  void RaceShown();
+
   TForm1* form1_ = nullptr;  // owned by its host
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm4> form4_;
@@ -51,6 +68,9 @@ class Program {
   std::unique_ptr<TForm5> form5_;
   TForm6* form6_ = nullptr;  // owned by its host
   QWidget* form6Owner_ = nullptr;
+  TForm3* race_ = nullptr;  // form3_ as the race window it is
+  bool offerOpen_ = false;
+  MeetingOptions played_;
 };
 
 }  // namespace pastura

@@ -15,7 +15,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "meeting/batch_season.h"
-#include "meeting/heat_cycle.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
 
 namespace pastura {
@@ -44,51 +44,41 @@ const char* StepName(AnswerStep step) {
   return "?";
 }
 
-// The event window, the news window and the market as a player might use
-// them: every answer drawn at random, including rows that list nothing and
-// amounts that are refused.
-class SoakHooks : public HeatCycleHooks {
- public:
-  explicit SoakHooks(SoakReport& report) : report_(report) {}
-
-  void OfferEvent() override {
-    const auto offer = DrawOffer();
-    if (!offer) return;
-    report_.offerKinds.insert(offer->kind);
-    const int choice = Uniform(1, static_cast<int>(offer->choices.size()));
-    EventAnswer answer = AnswerOffer(choice);
-    for (int tries = 0; answer.step != AnswerStep::Result && tries < 20; ++tries) {
-      report_.answerSteps.insert(std::to_string(offer->kind) + "/" + std::to_string(choice) + "/" +
-                                 StepName(answer.step));
-      std::optional<EventAnswer> next;
-      if (answer.step == AnswerStep::ChooseCow) next = AnswerCowChoice(Uniform(-1, 10));
-      if (answer.step == AnswerStep::ChoosePlayer) next = AnswerPlayerChoice(Uniform(-1, 10));
-      if (answer.step == AnswerStep::EnterAmount) {
-        const std::int32_t money = game.players[game.currentPlayer].money;
-        const char* odd[] = {"", "-5", "$1F", "abc", "0"};
-        next =
-            AnswerInvestment(Uniform(0, 2) == 0 ? odd[Uniform(0, 4)]
-                                                : std::to_string(Uniform(1, std::max(money, 1))));
-      }
-      if (next) answer = *next;
+// The event window as a player might use it: every answer drawn at random,
+// including rows that list nothing and amounts that are refused.
+void AnswerOfferAtRandom(SoakReport& report) {
+  const int seat = game.currentPlayer;
+  const EventOffer& offer = *offerInPlay.offer;
+  const int kind = offer.kind;
+  report.offerKinds.insert(kind);
+  const int choice = Uniform(1, static_cast<int>(offer.choices.size()));
+  Action answer = Act(ActionKind::AnswerOffer, seat);
+  answer.number = choice;
+  Apply(answer);
+  auto noteStep = [&] {
+    report.answerSteps.insert(std::to_string(kind) + "/" + std::to_string(choice) + "/" +
+                              StepName(offerInPlay.answer->step));
+  };
+  for (int tries = 0; offerInPlay.answer->step != AnswerStep::Result && tries < 20; ++tries) {
+    noteStep();
+    const AnswerStep step = offerInPlay.answer->step;
+    if (step == AnswerStep::ChooseCow || step == AnswerStep::ChoosePlayer) {
+      Action row = Act(
+          step == AnswerStep::ChooseCow ? ActionKind::ChooseCow : ActionKind::ChoosePlayer, seat);
+      row.number = Uniform(-1, 10);
+      Apply(row);
+    } else if (step == AnswerStep::EnterAmount) {
+      const std::int32_t money = game.players[seat].money;
+      const char* odd[] = {"", "-5", "$1F", "abc", "0"};
+      Action amount = Act(ActionKind::Invest, seat);
+      amount.text =
+          Uniform(0, 2) == 0 ? odd[Uniform(0, 4)] : std::to_string(Uniform(1, std::max(money, 1)));
+      Apply(amount);
     }
-    report_.answerSteps.insert(std::to_string(offer->kind) + "/" + std::to_string(choice) + "/" +
-                               StepName(answer.step));
   }
-
-  void RunNews() override {
-    RunNewsItems([this](const NewsItem& item) { report_.newsPictures.insert(item.picture); });
-  }
-
-  std::vector<std::string> RunComputerMarket() override {
-    std::vector<std::string> news = pastura::RunComputerMarket();
-    report_.marketNewsLines += news.empty() ? 0 : static_cast<long long>(news.size()) - 1;
-    return news;
-  }
-
- private:
-  SoakReport& report_;
-};
+  noteStep();
+  Apply(Act(ActionKind::CloseOffer, seat));
+}
 
 // The in-game menu between heats: a visit to the market now and then, then
 // the game saved and loaded again (in memory, or through pastura.sav).
@@ -101,9 +91,13 @@ std::string BetweenHeatsOf(SoakReport& report, bool throughDisk) {
     const int player = Uniform(1, game.playerCount);
     const int cow = Uniform(1, kCows);
     const std::string name = game.registry[cow].name.str();
-    if (game.players[player].isComputer == 0 &&
-        (Uniform(0, 1) == 0 ? BuyCow(player, name) : SellCow(player, name)))
-      ++report.humanTrades;
+    if (game.players[player].isComputer == 0) {
+      Action trade = Act(Uniform(0, 1) == 0 ? ActionKind::BuyCow : ActionKind::SellCow, player);
+      trade.text = name;
+      const std::int32_t before = game.players[player].money;
+      Apply(trade);
+      if (game.players[player].money != before) ++report.humanTrades;
+    }
   }
   const TSaveGameRecord before = CurrentGameRecord("Soak " + std::to_string(report.seasons));
   HashBytes(report, EncodeSaveRecord(before));
@@ -128,7 +122,6 @@ std::string BetweenHeatsOf(SoakReport& report, bool throughDisk) {
 SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& folder) {
   SoakReport report;
   auto oldDialogs = SetDialogPresenter(std::make_unique<SilentDialogs>());
-  auto oldHooks = SetHeatCycleHooks(std::make_unique<SoakHooks>(report));
   const std::filesystem::path oldFolder = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   CreateSaveFile();
@@ -145,8 +138,21 @@ SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& fold
     shape.humans = UniformFromEngine(shapes, 1, shape.players);
     shape.randomCow = UniformFromEngine(shapes, 0, 1) == 1;
     const bool throughDisk = season % 1000 == 1;
-    const SeasonResult result =
-        PlaySeason(shape, DefaultHumanTurn, [&] { return BetweenHeatsOf(report, throughDisk); });
+    const SeasonResult result = PlaySeason(
+        shape,
+        [&report] {
+          if (meeting.stage == Stage::Offer) {
+            AnswerOfferAtRandom(report);
+          } else {
+            DefaultHumanTurn();
+          }
+        },
+        [&] { return BetweenHeatsOf(report, throughDisk); }, MeetingOptions{},
+        [&report](const Outcome& out) {
+          for (const NewsItem& item : out.news) report.newsPictures.insert(item.picture);
+          report.marketNewsLines +=
+              out.marketNews.empty() ? 0 : static_cast<long long>(out.marketNews.size()) - 1;
+        });
     report.seasons = season;
     report.heats += result.heatsPlayed;
     report.steps += result.steps;
@@ -164,7 +170,6 @@ SoakReport RunSoak(int seasons, std::uint32_t firstSeed, const std::string& fold
   }
 
   std::filesystem::current_path(oldFolder);
-  SetHeatCycleHooks(std::move(oldHooks));
   SetDialogPresenter(std::move(oldDialogs));
   return report;
 }

@@ -16,7 +16,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "meeting/betting.h"
-#include "meeting/heat_cycle.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
 #include "meeting/new_game.h"
 #include "race/race_model.h"
@@ -144,16 +144,6 @@ class Silent : public DialogPresenter {
   bool PresentQuestion(const std::string&) override { return false; }
 };
 
-// The news and the computer market as the program runs them, without the
-// event window; the humans here are bettors, so no offers are made to them.
-class SimHooks : public HeatCycleHooks {
- public:
-  void RunNews() override {
-    RunNewsItems([](const NewsItem&) {});
-  }
-  std::vector<std::string> RunComputerMarket() override { return pastura::RunComputerMarket(); }
-};
-
 void HumanTurn() {
   const int strategy = game.currentPlayer - 1;
   int lane = 0;
@@ -173,7 +163,11 @@ void HumanTurn() {
     default:
       return;
   }
-  PlaceBet(BetKind::Win, std::to_string(lane), "", std::to_string(kStrategyStake));
+  Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
+  bet.number = static_cast<int>(BetKind::Win);
+  bet.text = std::to_string(lane);
+  bet.text3 = std::to_string(kStrategyStake);
+  Apply(bet);
 }
 
 NewGameForm SimForm(const SimConfig& config) {
@@ -223,7 +217,24 @@ std::uint32_t SeasonSeed(std::uint32_t seed, std::uint64_t index) {
   return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 16);
 }
 
-void AccountHeat(SeasonStats& stats) {
+namespace {
+// The skills the heat's cows ran with, before the results let them drift.
+using LaneSkills = std::array<int, kLanes + 1>;
+LaneSkills SkillsOfLanes() {
+  LaneSkills skills{};
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    const int cow = game.lineup[lane];
+    skills[static_cast<std::size_t>(lane)] =
+        Table<TCowRecord, kCows>::valid(cow) ? game.registry[cow].skill : 1;
+  }
+  return skills;
+}
+
+}  // namespace
+
+static void AccountHeat(SeasonStats& stats, const LaneSkills& skills);
+
+void AccountHeat(SeasonStats& stats, const LaneSkills& skills) {
   ++stats.heats;
   int first = 0;
   int second = 0;
@@ -251,8 +262,7 @@ void AccountHeat(SeasonStats& stats) {
     BetTally& oneTwo = stats.bets[kOneTwoBet][band];
     oneTwo.bets += kLanes - 1;
 
-    const int cow = game.lineup[lane];
-    const int skill = Table<TCowRecord, kCows>::valid(cow) ? game.registry[cow].skill : 1;
+    const int skill = skills[static_cast<std::size_t>(lane)];
     SkillTally& s = stats.skills[static_cast<std::size_t>(std::clamp(skill, 1, 6))];
     ++s.runs;
     if (place == 1) ++s.wins;
@@ -267,35 +277,40 @@ void AccountHeat(SeasonStats& stats) {
   }
 }
 
+void AccountHeat(SeasonStats& stats) {
+  AccountHeat(stats, SkillsOfLanes());
+}
+
 void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStats& stats) {
   ResetGameState();
   ResetMeetingState();
   SetRandomSource(std::make_unique<FastRandom>(seasonSeed));
   SetDialogPresenter(std::make_unique<Silent>());
   SetWavePlayer(nullptr);
-  SetHeatCycleHooks(std::make_unique<SimHooks>());
   MakeFreshRegistry();
-  if (!Accept(SimForm(config))) return;
+  // The humans here are bettors: no offers are made to them; the news and the
+  // computer market run as in the program, and nobody looks at the grids.
+  MeetingOptions options;
+  options.offers = false;
+  options.grids = false;
+  SetMeetingOptions(options);
+  Apply(NewGameAction(SimForm(config)));
+  if (meeting.stage != Stage::Menu) return;
 
   std::array<std::int32_t, kPlayers + 1> start{};
   for (int p = 1; p <= game.playerCount; ++p)
     start[static_cast<std::size_t>(p)] = game.players[p].money;
   for (;;) {
-    // The pages' rules without their grids: nobody looks at them here.
-    ComputeStandings();
-    StartHeat();
-    DrawDoubleUpHeat();
-    Page page = Page::BetPage;
-    while (page == Page::BetPage) {
+    Apply(Act(ActionKind::StartHeat));
+    while (meeting.stage == Stage::Betting) {
       HumanTurn();
-      page = PassTurn();
+      Apply(Act(ActionKind::Done, game.currentPlayer));
     }
-    ReadyRace();
-    StartRace();
-    RunRaceToEnd();
-    AccountHeat(stats);
-    EnterResultsPage();
-    if (LeaveResults().next == Page::End) break;
+    const LaneSkills skills = SkillsOfLanes();
+    Apply(Act(ActionKind::RunRace));
+    AccountHeat(stats, skills);
+    Apply(Act(ActionKind::Continue));
+    if (meeting.stage == Stage::End) break;
   }
   ++stats.seasons;
   for (int p = 1; p <= game.playerCount; ++p) {
@@ -323,7 +338,6 @@ SeasonStats RunSeasons(const SimConfig& config, std::uint64_t seasons, unsigned 
           if (done) ++*done;
         }
         // This thread's globals go before it does.
-        SetHeatCycleHooks(nullptr);
         SetDialogPresenter(nullptr);
       });
     }

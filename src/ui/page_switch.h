@@ -1,9 +1,11 @@
 // What a page may ask of the window it lives in: turn the notebook to another
 // page, end the program, read the command line. Pages take this instead of
 // the main window, so a page never needs the window's class or another page's:
-// it sets what the next page should show in the game or meeting state and
-// turns to it, and that page draws itself from the state in Enter().
+// what changes the game goes to the meeting as an Action (Send), and a page
+// draws itself from the state in Enter().
 #pragma once
+
+#include "game/actions.h"
 
 namespace pastura {
 
@@ -38,6 +40,10 @@ class PageSwitch {
   virtual void ShowPage(int index) = 0;
   // Closes the window, which ends the program.
   virtual void Quit() = 0;
+  // What the player did, for the meeting to check and apply. The page draws
+  // itself again from the state afterwards; turning to the page of the
+  // meeting's next stage is not the page's work.
+  virtual void Send(const Action& action) = 0;
   virtual const CommandLine& commandLine() const = 0;
 };
 

@@ -9,21 +9,34 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "game/services.h"
 #include "meeting/heat_cycle.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_fixture.h"
 #include "shell/ui_helpers.h"
 
 namespace pastura {
 namespace {
 
+// The event window as the program drives it: its answers go to the meeting,
+// and the meeting's messages are shown.
 struct EventWindow : ::testing::Test, testing::Heat {
   EventWindow() {
     testing::SetUpPlayers(2, 2, 40000);
-    old = SetHeatCycleHooks(std::make_unique<EventHooks>(form));
+    form.setSend([](const Action& action) {
+      const Outcome out = Apply(action);
+      EXPECT_EQ(out.refusal, "");
+      for (const Notice& notice : out.notices) ShowMessage(notice.text);
+    });
   }
-  ~EventWindow() override { SetHeatCycleHooks(std::move(old)); }
+  // Player p's turn begins; the offer it draws is shown until it is closed.
+  void OfferTurn(int player) {
+    BeginTurn(player);
+    if (!meeting.offerPending) return;
+    meeting.stage = Stage::Offer;
+    form.PresentOffer(*offerInPlay.offer);
+  }
   TForm5 form;
-  std::unique_ptr<HeatCycleHooks> old;
 };
 
 TEST_F(EventWindow, HumanTurnShowsTheOfferAndTheAnswerApplies) {
@@ -38,7 +51,7 @@ TEST_F(EventWindow, HumanTurnShowsTheOfferAndTheAnswerApplies) {
     seen.push_back(form.resultlabel->text().toStdString());
     return testing::Click(form.resultokbutton);
   });
-  BeginTurn(1);
+  OfferTurn(1);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "A farmer offers his help to abuse the new government rules for cow stables. "
                       "For this he wants 11000.",
@@ -64,7 +77,7 @@ TEST_F(EventWindow, RejectedInvestmentKeepsTheEntryOpen) {
     testing::Click(form.enterbutton);
     return testing::Click(form.resultokbutton);
   });
-  CycleHooks().OfferEvent();
+  OfferTurn(1);
   EXPECT_TRUE(reentered);
   EXPECT_EQ(dialogs->messages, std::vector<std::string>{"What kind of investment is that!"});
   EXPECT_EQ(game.players[1].money, 42000);
@@ -80,7 +93,10 @@ TEST_F(EventWindow, NewsItemsAreShownOneByOneAndOkSilencesThem) {
     memo.push_back(form.eventsmemo->toPlainText().toStdString());
     return testing::Click(form.ColorButton1);
   });
-  CycleHooks().RunNews();
+  RunNewsItems([this](const NewsItem& item) {
+    PlayWave(item.wave);
+    form.PresentNews(item);
+  });
   EXPECT_EQ(memo, std::vector<std::string>{
                       "P1, you have been robbed!! half of your money is missing!!\n"});
   EXPECT_EQ(game.players[1].money, 150000);

@@ -9,32 +9,19 @@
 namespace pastura {
 namespace {
 
-// Records the calls the cycle makes to the event offers, news and market.
-struct RecordingHooks : HeatCycleHooks {
-  explicit RecordingHooks(std::vector<std::string>& calls) : log(calls) {}
-  void OfferEvent() override { log.push_back("offer " + std::to_string(game.currentPlayer)); }
-  void RunNews() override {
-    log.push_back("news");
-    HeatCycleHooks::RunNews();
-  }
-  std::vector<std::string> RunComputerMarket() override {
-    log.push_back("market");
-    return {"Rorid buys Cow7"};
-  }
-  std::vector<std::string>& log;
-};
-
+// The cycle's own steps, without event offers and news (the engine's tests
+// play those with a seeded source).
 struct Cycle : testing::Heat {
-  Cycle() { old = SetHeatCycleHooks(std::make_unique<RecordingHooks>(log)); }
-  ~Cycle() { SetHeatCycleHooks(std::move(old)); }
+  Cycle() {
+    meeting.options.offers = false;
+    meeting.options.news = false;
+  }
   // A computer's whole turn on an all-"average" field: a win bet of pct % on
   // the strongest cow.
   void ComputerWinBet(int pct) {
     random->PushAll(std::vector<int>(20, 1));
     random->PushAll(std::vector<int>{16, 8, pct, 1});
   }
-  std::vector<std::string> log;
-  std::unique_ptr<HeatCycleHooks> old;
 };
 
 TEST(BettingPhase, OneHumanThreeComputers) {
@@ -43,7 +30,6 @@ TEST(BettingPhase, OneHumanThreeComputers) {
   cycle.random->PushAll(std::vector<int>{3, 1});  // a computer drawn first is passed over
   BeginBettingPhase();
   EXPECT_EQ(game.currentPlayer, 1);
-  EXPECT_EQ(cycle.log, std::vector<std::string>{"offer 1"});
   EXPECT_EQ(cycle.sound->events, std::vector<std::string>{"reset"});
   ASSERT_EQ(cycle.random->remaining(), 0u);
 
@@ -59,7 +45,6 @@ TEST(BettingPhase, OneHumanThreeComputers) {
   EXPECT_EQ(game.winBetAmount[2], 12000);
   EXPECT_EQ(game.winBetAmount[3], 13000);
   EXPECT_EQ(meeting.turnsTaken, 4);
-  EXPECT_EQ(cycle.log, std::vector<std::string>{"offer 1"}) << "computers get no offers";
 }
 
 TEST(BettingPhase, TwoHumansTwoComputers) {
@@ -87,7 +72,6 @@ TEST(BettingPhase, TwoHumansTwoComputers) {
   cycle.ComputerWinBet(30);
   EXPECT_EQ(PassTurn(), Page::Conditions);
   EXPECT_EQ(game.winBetAmount[3], 30000);
-  EXPECT_EQ(cycle.log, (std::vector<std::string>{"offer 2", "offer 1"}));
   EXPECT_EQ(cycle.random->remaining(), 0u);
 }
 
@@ -102,7 +86,7 @@ TEST(BettingPhase, TheLastHumansDoneLeadsToTheConditions) {
   EXPECT_EQ(cycle.random->remaining(), 0u);
 }
 
-TEST(StartHeat, DrawsInOrderAndTheDoubleUpDrawComesAfterTheOffer) {
+TEST(StartHeat, DrawsInOrderThenTheDoubleUpDraw) {
   Cycle cycle;
   testing::SetUpPlayers(1, 1, 25000);
   game.heatCount = 5;
@@ -117,7 +101,6 @@ TEST(StartHeat, DrawsInOrderAndTheDoubleUpDrawComesAfterTheOffer) {
   EXPECT_EQ(game.lineup[10], 10);
   EXPECT_EQ(game.laneCondition[10], 7);  // cow 10 has skill 4: d = 10 gives code 7
   EXPECT_EQ(game.laneOdds[1], 12.2);
-  EXPECT_EQ(cycle.log, std::vector<std::string>{"offer 1"});
   EXPECT_EQ(cycle.random->reseeds(), 0);
   EXPECT_TRUE(cycle.dialogs->messages.empty());
 
@@ -196,7 +179,7 @@ TEST(ResultsPage, SettlesRecordsAndDriftsAutorunsSettleNothing) {
   }
 }
 
-TEST(LeaveResults, NewsAndMarketWhileHeatsRemainThenTheEnd) {
+TEST(LeaveResults, RanksWhileHeatsRemainThenTheEnd) {
   Cycle cycle;
   testing::SetUpPlayers(3, 1, 10000);
   game.players[3].money = 50000;
@@ -204,17 +187,14 @@ TEST(LeaveResults, NewsAndMarketWhileHeatsRemainThenTheEnd) {
   game.currentHeat = 4;
   const LeaveResultsData left = LeaveResults();
   EXPECT_EQ(left.next, Page::InGameMenu);
-  EXPECT_EQ(left.marketNews, std::vector<std::string>{"Rorid buys Cow7"});
-  EXPECT_EQ(cycle.log, (std::vector<std::string>{"news", "market"}));
+  EXPECT_TRUE(left.marketNews.empty()) << "a meeting without news has no market";
   EXPECT_TRUE(game.lastHeatKnown);
   EXPECT_EQ(game.players[3].rankByHeat[4], 3);
   EXPECT_EQ(game.players[1].rankByHeat[4], 2) << "equal fortunes keep player order";
   EXPECT_EQ(MenuHeatLabel(), "Heat 5 of 5");
 
   game.currentHeat = 5;
-  cycle.log.clear();
   EXPECT_EQ(LeaveResults().next, Page::End);
-  EXPECT_TRUE(cycle.log.empty()) << "no news and no market after the last heat";
 }
 
 TEST(EndOfGame, RanksStandingsTuneThenHighScoresAndTheThreeSettings) {

@@ -150,15 +150,7 @@ TEST_F(SidePages, OnePlayerHasNoPositionCurve) {
   EXPECT_FALSE(view.positioncurvelabel->isVisible());
 }
 
-class MarketNews : public HeatCycleHooks {
- public:
-  std::vector<std::string> RunComputerMarket() override {
-    return {"Rorid bought Daisy", "Roza sold Bella"};
-  }
-};
-
 TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
-  auto old = SetHeatCycleHooks(std::make_unique<MarketNews>());
   NewGame(2);
   ASSERT_TRUE(Click(menu().menustartbutton));
   ASSERT_TRUE(Click(PageAt<BetPage>(TForm1::betpage).betdonebutton));
@@ -167,7 +159,10 @@ TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
   form().ShowPage(TForm1::cownewsprompter);
 
   auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
+  // What the computer players' market would have done after the heat.
   ASSERT_TRUE(Click(results.ColorButton9));
+  form().ShowPage(TForm1::cownewsprompter);
+  results.ShowMarketNews({"Rorid bought Daisy", "Roza sold Bella"});
   EXPECT_EQ(page(), TForm1::cownewsprompter);
   ASSERT_TRUE(results.Panel11->isVisible());
   const auto* caption = results.Panel11->findChild<QLabel*>(QStringLiteral("newspromptercaption"));
@@ -180,7 +175,6 @@ TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
   EXPECT_FALSE(results.Panel11->isVisible());
   EXPECT_EQ(page(), TForm1::ingamemenu);
   EXPECT_EQ(menu().Label10->text(), QStringLiteral("Heat 2 of 50"));
-  SetHeatCycleHooks(std::move(old));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// Every played game keeps a log beside its autosave, pastura.log: a header
+// (the log's format, the game's version, the generator's state, how the game re-seeds, the
+// registry the game started from, and for a loaded game the slot it started
+// from), then every action applied, one JSON line each. It is written
+// whenever the autosave is (whole, through a temporary file) and removed
+// with it, so the log and the autosave always describe the same game.
+//
+// A log replayed with the same engine plays the same game: every draw comes
+// from the generator noted in the header, and where the game re-seeds from the clock the log holds
+// the seed it drew.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "game/actions.h"
+#include "game/record_codec.h"
+
+namespace pastura {
+
+inline constexpr const char* kGameLogFileName = "pastura.log";
+inline constexpr int kGameLogFormat = 1;
+inline constexpr const char* kGameVersion = "3.0";
+
+enum class LogStart : std::uint8_t { NewGame, LoadedGame };
+
+// Starts the log of a game on this thread: the header, and the game's
+// generator as it stands (-seed games stay the same game click for click).
+void StartGameLog(LogStart start);
+// The action being applied goes into the log; returns whether it did.
+std::size_t NoteInGameLog(const Action& action);
+// The action is applied: the seeds it drew complete its line.
+void CompleteInGameLog(std::size_t noted);
+// The autosave and the log written, each whole. A write that fails is
+// reported and the game goes on.
+void KeepGameFiles();
+// The log's lines as they would be written now.
+std::string GameLogText();
+
+// The state a replay reports after each heat: FNV-1a of the game as a save slot.
+std::uint64_t StateHash();
+
+struct ReplayResult {
+  bool ok = false;
+  int line = 0;       // the line that stopped the replay (1 is the header)
+  std::string error;  // what stopped it
+  Bytes slot;         // the game at the end, as one save slot
+};
+
+// Replays a log on this thread's game state (which it replaces). `heatEnded`
+// is told the heat number and StateHash at the end of each heat. A damaged
+// log, one from another version, or an action the rules refuse stops the
+// replay at that line.
+ReplayResult ReplayGameLog(std::istream& log,
+                           const std::function<void(int heat, std::uint64_t hash)>& heatEnded);
+
+}  // namespace pastura

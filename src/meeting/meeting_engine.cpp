@@ -1,0 +1,382 @@
+#include "meeting/meeting_engine.h"
+
+#include <memory>
+#include <utility>
+
+#include "events/answers.h"
+#include "events/market.h"
+#include "game/file_error.h"
+#include "game/problem_report.h"
+#include "game/random.h"
+#include "game/save_file.h"
+#include "game/scope_guard.h"
+#include "game/services.h"
+#include "meeting/betting.h"
+#include "meeting/game_log.h"
+#include "meeting/game_session.h"
+#include "meeting/heat_cycle.h"
+#include "meeting/info_pages.h"
+#include "meeting/new_game.h"
+#include "race/race_model.h"
+#include "race/race_replay.h"
+
+namespace pastura {
+
+namespace {
+
+// The rules' messages while an action is applied become notices for the
+// seat that acted; nothing in a meeting's rules asks a question.
+class NoticeTaker : public DialogPresenter {
+ public:
+  NoticeTaker(std::vector<Notice>& notices, int seat) : notices_(notices), seat_(seat) {}
+  void PresentMessage(const std::string& text) override {
+    notices_.push_back({Notice::Kind::Message, text, seat_});
+  }
+  bool PresentQuestion(const std::string&) override { return false; }
+
+ private:
+  std::vector<Notice>& notices_;
+  int seat_;
+};
+
+bool InPlay(int seat) {
+  return seat >= 1 && seat <= game.playerCount && seat <= kPlayers;
+}
+
+bool IsHumanSeat(int seat) {
+  return InPlay(seat) && game.players[seat].isComputer == 0;
+}
+
+const char* StageName(Stage stage) {
+  switch (stage) {
+    case Stage::NoGame:
+      return "no game";
+    case Stage::Menu:
+      return "the in-game menu";
+    case Stage::Betting:
+      return "the bets";
+    case Stage::Offer:
+      return "an event offer";
+    case Stage::Conditions:
+      return "the conditions";
+    case Stage::Results:
+      return "the results";
+    case Stage::End:
+      return "the final standings";
+  }
+  return "?";
+}
+
+Stage StageOf(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::NewGame:
+    case ActionKind::LoadGame:
+    case ActionKind::ContinueGame:
+      return Stage::NoGame;
+    case ActionKind::StartHeat:
+    case ActionKind::BuyCow:
+    case ActionKind::SellCow:
+    case ActionKind::SaveGame:
+      return Stage::Menu;
+    case ActionKind::PlaceBet:
+    case ActionKind::BuyTip:
+    case ActionKind::Done:
+      return Stage::Betting;
+    case ActionKind::AnswerOffer:
+    case ActionKind::ChooseCow:
+    case ActionKind::ChoosePlayer:
+    case ActionKind::Invest:
+    case ActionKind::CloseOffer:
+      return Stage::Offer;
+    case ActionKind::RunRace:
+      return Stage::Conditions;
+    case ActionKind::Continue:
+      return Stage::Results;
+    case ActionKind::EndGame:
+      return Stage::End;
+    case ActionKind::Abandon:
+      return meeting.stage;  // a game can be given up at any stage but none
+  }
+  return Stage::NoGame;
+}
+
+bool SeatActsThisTurn(ActionKind kind) {
+  return StageOf(kind) == Stage::Betting || StageOf(kind) == Stage::Offer;
+}
+
+// The step an offer's answer waits for, or nothing before the first answer.
+std::optional<AnswerStep> OfferStep() {
+  if (!offerInPlay.answer) return std::nullopt;
+  return offerInPlay.answer->step;
+}
+
+std::string OfferRefusal(const Action& a) {
+  if (!offerInPlay.offer) return "no offer is open";
+  const std::optional<AnswerStep> step = OfferStep();
+  switch (a.kind) {
+    case ActionKind::AnswerOffer:
+      if (step) return "the offer is answered already";
+      if (a.number < 1 || a.number > static_cast<int>(offerInPlay.offer->choices.size()))
+        return "the offer has no answer " + std::to_string(a.number);
+      return {};
+    case ActionKind::ChooseCow:
+      return step == AnswerStep::ChooseCow ? std::string() : "no lane is to be chosen";
+    case ActionKind::ChoosePlayer:
+      return step == AnswerStep::ChoosePlayer ? std::string() : "no player is to be chosen";
+    case ActionKind::Invest:
+      return step == AnswerStep::EnterAmount ? std::string() : "no amount is asked for";
+    case ActionKind::CloseOffer:
+      return step == AnswerStep::Result ? std::string() : "the offer is not answered yet";
+    default:
+      return {};
+  }
+}
+
+// The in-game menu after a heat or a loaded game: the standings, and the game
+// as it stands kept in the autosave and its log.
+void ArriveAtMenu() {
+  meeting.stage = Stage::Menu;
+  if (meeting.options.keepFiles) KeepGameFiles();
+  ComputeStandings();
+}
+
+void ArriveAtEnd() {
+  meeting.stage = Stage::End;
+  meeting.finalStandings = EnterEndPage();
+  // The last heat is kept too, until the high scores are entered.
+  if (meeting.options.keepFiles) KeepGameFiles();
+}
+
+// After the first turn of a heat has started: the re-seed and the one-in-ten
+// double-up draw.
+void DrawDoubleUpIfDue() {
+  if (!meeting.doubleUpDue) return;
+  meeting.doubleUpDue = false;
+  DrawDoubleUpHeat();
+}
+
+void AfterTurnBegan(Outcome& out) {
+  if (!meeting.passTo.empty()) {
+    out.notices.insert(out.notices.begin(),
+                       Notice{Notice::Kind::PassTo, meeting.passTo, game.currentPlayer});
+    meeting.passTo.clear();
+  }
+  if (meeting.offerPending) {
+    meeting.stage = Stage::Offer;
+    return;
+  }
+  meeting.stage = Stage::Betting;
+  DrawDoubleUpIfDue();
+}
+
+NewGameForm FormOf(const Action& a) {
+  NewGameForm form = DefaultNewGameForm(a.flag);
+  for (std::size_t i = 0; i < form.playerSlots.size(); ++i) {
+    PlayerSlot& slot = form.playerSlots[i];
+    slot.name = a.names[i];
+    const char c = i < a.choices.size() ? a.choices[i] : '-';
+    slot.choice = c == 'H' ? SlotChoice::Human : c == 'C' ? SlotChoice::Computer : SlotChoice::None;
+  }
+  form.randomCow = a.flag;
+  form.heatsItem = a.text;
+  return form;
+}
+
+void ApplyInStage(const Action& a, Outcome& out) {
+  switch (a.kind) {
+    case ActionKind::NewGame:
+      if (meeting.options.keepFiles) StartGameLog(LogStart::NewGame);
+      if (!Accept(FormOf(a))) {
+        meeting.log = GameLog{};
+        return;
+      }
+      ArriveAtMenu();
+      return;
+    case ActionKind::LoadGame:
+      if (!LoadGame(a.number)) return;  // an empty slot says so and loads nothing
+      BeginGame();
+      // The rows of the game that was running before must not show through.
+      meeting.whoWonRows.clear();
+      if (meeting.options.keepFiles) StartGameLog(LogStart::LoadedGame);
+      ArriveAtMenu();
+      return;
+    case ActionKind::ContinueGame: {
+      const Page resume = ContinueAutosave();
+      meeting.whoWonRows.clear();
+      if (meeting.options.keepFiles) StartGameLog(LogStart::LoadedGame);
+      if (resume == Page::End) {
+        ArriveAtEnd();
+      } else {
+        ArriveAtMenu();
+      }
+      return;
+    }
+    case ActionKind::StartHeat:
+      meeting.doubleUpDue = true;
+      StartHeat();
+      AfterTurnBegan(out);
+      return;
+    case ActionKind::PlaceBet:
+      out.bookedBet = PlaceBet(static_cast<BetKind>(a.number), a.text, a.text2, a.text3);
+      return;
+    case ActionKind::BuyTip:
+      BuyTip();
+      return;
+    case ActionKind::Done:
+      if (PassTurn() == Page::Conditions) {
+        if (meeting.options.grids) {
+          ConditionsPageData shown = EnterConditionsPage();
+          meeting.betsMade = std::move(shown.betsMade);
+          meeting.conditionsShown = std::move(shown.conditions);
+        } else {
+          ReadyRace();
+        }
+        meeting.stage = Stage::Conditions;
+        return;
+      }
+      AfterTurnBegan(out);
+      return;
+    case ActionKind::AnswerOffer:
+      offerInPlay.answer = AnswerOffer(a.number);
+      return;
+    case ActionKind::ChooseCow:
+      if (auto reply = AnswerCowChoice(a.number)) offerInPlay.answer = *reply;
+      return;
+    case ActionKind::ChoosePlayer:
+      if (auto reply = AnswerPlayerChoice(a.number)) offerInPlay.answer = *reply;
+      return;
+    case ActionKind::Invest:
+      if (auto reply = AnswerInvestment(a.text)) offerInPlay.answer = *reply;
+      return;
+    case ActionKind::CloseOffer:
+      FinishTurnStart();
+      meeting.stage = Stage::Betting;
+      DrawDoubleUpIfDue();
+      return;
+    case ActionKind::RunRace: {
+      if (meeting.options.recordRaces) BeginRaceRecording(a.flag);
+      ScopeGuard endRecording([] { EndRaceRecording(); });
+      StartRace();
+      RunRaceToEnd();
+      endRecording.Dismiss();
+      if (meeting.options.recordRaces) EndRaceRecording();
+      EnterResultsPage();
+      meeting.stage = Stage::Results;
+      out.raceRun = true;
+      return;
+    }
+    case ActionKind::Continue: {
+      LeaveResultsData left = LeaveResults();
+      out.news = std::move(left.news);
+      out.marketNews = std::move(left.marketNews);
+      if (left.next == Page::End) {
+        ArriveAtEnd();
+      } else {
+        ArriveAtMenu();
+      }
+      return;
+    }
+    case ActionKind::BuyCow:
+    case ActionKind::SellCow:
+      if (a.kind == ActionKind::BuyCow) {
+        BuyCow(a.seat, a.text);
+      } else {
+        SellCow(a.seat, a.text);
+      }
+      ComputeStandings();  // the standings count the cows' value
+      return;
+    case ActionKind::SaveGame:
+      SaveGame(a.number, a.text);
+      if (a.flag) return;   // saved, and played on
+      SetSavedGameAside();  // it lives on in its slot
+      meeting.stage = Stage::NoGame;
+      return;
+    case ActionKind::EndGame:
+      LeaveEndPage();
+      meeting.stage = Stage::NoGame;
+      if (meeting.options.keepFiles) {
+        RecordFinishedGame();
+      } else {
+        meeting.gameInProgress = false;
+      }
+      return;
+    case ActionKind::Abandon:
+      if (meeting.options.keepFiles) {
+        AbandonGame();
+      } else {
+        meeting.gameInProgress = false;
+      }
+      meeting.stage = Stage::NoGame;
+      return;
+  }
+}
+
+}  // namespace
+
+Action NewGameAction(const NewGameForm& form) {
+  Action a = Act(ActionKind::NewGame);
+  for (std::size_t i = 0; i < form.playerSlots.size(); ++i) {
+    const PlayerSlot& slot = form.playerSlots[i];
+    a.names[i] = slot.name;
+    a.choices.push_back(slot.choice == SlotChoice::Human      ? 'H'
+                        : slot.choice == SlotChoice::Computer ? 'C'
+                                                              : '-');
+  }
+  a.flag = form.randomCow;
+  a.text = form.heatsItem;
+  return a;
+}
+
+void EnterLoadedGame(bool atEnd) {
+  if (atEnd) {
+    ArriveAtEnd();
+  } else {
+    ArriveAtMenu();
+  }
+}
+
+void SetMeetingOptions(const MeetingOptions& options) {
+  meeting.options = options;
+}
+
+const MeetingOptions& CurrentMeetingOptions() {
+  return meeting.options;
+}
+
+std::string Refusal(const Action& a) {
+  const Stage needed = StageOf(a.kind);
+  if (a.kind == ActionKind::Abandon) {
+    return meeting.stage == Stage::NoGame ? "no game is in progress" : std::string();
+  }
+  if (meeting.stage != needed) {
+    return std::string(ActionName(a.kind)) + " comes at " + StageName(needed) + ", not at " +
+           StageName(meeting.stage);
+  }
+  if (SeatActsThisTurn(a.kind) && a.seat != game.currentPlayer) {
+    return "it is not seat " + std::to_string(a.seat) + "'s turn";
+  }
+  if (a.kind == ActionKind::PlaceBet && (a.number < 1 || a.number > 3)) {
+    return "there is no bet kind " + std::to_string(a.number);
+  }
+  if ((a.kind == ActionKind::BuyCow || a.kind == ActionKind::SellCow) && !IsHumanSeat(a.seat)) {
+    return "seat " + std::to_string(a.seat) + " is no human player in this game";
+  }
+  if (StageOf(a.kind) == Stage::Offer) return OfferRefusal(a);
+  return {};
+}
+
+Outcome Apply(const Action& action) {
+  Outcome out;
+  out.refusal = Refusal(action);
+  if (!out.refusal.empty()) return out;
+  auto previous = SetDialogPresenter(std::make_unique<NoticeTaker>(out.notices, action.seat));
+  ScopeGuard restore([&previous] { SetDialogPresenter(std::move(previous)); });
+  // The action goes into the log before it is applied, so that the files
+  // kept while it is applied already hold it.
+  const std::size_t logged = NoteInGameLog(action);
+  ApplyInStage(action, out);
+  CompleteInGameLog(logged);
+  return out;
+}
+
+}  // namespace pastura
