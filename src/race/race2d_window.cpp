@@ -216,7 +216,7 @@ void TForm3::LoadLanePictures() {
       customPictures_ = true;
     }
   }
-  if (auto track = LoadCustomTrack(dataDir_, cosmetic_)) {
+  if (auto track = LoadCustomTrack(dataDir_, Cosmetic())) {
     pictures_.backg = *track;
     customPictures_ = true;
   }
@@ -254,7 +254,7 @@ void TForm3::startbuttonClick() {
   }
   bforetimer_.stop();
   ambientRunning_ = false;
-  startSteps_ = DrawStartSequence(cosmetic_);
+  startSteps_ = DrawStartSequence(Cosmetic());
   if (!wholeStartSequence_) startSteps_ = StartSignalOnly(startSteps_);
   nextStartStep_ = 0;
   PlayStartSteps();
@@ -364,7 +364,7 @@ void TForm3::OnLaneFinished(int lane, int place) {
 
 void TForm3::OnLaneStepped(int lane) {
   if (lane != kLanes || game.autorunMode) return;
-  const CrowdCue cue = UpdateCrowd(crowd_, game.race, cosmetic_);
+  const CrowdCue cue = UpdateCrowd(crowd_, game.race, Cosmetic());
   if (cue.crowdVolume) waves_.SetVolume("crowd", *cue.crowdVolume);
   if (cue.holycow) {
     waves_.SetVolume("holycow", -280);

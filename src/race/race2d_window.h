@@ -74,6 +74,9 @@ class RaceWindow2d : public QWidget {
   void setManualClock(bool manual) { manualClock_ = manual; }
   // Off: Start goes straight to the start signal (the player's setting).
   void setStartSequence(bool whole) { wholeStartSequence_ = whole; }
+  // Tests that script every draw have the start signal, the crowd and the
+  // track picture drawn from the game's source too.
+  void setCosmeticsFromGame(bool fromGame) { cosmeticsFromGame_ = fromGame; }
 
   // Before a heat: photo buttons and Done hidden, Start shown.
   void PrepareForRace();
@@ -126,6 +129,8 @@ class RaceWindow2d : public QWidget {
   // their own, so that showing a race never takes a draw from the game's:
   // the race shown is the race the meeting ran, at any pace, every time.
   SeededRandom cosmetic_{20061};
+  bool cosmeticsFromGame_ = false;
+  RandomSource& Cosmetic() { return cosmeticsFromGame_ ? Random() : cosmetic_; }
   class Listener;
 
   // Which buttons the window offers: Start before a heat, the photos and

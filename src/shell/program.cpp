@@ -57,6 +57,7 @@ Program::Program(const CommandLine& commandLine) {
   // A game played at this table keeps its files and records its races.
   played_.recordRaces = true;
   played_.keepFiles = true;
+  SetMeetingOptions(played_);
   InstallKeyboard();
   // The player's settings, before any window is made; "-window" asks for a
   // window this time without changing what is stored.
@@ -213,6 +214,11 @@ int PageOfStage(Stage stage, ActionKind after) {
 }
 
 }  // namespace
+
+void Program::setPlayedMeeting(const MeetingOptions& options) {
+  played_ = options;
+  SetMeetingOptions(options);
+}
 
 void Program::Send(const Action& sent) {
   Action action = sent;

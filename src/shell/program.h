@@ -51,7 +51,7 @@ class Program : public ActionSink {
   void Send(const Action& action) override;
   // What the games played at this table do besides the rules (by default:
   // offers, news, recorded races and the game's files).
-  void setPlayedMeeting(const MeetingOptions& options) { played_ = options; }
+  void setPlayedMeeting(const MeetingOptions& options);
 
  private:
   // Shows the last recorded race in the race window it is meant for.

@@ -9,6 +9,7 @@
 
 #include "game_window_fixture.h"
 #include "meeting/bet_page.h"
+#include "meeting/conditions_page.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/last_heat_page.h"
@@ -155,8 +156,10 @@ TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
   ASSERT_TRUE(Click(menu().menustartbutton));
   ASSERT_TRUE(Click(PageAt<BetPage>(TForm1::betpage).betdonebutton));
   ASSERT_EQ(page(), TForm1::cowconditions);
-  RunRaceToEnd();
-  form().ShowPage(TForm1::cownewsprompter);
+  ASSERT_TRUE(Click(PageAt<ConditionsPage>(TForm1::cowconditions).ColorButton1));
+  RunTheRace();
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_EQ(page(), TForm1::cownewsprompter);
 
   auto& results = PageAt<ResultsPage>(TForm1::cownewsprompter);
   // What the computer players' market would have done after the heat.

@@ -85,6 +85,8 @@ class Race2dWindow : public ::testing::Test {
     game.oneTwoAmount[2] = 500;
 
     form = std::make_unique<TForm3>(waves, [this](TForm3::HandBack h) { handBacks.push_back(h); });
+    // These tests script every draw, the crowd's and the start signal's too.
+    form->setCosmeticsFromGame(true);
     form->setManualClock(true);
     form->setDataDirectory(dataDir);
     form->setBoardTexts(MeetingRaceBoard());

@@ -33,6 +33,7 @@ class Race3dProgram : public testing::GameWindow {
       game.players[p].isComputer = p == 2 ? 1 : 0;
     }
     for (int cow = 1; cow <= kCows; ++cow) game.market[cow].value = game.registry[cow].skill * 5000;
+    meeting.stage = Stage::Menu;  // a game set up as the meeting would have it
     form().ShowPage(TForm1::ingamemenu);
     ASSERT_TRUE(Click(PageAt<InGameMenuPage>(TForm1::ingamemenu).menustartbutton));
     ASSERT_EQ(page(), TForm1::betpage);
