@@ -59,8 +59,10 @@ struct ReplayState {
   bool diverged = false;
 };
 
+// One per thread, as the game state it records is: a season played on a
+// worker never sees another thread's recording.
 ReplayState& State() {
-  static ReplayState state;
+  thread_local ReplayState state;
   return state;
 }
 
@@ -118,6 +120,13 @@ void EndRaceReplay() {
   s.gameSource.reset();
   s.replayer = nullptr;
   game = s.before;
+}
+
+void ForgetRaces() {
+  ReplayState& s = State();
+  if (s.replayer) EndRaceReplay();
+  if (s.recorder) EndRaceRecording();
+  s.last = RaceRecording{};
 }
 
 bool ReplayRunning() {

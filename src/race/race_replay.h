@@ -43,6 +43,8 @@ void BeginRaceReplay();
 // Puts back the game and the source that were in place before the replay.
 void EndRaceReplay();
 bool ReplayRunning();
+// A new meeting: no race of an earlier one can be replayed.
+void ForgetRaces();
 bool ReplayDiverged();
 
 }  // namespace pastura
