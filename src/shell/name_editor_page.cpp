@@ -13,6 +13,8 @@
 
 #include "game/name_file.h"
 #include "game/registry_care.h"
+#include "game/registry_file.h"
+#include "game/scope_guard.h"
 #include "game/state.h"
 #include "platform/game_text.h"
 #include "platform/scaled_host.h"
@@ -160,6 +162,7 @@ void NameEditorPage::renamedonebuttonClick() {
       FinishRenaming(cow, TypedText(newnamebox->text()), clearstatsbutton->isChecked());
   cownamegrid->item(cow, 1)->setText(ShownText(shown));
   ShowRenaming(false);
+  namesChanged_ = true;
 }
 
 void NameEditorPage::loadnamesbuttonClick() {
@@ -167,6 +170,7 @@ void NameEditorPage::loadnamesbuttonClick() {
   const QString file = chooser_(NameFileDialog::Open, this);
   if (file.isEmpty() || !QFileInfo::exists(file)) return;
   ReadNameFile(file.toStdString());
+  namesChanged_ = true;
   FillGrid();
 }
 
@@ -178,8 +182,13 @@ void NameEditorPage::savenamesbuttonClick() {
   FillGrid();
 }
 
+// New names reach pastura.dat as the editor is left, so that a quit keeps
+// them; a failed write is reported and the names stay in play.
 void NameEditorPage::menumenubuttonClick() {
-  form_.ShowPage(PageSwitch::mainmenu);
+  ScopeGuard leave([this] { form_.ShowPage(PageSwitch::mainmenu); });
+  if (!namesChanged_) return;
+  namesChanged_ = false;
+  SaveRegistry();
 }
 
 }  // namespace pastura

@@ -58,6 +58,8 @@ class NameEditorPage : public NotebookPage {
   void menumenubuttonClick();
 
  private:
+  // A cow renamed or a name file loaded since the page was entered.
+  bool namesChanged_ = false;
   void FillGrid();
   void ShowRenaming(bool renaming);
   int SelectedCow() const;

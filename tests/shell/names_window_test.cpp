@@ -89,6 +89,32 @@ TEST_F(Names, TypedInTheNameEditorTheyKeepTheCodePageAndAreCutByCharacters) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
+// A rename reaches pastura.dat as the editor is left, so that a quit right
+// after it keeps the name; leaving without a change writes nothing.
+TEST_F(Names, ARenameOutlastsAQuitAfterTheEditorIsLeft) {
+  ASSERT_TRUE(Click(menu().optionsbutton));
+  ASSERT_TRUE(Click(menu().optionspanel->editloadsavecownames));
+  const std::filesystem::path registry = dir.path() / "pastura.dat";
+  auto stamp = [&registry] {
+    std::error_code none;
+    return std::filesystem::last_write_time(registry, none);
+  };
+  const auto written = stamp();
+  ASSERT_TRUE(Click(editor().menumenubutton));
+  EXPECT_EQ(stamp(), written);
+
+  form().ShowPage(TForm1::editloadsavenames);
+  ClickRow(editor().cownamegrid, 7);
+  ASSERT_TRUE(Click(editor().renamecowbutton));
+  TypeKeys(editor().newnamebox, QStringLiteral("Clarabelle"));
+  ASSERT_TRUE(Click(editor().renamedonebutton));
+  ASSERT_TRUE(Click(editor().menumenubutton));
+  ASSERT_EQ(page(), TForm1::mainmenu);
+  Restart();
+  EXPECT_EQ(game.registry[7].name.str(), "Clarabelle");
+  EXPECT_EQ(errors.messages, std::vector<std::string>{});
+}
+
 TEST_F(Names, APlayerNameIsWholeOnThePagesAndInASaveSlot) {
   StartGame(QStringLiteral("señor Müller-ünaXYZ"));  // the box takes sixteen characters
   EXPECT_EQ(game.players[1].name.str(), Stored("Señor Müller-üna"));
