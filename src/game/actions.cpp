@@ -65,12 +65,14 @@ std::string ActionToJson(const Action& a) {
   if (!a.text.empty()) j["text"] = Cp1252ToUtf8(a.text);
   if (!a.text2.empty()) j["text2"] = Cp1252ToUtf8(a.text2);
   if (!a.text3.empty()) j["text3"] = Cp1252ToUtf8(a.text3);
-  if (a.kind == ActionKind::NewGame) {
+  if (!a.names.empty()) {
+    // Always the ten slots, empty ones included.
     Json names = Json::array();
-    for (const std::string& name : a.names) names.push_back(Cp1252ToUtf8(name));
+    for (std::size_t i = 0; i < 10; ++i)
+      names.push_back(i < a.names.size() ? Cp1252ToUtf8(a.names[i]) : std::string());
     j["names"] = names;
-    j["choices"] = a.choices;
   }
+  if (!a.choices.empty()) j["choices"] = a.choices;
   if (!a.reseeds.empty()) j["reseeds"] = a.reseeds;
   return j.dump();
 }
@@ -108,10 +110,11 @@ std::optional<Action> ActionFromJson(std::string_view line, std::string& error) 
     a.flag = j["flag"].get<bool>();
   }
   if (Has(j, "names")) {
-    if (!j["names"].is_array() || j["names"].size() != a.names.size()) {
+    if (!j["names"].is_array() || j["names"].size() != 10) {
       error = "\"names\" is not a list of ten texts";
       return std::nullopt;
     }
+    a.names.resize(10);
     for (std::size_t i = 0; i < a.names.size(); ++i) {
       Json one = Json::object();
       one["name"] = j["names"][i];

@@ -45,7 +45,7 @@ struct Action {
   std::string text;
   std::string text2;
   std::string text3;
-  std::array<std::string, 10> names{};
+  std::vector<std::string> names;  // new_game: the ten slots' names
   std::string choices;
   // Clock seeds the game drew while the action was applied: a replay reseeds
   // with these instead of the clock.

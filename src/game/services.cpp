@@ -1,6 +1,7 @@
 #include "game/services.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "game/state.h"
 
@@ -17,9 +18,16 @@ std::unique_ptr<WavePlayer>& Player() {
 }
 }  // namespace
 
+std::vector<std::string>*& Capture() {
+  thread_local std::vector<std::string>* capture = nullptr;
+  return capture;
+}
+
 void ShowMessage(const std::string& text) {
   game.messageText = text;
-  if (Presenter()) {
+  if (Capture()) {
+    Capture()->push_back(text);
+  } else if (Presenter()) {
     Presenter()->PresentMessage(game.messageText);
   } else {
     std::fprintf(stderr, "pastura: %s\n", game.messageText.c_str());
@@ -55,6 +63,10 @@ std::unique_ptr<WavePlayer> SetWavePlayer(std::unique_ptr<WavePlayer> player) {
   auto old = std::move(Player());
   Player() = std::move(player);
   return old;
+}
+
+std::vector<std::string>* CaptureMessages(std::vector<std::string>* into) {
+  return std::exchange(Capture(), into);
 }
 
 DialogPresenter* CurrentDialogPresenter() {

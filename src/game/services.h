@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pastura {
 
@@ -46,6 +47,10 @@ void ResetSound();
 std::unique_ptr<DialogPresenter> SetDialogPresenter(std::unique_ptr<DialogPresenter> presenter);
 std::unique_ptr<WavePlayer> SetWavePlayer(std::unique_ptr<WavePlayer> player);
 DialogPresenter* CurrentDialogPresenter();
+// While set, ShowMessage notes its text here instead of presenting it: the
+// meeting engine hands a rule's messages to the seat that acted. Returns the
+// capture it replaces.
+std::vector<std::string>* CaptureMessages(std::vector<std::string>* into);
 WavePlayer* CurrentWavePlayer();
 
 }  // namespace pastura

@@ -67,7 +67,7 @@ Action NewGameFor(const SeasonShape& shape) {
   Action a = Act(ActionKind::NewGame);
   a.flag = shape.randomCow;
   for (int i = 0; i < 10; ++i) {
-    a.names[static_cast<std::size_t>(i)] = Which("Player", i + 1);
+    a.names.push_back(Which("Player", i + 1));
     a.choices.push_back(i >= shape.players ? '-' : i < shape.humans ? 'H' : 'C');
   }
   a.text = std::to_string(shape.heats);

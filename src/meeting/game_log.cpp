@@ -112,6 +112,8 @@ void StartGameLog(LogStart start) {
 }
 
 std::size_t NoteInGameLog(const Action& action) {
+  // Only a game that keeps its files keeps a log.
+  if (!meeting.options.keepFiles) return 0;
   // Loading starts a log of its own; the action it came with is the slot.
   meeting.log.applying = action;
   if (LoggedRandom* random = GameRandom()) random->TakeNoted();

@@ -78,7 +78,7 @@ void BeginTurn(int player) {
   game.oneTwoFirstCow[player] = 0;
   game.oneTwoSecondCow[player] = 0;
   if (IsHuman(player)) {
-    meeting.passTo = PassToText(player);
+    if (meeting.options.shown) meeting.passTo = PassToText(player);
     if (meeting.options.offers) {
       offerInPlay = {};
       offerInPlay.offer = DrawOffer();
@@ -93,7 +93,7 @@ void BeginTurn(int player) {
 }
 
 void FinishTurnStart() {
-  offerInPlay = {};
+  if (offerInPlay.offer || offerInPlay.answer) offerInPlay = {};
   meeting.offerPending = false;
   ResetSound();
   meeting.tipBought = false;
@@ -179,7 +179,9 @@ LeaveResultsData LeaveResults() {
   LeaveResultsData data;
   if (game.currentHeat < game.heatCount) {
     if (meeting.options.news) {
-      RunNewsItems([&data](const NewsItem& item) { data.news.push_back(item); });
+      RunNewsItems([&data](const NewsItem& item) {
+        if (meeting.options.shown) data.news.push_back(item);
+      });
       data.marketNews = RunComputerMarket();
     } else {
       // No news in this meeting: the heat is known and ranked all the same.
@@ -193,10 +195,11 @@ LeaveResultsData LeaveResults() {
   return data;
 }
 
-GridText EnterEndPage() {
+GridText EnterEndPage(bool withGrid) {
   RecordHeatRanks();
   ComputeStandings();
-  GridText grid = StandingsGrid();
+  GridText grid;
+  if (withGrid) grid = StandingsGrid();
   PlayWave("babyblue");
   return grid;
 }

@@ -94,7 +94,7 @@ LeaveResultsData LeaveResults();
 
 // Entering page 13: the last heat's ranks, then the final standings (fgrid)
 // and the end tune.
-GridText EnterEndPage();
+GridText EnterEndPage(bool withGrid = true);
 // "OK" on page 13: the humans enter the high scores; the game is over.
 Page LeaveEndPage();
 

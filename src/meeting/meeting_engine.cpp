@@ -24,21 +24,6 @@ namespace pastura {
 
 namespace {
 
-// The rules' messages while an action is applied become notices for the
-// seat that acted; nothing in a meeting's rules asks a question.
-class NoticeTaker : public DialogPresenter {
- public:
-  NoticeTaker(std::vector<Notice>& notices, int seat) : notices_(notices), seat_(seat) {}
-  void PresentMessage(const std::string& text) override {
-    notices_.push_back({Notice::Kind::Message, text, seat_});
-  }
-  bool PresentQuestion(const std::string&) override { return false; }
-
- private:
-  std::vector<Notice>& notices_;
-  int seat_;
-};
-
 bool InPlay(int seat) {
   return seat >= 1 && seat <= game.playerCount && seat <= kPlayers;
 }
@@ -142,7 +127,11 @@ void ArriveAtMenu() {
 
 void ArriveAtEnd() {
   meeting.stage = Stage::End;
-  meeting.finalStandings = EnterEndPage();
+  if (meeting.options.shown) {
+    meeting.finalStandings = EnterEndPage();
+  } else {
+    EnterEndPage(false);
+  }
   // The last heat is kept too, until the high scores are entered.
   if (meeting.options.keepFiles) KeepGameFiles();
 }
@@ -157,8 +146,8 @@ void DrawDoubleUpIfDue() {
 
 void AfterTurnBegan(Outcome& out) {
   if (!meeting.passTo.empty()) {
-    out.notices.insert(out.notices.begin(),
-                       Notice{Notice::Kind::PassTo, meeting.passTo, game.currentPlayer});
+    out.notices.push_back(
+        Notice{Notice::Kind::PassTo, std::move(meeting.passTo), game.currentPlayer});
     meeting.passTo.clear();
   }
   if (meeting.offerPending) {
@@ -173,7 +162,7 @@ NewGameForm FormOf(const Action& a) {
   NewGameForm form = DefaultNewGameForm(a.flag);
   for (std::size_t i = 0; i < form.playerSlots.size(); ++i) {
     PlayerSlot& slot = form.playerSlots[i];
-    slot.name = a.names[i];
+    slot.name = i < a.names.size() ? a.names[i] : std::string();
     const char c = i < a.choices.size() ? a.choices[i] : '-';
     slot.choice = c == 'H' ? SlotChoice::Human : c == 'C' ? SlotChoice::Computer : SlotChoice::None;
   }
@@ -224,7 +213,7 @@ void ApplyInStage(const Action& a, Outcome& out) {
       return;
     case ActionKind::Done:
       if (PassTurn() == Page::Conditions) {
-        if (meeting.options.grids) {
+        if (meeting.options.shown) {
           ConditionsPageData shown = EnterConditionsPage();
           meeting.betsMade = std::move(shown.betsMade);
           meeting.conditionsShown = std::move(shown.conditions);
@@ -317,7 +306,7 @@ Action NewGameAction(const NewGameForm& form) {
   Action a = Act(ActionKind::NewGame);
   for (std::size_t i = 0; i < form.playerSlots.size(); ++i) {
     const PlayerSlot& slot = form.playerSlots[i];
-    a.names[i] = slot.name;
+    a.names.push_back(slot.name);
     a.choices.push_back(slot.choice == SlotChoice::Human      ? 'H'
                         : slot.choice == SlotChoice::Computer ? 'C'
                                                               : '-');
@@ -369,13 +358,19 @@ Outcome Apply(const Action& action) {
   Outcome out;
   out.refusal = Refusal(action);
   if (!out.refusal.empty()) return out;
-  auto previous = SetDialogPresenter(std::make_unique<NoticeTaker>(out.notices, action.seat));
-  ScopeGuard restore([&previous] { SetDialogPresenter(std::move(previous)); });
+  // The rules' messages while the action is applied are for the seat that
+  // acted; nothing in a meeting's rules asks a question.
+  std::vector<std::string> messages;
+  std::vector<std::string>* previous = CaptureMessages(&messages);
+  ScopeGuard restore([previous] { CaptureMessages(previous); });
   // The action goes into the log before it is applied, so that the files
   // kept while it is applied already hold it.
   const std::size_t logged = NoteInGameLog(action);
   ApplyInStage(action, out);
   CompleteInGameLog(logged);
+  for (std::string& text : messages) {
+    out.notices.push_back(Notice{Notice::Kind::Message, std::move(text), action.seat});
+  }
   return out;
 }
 

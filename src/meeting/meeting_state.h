@@ -33,7 +33,9 @@ struct MeetingOptions {
   bool news = true;          // the news and the computer players' market between heats
   bool recordRaces = false;  // keep each race's start and draws (replays, the windows)
   bool keepFiles = false;    // the autosave, its log and pastura.dat, as a played game has
-  bool grids = true;         // the grids the pages show (seasons nobody watches skip them)
+  // What the pages and prompts show: grids, the hot-seat prompt, the news
+  // items. Seasons nobody watches skip making them.
+  bool shown = true;
 };
 
 // A played game's log: a header, then every action applied, one JSON line

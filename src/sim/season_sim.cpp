@@ -292,7 +292,7 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
   // computer market run as in the program, and nobody looks at the grids.
   MeetingOptions options;
   options.offers = false;
-  options.grids = false;
+  options.shown = false;
   SetMeetingOptions(options);
   Apply(NewGameAction(SimForm(config)));
   if (meeting.stage != Stage::Menu) return;

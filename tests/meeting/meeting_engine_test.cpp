@@ -31,8 +31,7 @@ TEST(Actions, EveryKindSurvivesAJsonLine) {
   bet.text2 = "7";
   bet.text3 = "2.5";
   Action newGame = Act(ActionKind::NewGame);
-  newGame.names[0] = "Zo\xEB";  // a name in the game's code page
-  newGame.names[1] = "Rorid";
+  newGame.names = {"Zo\xEB", "Rorid", "", "", "", "", "", "", "", ""};  // in the game's code page
   newGame.choices = "HC--------";
   newGame.flag = true;
   newGame.text = "5";
@@ -87,8 +86,7 @@ struct Meeting : testing::World {
     quiet.news = false;
     SetMeetingOptions(quiet);
     Action form = Act(ActionKind::NewGame);
-    form.names[0] = "Ann";
-    form.names[1] = "Cid";
+    form.names = {"Ann", "Cid"};
     form.choices = "HC";
     form.text = "5";
     EXPECT_EQ(Apply(form).refusal, "");
