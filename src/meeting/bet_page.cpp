@@ -207,6 +207,12 @@ void BetPage::betokbuttonClick() {
   form_.Send(bet);
   UpdateMoney();
   UpdateKindButtons();
+  if (meeting.betButtonShown[static_cast<int>(betKind_)]) {
+    // Refused: the entry stays, to be corrected.
+    Memo11->setFocus();
+    Memo11->selectAll();
+    return;
+  }
   CloseBetPanel();
 }
 

@@ -30,12 +30,15 @@ bool LaneNumber(int n) {
 }
 
 // Books a stake when the player can pay it and it is within the limit;
-// otherwise shows the refusals and leaves a stake of 0.
+// otherwise shows the refusals and leaves a stake of 0. What is booked is
+// what is taken: a typed fraction is rounded, and the bet is paid on the
+// money that left the player's purse (a stake that rounds to 0 is no stake).
 bool BookStake(double stake, int limit, const char* limitText, double& amount) {
   TPlayerRecord& p = Current();
-  amount = stake;
   if (stake <= p.money && stake >= 0 && stake < limit + 1) {
-    p.money -= RoundMoney(stake);
+    const std::int32_t taken = RoundMoney(stake);
+    p.money -= taken;
+    amount = taken;
     return true;
   }
   if (stake > p.money) ShowMessage(kNoMoney);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -67,6 +68,11 @@ void InGameMenuPage::Enter() {
   // shows the players of an earlier one.
   ShowGridText(pgrid, StandingsGrid());
   pgrid->clearSelection();
+  // Enter starts the next race, as the first button says, rather than
+  // opening a player's stats from the grid: once the page is shown, where
+  // its panel would otherwise give the focus to its first control.
+  QMetaObject::invokeMethod(
+      this, [this] { menustartbutton->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void InGameMenuPage::menustartbuttonClick() {

@@ -42,7 +42,9 @@ class BetPageTest : public testing::GameWindow {
   BetPage& bet;
 };
 
-TEST_F(BetPageTest, RefusedBetsLeaveMoneyAndButtonAndClosedPanel) {
+// A refused entry stays on the open panel, to be corrected; a booked one
+// closes it.
+TEST_F(BetPageTest, RefusedBetsLeaveMoneyButtonAndTheEntryOpen) {
   StartHeat();
   struct Case {
     const char* what;
@@ -126,8 +128,15 @@ TEST_F(BetPageTest, RefusedBetsLeaveMoneyAndButtonAndClosedPanel) {
     EXPECT_EQ(game.players[p].money, c.moneyAfter);
     EXPECT_EQ(bet.moneylab->text().toStdString(), "Money: " + std::to_string(c.moneyAfter));
     EXPECT_EQ(kind->isVisible(), !c.booked);
-    EXPECT_FALSE(bet.betpanel->isVisible());
-    EXPECT_TRUE(bet.Memo11->text().isEmpty() && bet.Memo23->text().isEmpty());
+    EXPECT_EQ(bet.betpanel->isVisible(), !c.booked);
+    if (c.booked) {
+      EXPECT_TRUE(bet.Memo11->text().isEmpty() && bet.Memo23->text().isEmpty());
+    } else {
+      EXPECT_EQ(bet.Memo11->text(), QString::fromLatin1(c.cow));
+      EXPECT_EQ(bet.Memo23->text(), QString::fromLatin1(c.amount));
+      EXPECT_TRUE(bet.Memo11->hasFocus());
+      ASSERT_TRUE(Click(bet.betcancelbutton));
+    }
   }
 }
 

@@ -151,6 +151,15 @@ TEST_F(SidePages, OnePlayerHasNoPositionCurve) {
   EXPECT_FALSE(view.positioncurvelabel->isVisible());
 }
 
+TEST_F(SidePages, TheInGameMenuOpensOnStartNewRaceAndEnterStartsIt) {
+  NewGame(2);
+  ASSERT_EQ(page(), TForm1::ingamemenu);
+  QApplication::processEvents();
+  EXPECT_TRUE(ingame().menustartbutton->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(page(), TForm1::betpage);
+}
+
 TEST_F(SidePages, MarketNewsIsShownOnPanel11BeforeTheMenu) {
   NewGame(2);
   ASSERT_TRUE(Click(menu().menustartbutton));

@@ -392,6 +392,10 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
       ASSERT_EQ(messages.size(), before + 1);
       EXPECT_EQ(messages.back(), "Incorrect cow number, must be 1 to 10.");
       ASSERT_TRUE(bet.placebutton->isVisible());
+      // The refused entry stays open to be corrected; Escape puts it away.
+      ASSERT_TRUE(bet.betpanel->isVisible());
+      Key(Qt::Key_Escape);
+      ASSERT_FALSE(bet.betpanel->isVisible());
     }
     ASSERT_NO_FATAL_FAILURE(Book(bet, bet.placebutton, "1", "", "100"));
     ASSERT_NO_FATAL_FAILURE(Book(bet, bet.winbutton, "2", "", "50"));
