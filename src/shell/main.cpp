@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/random.h"
+#include "game/services.h"
 #include "platform/command_line.h"
 #include "platform/process_setup.h"
 #include "shell/game_folder.h"
@@ -34,17 +35,27 @@ int main(int argc, char** argv) {
     commandLine.dataFolder = (layout->shareData / "").string();
   }
   pastura::SetProgramCommandLine(std::move(commandLine));
-  // One game per folder: a second start says so and ends before it touches
-  // any of the game's files.
-  pastura::GameFolderLock lock;
-  {
+  // A -seed the game cannot use, and a folder it cannot have, are said (on
+  // standard error too, for a start from a terminal) before any of the
+  // game's files is touched, and the game ends.
+  auto sayBeforeStart = [](const std::string& text) {
+    std::fprintf(stderr, "pastura3: %s\n", text.c_str());
     pastura::TForm2 information;
     pastura::TForm4 yesNo;
     auto old = pastura::SetDialogPresenter(
         std::make_unique<pastura::WindowDialogPresenter>(information, yesNo));
-    const bool claimed = pastura::ClaimGameFolder(lock);
+    pastura::ShowMessage(text);
     pastura::SetDialogPresenter(std::move(old));
-    if (!claimed) return 1;
+  };
+  if (const std::string& problem = pastura::ProgramCommandLine().seedProblem; !problem.empty()) {
+    sayBeforeStart(problem);
+    return 2;
+  }
+  // One game per folder: a second start says so and ends.
+  pastura::GameFolderLock lock;
+  if (const std::string problem = lock.TryLock(); !problem.empty()) {
+    sayBeforeStart(problem);
+    return 1;
   }
   if (const auto seed = pastura::ProgramCommandLine().seed) {
     pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
