@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -68,6 +69,34 @@ Bytes HugeBmpHeader() {
     b[22 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(30000 >> (8 * i));
   }
   return b;
+}
+
+Bytes ProgressiveJpeg() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "JPEG");
+  writer.setProgressiveScanWrite(true);
+  writer.write(image);
+  return Bytes(data.begin(), data.end());
+}
+
+// A progressive JPEG whose last scan is repeated: a small file the decoder
+// would go over thousands of times.
+Bytes JpegOfManyScans(int scans) {
+  const Bytes real = ProgressiveJpeg();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 1 < real.size(); ++i) {
+    if (real[i] == 0xFF && real[i + 1] == 0xDA) last = i;
+  }
+  const Bytes scan(real.begin() + static_cast<std::ptrdiff_t>(last), real.end() - 2);
+  Bytes out(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(last));
+  for (int n = 0; n < scans; ++n) out.insert(out.end(), scan.begin(), scan.end());
+  out.push_back(0xFF);
+  out.push_back(0xD9);
+  return out;
 }
 
 Bytes Text(const std::string& s) {
@@ -239,9 +268,16 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
          },
          "cannot be read: permission denied"},
     };
-    if (std::string(kind.name) == "picture")
+    if (std::string(kind.name) == "picture") {
       cases.push_back({"30000 x 30000 header", put(HugeBmpHeader()),
                        "is 30000 x 30000 pixels, larger than the 4096 x 4096 the game accepts"});
+      cases.push_back({"progressive JPEG", put(ProgressiveJpeg()), ""});
+      cases.push_back({"JPEG of 20,000 scans", put(JpegOfManyScans(20000)),
+                       "is a JPEG of more than 100 scans, more than a picture has"});
+    }
+    if (std::string(kind.name) == "intro music")
+      cases.push_back({"11 minutes at 8 kHz", put(testing::SilentMp3At8k(11 * 60 * 1000 / 72)),
+                       kIntroTooLongText});
     if (std::string(kind.name) == "mesh")
       cases.push_back({"100,000 levels deep", put(DeepMesh()), "nests more than 64 levels deep"});
 

@@ -58,4 +58,16 @@ inline std::vector<unsigned char> SilentMp3(int frames) {
   return bytes;
 }
 
+// MPEG-2.5 Layer III frames of silence at 8000 Hz, 8 kbit/s, mono: 72 ms of
+// music in 72 bytes a frame, so long music makes a small file.
+inline std::vector<unsigned char> SilentMp3At8k(int frames) {
+  std::vector<unsigned char> bytes;
+  for (int f = 0; f < frames; ++f) {
+    const unsigned char header[] = {0xFF, 0xE3, 0x18, 0xC0};
+    bytes.insert(bytes.end(), std::begin(header), std::end(header));
+    bytes.insert(bytes.end(), 72 - 4, 0);
+  }
+  return bytes;
+}
+
 }  // namespace pastura::testing
