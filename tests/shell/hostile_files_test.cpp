@@ -443,8 +443,10 @@ TEST_F(HostileFiles, ABadSettingsFileIsSetAsideForTheDefaults) {
   fs::create_symlink("/dev/zero", path);
   std::string problem;
   EXPECT_EQ(ReadGameSettings(&problem), GameSettings{});
-  EXPECT_EQ(problem.rfind(path + ": is a device, not a file. It could not be moved aside", 0), 0u)
-      << problem;
+  EXPECT_EQ(problem, path +
+                         ": is a device, not a file. It is a link to /dev/zero, which the game "
+                         "does not move aside, so it will not write over it; remove the link to "
+                         "start afresh. The game starts with its default settings.");
   std::vector<std::string> reported;
   auto oldReport = SetProblemReport([&reported](const std::string& m) { reported.push_back(m); });
   EXPECT_FALSE(WriteGameSettings(changed));
