@@ -12,6 +12,7 @@
 #include "shell/game_folder.h"
 #include "shell/install_layout.h"
 #include "shell/program.h"
+#include "shell/termination.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 
@@ -60,7 +61,11 @@ int main(int argc, char** argv) {
   if (const auto seed = pastura::ProgramCommandLine().seed) {
     pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
   }
+  // A session logging out keeps the game in the autosave and frees the
+  // folder, even while a message of the start-up waits for an answer.
+  const pastura::TerminationSignals logout(pastura::EndOnSignal);
   pastura::Program program(pastura::ProgramCommandLine());
+  if (pastura::EndRequested()) return 0;
   program.Start();
-  return app.exec();
+  return pastura::EndRequested() ? 0 : app.exec();
 }
