@@ -15,14 +15,29 @@
 
 namespace {
 
-std::string Folder() {
-  static const std::string folder = [] {
+// The folder the input and output are written to, made once and removed
+// with everything in it when the fuzzer exits.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "pastura-fuzz-mp3-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string Folder() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 }  // namespace
