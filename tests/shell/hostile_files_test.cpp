@@ -50,14 +50,20 @@ std::string Caught(const std::function<void()>& load) {
   return {};
 }
 
-Bytes SmallBmp() {
-  QImage image(33, 19, QImage::Format_RGB32);
-  image.fill(Qt::white);
+Bytes Encoded(const QImage& image, const char* format, bool progressive = false) {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(image);
   return Bytes(data.begin(), data.end());
+}
+
+Bytes SmallBmp() {
+  QImage image(33, 19, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return Encoded(image, "BMP");
 }
 
 // A BMP header that claims 30000 x 30000 pixels, with no pixels behind it.
@@ -74,13 +80,7 @@ Bytes HugeBmpHeader() {
 Bytes ProgressiveJpeg() {
   QImage image(64, 48, QImage::Format_RGB32);
   image.fill(Qt::darkGreen);
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "JPEG");
-  writer.setProgressiveScanWrite(true);
-  writer.write(image);
-  return Bytes(data.begin(), data.end());
+  return Encoded(image, "JPEG", true);
 }
 
 // A progressive JPEG whose last scan is repeated: a small file the decoder
