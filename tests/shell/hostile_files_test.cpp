@@ -471,6 +471,22 @@ TEST_F(HostileFiles, ABadSettingsFileIsSetAsideForTheDefaults) {
   SetSettingsFolder(oldFolder);
 }
 
+// pastura.dat as a link to /dev/zero at the start: the message says why it
+// stays (the game moves no device), the link stays, nothing is read from it.
+TEST_F(HostileFiles, ARegistryLinkedToADeviceIsSaidToBeLeftAlone) {
+  fs::create_symlink("/dev/zero", "pastura.dat");
+  const std::optional<std::string> problem = StartUpRegistry();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->rfind("pastura.dat: is a device, not a file. It is a link to /dev/zero, "
+                           "which the game does not move aside, so it will not write over it; "
+                           "remove the link to start afresh.",
+                           0),
+            0u)
+      << *problem;
+  EXPECT_TRUE(fs::is_symlink("pastura.dat"));
+  AllowWriting("pastura.dat");
+}
+
 // The deepest nesting the check lets through is parsed (on the parser's own
 // thread) and its triangle found.
 TEST_F(HostileFiles, TheDeepestMeshAllowedIsParsed) {
