@@ -15,27 +15,40 @@
 
 namespace {
 
-std::string Folder() {
-  static const std::string folder = [] {
+// The folder the input and output are written to: one for each input,
+// removed with everything in it once the input is done. libFuzzer ends the
+// process without running destructors, so nothing may outlive an input.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "pastura-fuzz-mp3-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pastura;
-  const std::string input = Folder() + "/intro.mp3";
-  const std::string output = Folder() + "/intro.wav";
+  const ScratchFolder folder;
+  const std::string input = folder.path() + "/intro.mp3";
+  const std::string output = folder.path() + "/intro.wav";
   if (std::FILE* f = std::fopen(input.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
-  std::filesystem::remove(output);
   MpegDecoder decoder;
   decoder.SetInput(input);
   decoder.SetOutput(output);
@@ -53,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PASTURA_REQUIRE(decoded == std::filesystem::exists(output));
   // Only the input and, when decoded, the output: no temporary left behind.
   std::size_t entries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(Folder())) {
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
     (void)e;
     ++entries;
   }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "game/cp1252.h"
+#include "game/file_io.h"
 #include "game/save_file.h"
 
 namespace pastura::files {
@@ -155,8 +156,9 @@ Json ToJson(const std::uint8_t* p) {
   }
 }
 
+// Warnings (a name's length that disagrees with its text) go to `warnings`.
 template <typename T>
-void FromJson(const Json& j, std::uint8_t* out, const std::string& path) {
+void FromJson(const Json& j, std::uint8_t* out, const std::string& path, Warnings* warnings) {
   if constexpr (std::is_integral_v<T>) {
     wire::Put(out, Integer<T>(j, path));
   } else if constexpr (BytesOf<T>::value) {
@@ -166,14 +168,32 @@ void FromJson(const Json& j, std::uint8_t* out, const std::string& path) {
     if (!j.is_object() || !j.contains("text") || !j["text"].is_string()) {
       throw FormatError(path + ": expected an object with a \"text\"");
     }
-    const std::string text = Utf8ToCp1252(j["text"].get<std::string>());
-    const int length = j.contains("length") ? Integer<std::uint8_t>(j["length"], path + ".length")
-                                            : static_cast<int>(text.size());
-    const int n = std::min(length, cap);
-    if (static_cast<int>(text.size()) != n) {
-      throw FormatError(path + ": the text has " + std::to_string(text.size()) +
-                        " characters, the field holds " + std::to_string(n));
+    std::string text;
+    try {
+      text = Utf8ToCp1252(j["text"].get<std::string>());
+    } catch (const FormatError& e) {
+      throw FormatError(path + ".text: " + e.what());
     }
+    if (text.size() > static_cast<std::size_t>(cap)) {
+      throw FormatError(path + ": the text has " + std::to_string(text.size()) +
+                        " characters, the field holds " + std::to_string(cap));
+    }
+    // The text says how long the name is. A length byte beyond the field
+    // (as show prints a damaged file's) is kept when the text fills the
+    // field, so that such a file comes back byte for byte; any other length
+    // that disagrees is an edit that forgot it, and the text wins.
+    int length = static_cast<int>(text.size());
+    if (j.contains("length")) {
+      const int given = Integer<std::uint8_t>(j["length"], path + ".length");
+      if (std::min(given, cap) == length) {
+        length = given;
+      } else if (warnings) {
+        warnings->push_back(path + ": length " + std::to_string(given) +
+                            " does not match the text's " + std::to_string(length) +
+                            " characters; " + std::to_string(length) + " is written");
+      }
+    }
+    const int n = static_cast<int>(text.size());
     out[0] = static_cast<std::uint8_t>(length);
     std::copy(text.begin(), text.end(), out + 1);
     const auto rest = static_cast<std::size_t>(cap - n);
@@ -191,7 +211,7 @@ void FromJson(const Json& j, std::uint8_t* out, const std::string& path) {
     for (int i = 0; i < n; ++i) {
       FromJson<E>(j[static_cast<std::size_t>(i)],
                   out + static_cast<std::size_t>(i) * wire::kSize<E>,
-                  path + "[" + std::to_string(i) + "]");
+                  path + "[" + std::to_string(i) + "]", warnings);
     }
   } else {
     if (!j.is_object()) throw FormatError(path + ": expected an object");
@@ -201,7 +221,8 @@ void FromJson(const Json& j, std::uint8_t* out, const std::string& path) {
     wire::Fields(shape, [&](std::size_t offset, const auto& field) {
       const char* name = names[k++];
       if (!j.contains(name)) throw FormatError(path + ": missing \"" + name + "\"");
-      FromJson<std::remove_cvref_t<decltype(field)>>(j[name], out + offset, path + "." + name);
+      FromJson<std::remove_cvref_t<decltype(field)>>(j[name], out + offset, path + "." + name,
+                                                     warnings);
     });
   }
 }
@@ -443,7 +464,7 @@ Json Show(ByteView bytes, FileKind kind) {
   return doc;
 }
 
-Bytes Build(const Json& doc) {
+Bytes Build(const Json& doc, Warnings* warnings) {
   if (!doc.is_object() || !doc.contains("kind") || !doc["kind"].is_string()) {
     throw FormatError("expected an object with a \"kind\"");
   }
@@ -456,11 +477,12 @@ Bytes Build(const Json& doc) {
   };
   switch (*kind) {
     case FileKind::registry:
-      FromJson<CowTable>(need("cows"), out.data(), "cows");
-      FromJson<THighScoreBlock>(need("highScores"), out.data() + kCowTableSize, "highScores");
+      FromJson<CowTable>(need("cows"), out.data(), "cows", warnings);
+      FromJson<THighScoreBlock>(need("highScores"), out.data() + kCowTableSize, "highScores",
+                                warnings);
       break;
     case FileKind::names:
-      FromJson<CowTable>(need("cows"), out.data(), "cows");
+      FromJson<CowTable>(need("cows"), out.data(), "cows", warnings);
       break;
     case FileKind::save: {
       const Json& slots = need("slots");
@@ -469,12 +491,12 @@ Bytes Build(const Json& doc) {
       }
       for (std::size_t n = 0; n < kSaveSlots; ++n) {
         FromJson<TSaveGameRecord>(slots[n], out.data() + n * kSaveSlotSize,
-                                  "slots[" + std::to_string(n) + "]");
+                                  "slots[" + std::to_string(n) + "]", warnings);
       }
       break;
     }
     case FileKind::autosave:
-      FromJson<TSaveGameRecord>(need("slot"), out.data(), "slot");
+      FromJson<TSaveGameRecord>(need("slot"), out.data(), "slot", warnings);
       break;
   }
   if (doc.contains("trailing")) {
@@ -492,6 +514,10 @@ Bytes Build(const Json& doc) {
 std::vector<std::string> Check(ByteView bytes, FileKind kind) {
   RequireKindSize(bytes, kind);
   Problems out;
+  if (bytes.size() > kMaxRecordFileSize) {
+    out.push_back("the file is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                  std::to_string(kMaxRecordFileSize) + " bytes the game reads");
+  }
   const std::uint8_t* p = bytes.data();
   switch (kind) {
     case FileKind::registry:

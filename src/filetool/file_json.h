@@ -37,14 +37,17 @@ FileKind DetectKind(ByteView bytes);
 // FormatError when the file is shorter than its kind.
 nlohmann::ordered_json Show(ByteView bytes, FileKind kind);
 
-// The bytes of a JSON made by Show (or edited by hand: a name without
-// "length" takes its text's length, without "unused" zeros after it).
-// FormatError naming the field that is missing, of the wrong type or out of
-// its range.
-Bytes Build(const nlohmann::ordered_json& doc);
+// The bytes of a JSON made by Show, or edited by hand: a name's length is
+// its text's (a "length" that disagrees is noted in `warnings` and not
+// written), and a name without "unused" has zeros after it. FormatError
+// naming the field that is missing, of the wrong type or out of its range.
+// What the game would refuse in the result is for Check to say.
+using Warnings = std::vector<std::string>;
+Bytes Build(const nlohmann::ordered_json& doc, Warnings* warnings = nullptr);
 
-// Every field out of range and every broken invariant, one line each; empty
-// for a sound file. FormatError when the file is shorter than its kind.
+// Every field out of range and every broken invariant, one line each (a file
+// beyond the size the game reads among them); empty for a sound file. FormatError when the file is
+// shorter than its kind.
 std::vector<std::string> Check(ByteView bytes, FileKind kind);
 
 // The file as the game makes it when it reads it: the game's own decoders

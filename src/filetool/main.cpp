@@ -4,9 +4,13 @@
 //   pastura3-files check FILE           every problem, one a line; exit 0 clean,
 //                                       1 not clean, 2 cannot be read
 //   pastura3-files repair FILE -o OUT   the file as the game makes it on reading
-//   pastura3-files build JSON -o OUT    JSON made by show back into bytes
+//   pastura3-files build JSON -o OUT    JSON made by show back into bytes;
+//                                       refused (exit 1) when check would
+//                                       find problems, unless --force
 //   pastura3-files replay LOG -o OUT    a game's log played again, the game at
 //                                       its end written as one save slot
+//
+// A mistake in the command itself exits 2, as a failure does.
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iomanip>
@@ -15,6 +19,7 @@
 #include <sstream>
 
 #include "filetool/file_json.h"
+#include "game/cp1252.h"
 #include "game/file_io.h"
 #include "meeting/game_log.h"
 
@@ -25,6 +30,12 @@ using namespace pastura::files;
 
 // A log of many seasons' worth of actions is far below this.
 constexpr std::size_t kLogSizeLimit = 64u << 20;
+
+// A file's bytes or a path may be anything: only characters reach the
+// terminal.
+std::string Shown(std::string_view text) {
+  return pastura::TerminalText(text);
+}
 
 FileKind KindOf(const std::string& given, const Bytes& bytes) {
   if (given.empty()) return DetectKind(bytes);
@@ -43,7 +54,7 @@ int ReplayLog(const std::string& log, const std::string& output) {
     std::cout << line.str() << '\n';
   });
   if (!result.ok) {
-    std::cerr << "pastura3-files: " << log << ": line " << result.line << ": " << log << ' '
+    std::cerr << "pastura3-files: " << Shown(log) << ": line " << result.line << ": the log "
               << result.error << '\n';
     return 2;
   }
@@ -61,6 +72,7 @@ int main(int argc, char** argv) {
   std::string input;
   std::string output;
   std::string kind;
+  bool force = false;
   auto* show = app.add_subcommand("show", "Print the file as JSON");
   auto* check = app.add_subcommand("check", "List every field out of range and broken invariant");
   auto* repair = app.add_subcommand("repair", "Write the file as the game makes it on reading");
@@ -72,13 +84,21 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(kinds));
   }
   build->add_option("JSON", input, "JSON as show prints it")->required();
+  build->add_flag("--force", force, "Write the file even when check would find problems in it");
   auto* replay =
       app.add_subcommand("replay", "Play a game's log (pastura.log) again and write the game");
   replay->add_option("LOG", input, "pastura.log as the game wrote it")->required();
   for (auto* sub : {repair, build, replay}) {
     sub->add_option("-o,--output", output, "the file to write")->required();
   }
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help is a success; every other mistake in the command is the
+    // documented failure, whichever of CLI11's own codes it carries.
+    app.exit(e);
+    return e.get_exit_code() == 0 ? 0 : 2;
+  }
 
   try {
     if (*replay) return ReplayLog(input, output);
@@ -86,7 +106,19 @@ int main(int argc, char** argv) {
       std::ifstream in(input);
       if (!in) throw pastura::FileError(input, "cannot be opened");
       const auto doc = nlohmann::ordered_json::parse(in);
-      pastura::WriteFileAtomically(output, Build(doc));
+      Warnings warnings;
+      const Bytes bytes = Build(doc, &warnings);
+      for (const auto& line : warnings)
+        std::cerr << "pastura3-files: warning: " << Shown(line) << '\n';
+      // What the game would refuse is not made unless asked for.
+      const auto problems = Check(bytes, *KindFromName(doc["kind"].get<std::string>()));
+      for (const auto& line : problems) std::cerr << Shown(line) << '\n';
+      if (!problems.empty() && !force) {
+        std::cerr << "pastura3-files: " << Shown(output) << " not written: " << problems.size()
+                  << " problem(s) the game would refuse; --force writes it all the same\n";
+        return 1;
+      }
+      pastura::WriteFileAtomically(output, bytes);
       return 0;
     }
     const Bytes bytes = pastura::ReadWholeFile(input, 0);
@@ -95,8 +127,8 @@ int main(int argc, char** argv) {
       std::cout << Show(bytes, k).dump(2) << '\n';
     } else if (*check) {
       const auto problems = Check(bytes, k);
-      for (const auto& line : problems) std::cout << line << '\n';
-      std::cout << input << " (" << KindName(k) << "): "
+      for (const auto& line : problems) std::cout << Shown(line) << '\n';
+      std::cout << Shown(input) << " (" << KindName(k) << "): "
                 << (problems.empty() ? "clean" : std::to_string(problems.size()) + " problem(s)")
                 << '\n';
       return problems.empty() ? 0 : 1;
@@ -105,9 +137,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const nlohmann::json::exception& e) {
-    std::cerr << "pastura3-files: " << input << ": " << e.what() << '\n';
+    std::cerr << "pastura3-files: " << Shown(input) << ": " << Shown(e.what()) << '\n';
   } catch (const std::exception& e) {
-    std::cerr << "pastura3-files: " << e.what() << '\n';
+    std::cerr << "pastura3-files: " << Shown(e.what()) << '\n';
   }
   return 2;
 }

@@ -105,4 +105,27 @@ Cp1252FromUtf8 Utf8ToCp1252(std::string_view text) {
   return result;
 }
 
+std::string TerminalText(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    const std::optional<char32_t> c = NextUtf8(text, i, length);
+    const bool control = c && ((*c < 0x20 && *c != '\t') || (*c >= 0x7F && *c < 0xA0));
+    if (c && !control) {
+      out.append(text.substr(i, length));
+    } else {
+      for (std::size_t k = i; k < i + length; ++k) {
+        const auto b = static_cast<unsigned char>(text[k]);
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+      }
+    }
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace pastura

@@ -44,4 +44,10 @@ struct Cp1252FromUtf8 {
 };
 Cp1252FromUtf8 Utf8ToCp1252(std::string_view text);
 
+// `text` as it may be written to a terminal: well-formed UTF-8 stays as it
+// is, and every byte of a broken sequence and every control character but a
+// tab is written as \xNN, so that a file's bytes cannot move the cursor or
+// change the terminal's settings.
+std::string TerminalText(std::string_view text);
+
 }  // namespace pastura

@@ -42,8 +42,17 @@ SetAside SetDamagedFileAside(const std::string& path, const FileError& error, st
       victim.clear();
   }
 
+  if (victim.empty()) {
+    // Not a failure to move: the game will not move what lies elsewhere on
+    // the system. The link is the player's to remove.
+    KeepFromWriting(path);
+    result.message = problem + ". It is a link to " + ResolveLinks(path) +
+                     ", which the game does not move aside, so it will not write over it; "
+                     "remove the link to start afresh.";
+    return result;
+  }
   int moveError = EPERM;
-  if (!victim.empty()) {
+  {
     const std::string base = DamagedName(victim, now);
     std::string name = base;
     for (int n = 2; PathTaken(name) && n < 1000; ++n) name = base + "-" + std::to_string(n);

@@ -1,5 +1,6 @@
 #include "game/file_checks.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace pastura {
@@ -67,6 +68,30 @@ std::optional<PictureSize> JpegSize(ByteView b) {
   return std::nullopt;
 }
 
+// The scans of a JPEG: each start-of-scan marker, found by walking the
+// marker segments and skipping each scan's entropy-coded data (where 0xFF is
+// followed by 0 or a restart marker). Stops counting past `limit`.
+int JpegScans(ByteView b, int limit) {
+  int scans = 0;
+  std::size_t at = 2;
+  while (at + 2 <= b.size() && scans <= limit) {
+    if (b[at] != 0xFF) {
+      ++at;  // entropy-coded data of the scan before
+      continue;
+    }
+    const std::uint8_t marker = b[at + 1];
+    if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    if (marker == 0xD9) break;  // end of image
+    if (at + 4 > b.size()) break;
+    if (marker == 0xDA) ++scans;
+    at += 2 + Be(b, at + 2, 2);
+  }
+  return scans;
+}
+
 }  // namespace
 
 std::optional<PictureSize> ReadPictureHeader(ByteView bytes) {
@@ -89,7 +114,40 @@ std::string PictureProblem(ByteView bytes) {
            " pixels, larger than the " + std::to_string(kMaxPictureSide) + " x " +
            std::to_string(kMaxPictureSide) + " the game accepts";
   }
+  // Each scan of a progressive JPEG makes the decoder go over the whole
+  // picture again: a small file of thousands of scans takes minutes.
+  if (bytes[0] == 0xFF && JpegScans(bytes, kMaxJpegScans) > kMaxJpegScans) {
+    return "is a JPEG of more than " + std::to_string(kMaxJpegScans) +
+           " scans, more than a picture has";
+  }
   return {};
+}
+
+std::string IntroWaveProblem(ByteView head, std::uint64_t fileSize) {
+  const std::string notAWave = "is not a wave the game can play";
+  if (head.size() < 12 || std::string(head.begin(), head.begin() + 4) != "RIFF" ||
+      std::string(head.begin() + 8, head.begin() + 12) != "WAVE")
+    return notAWave;
+  std::uint64_t bytesPerSecond = 0;
+  for (std::size_t at = 12; at + 8 <= head.size();) {
+    const std::string id(head.begin() + static_cast<std::ptrdiff_t>(at),
+                         head.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+    const std::uint64_t size = Le(head, at + 4, 4);
+    if (id == "fmt " && at + 24 <= head.size()) {
+      const std::uint64_t channels = Le(head, at + 10, 2);
+      const std::uint64_t rate = Le(head, at + 12, 4);
+      const std::uint64_t bits = Le(head, at + 22, 2);
+      bytesPerSecond = rate * channels * ((bits + 7) / 8);
+    } else if (id == "data") {
+      if (bytesPerSecond == 0) return notAWave;
+      // The data a file holds, whatever its header claims.
+      const std::uint64_t held = std::min<std::uint64_t>(size, fileSize - (at + 8));
+      if (held > bytesPerSecond * kMaxIntroSeconds) return kIntroTooLongText;
+      return {};
+    }
+    at += 8 + size + (size & 1);
+  }
+  return notAWave;
 }
 
 std::string MeshProblem(ByteView bytes) {

@@ -18,6 +18,21 @@ inline constexpr int kMaxPictureSide = 4096;
 inline constexpr std::size_t kMaxPictureFileBytes = 72u * 1024 * 1024;
 // The largest intro music file.
 inline constexpr std::size_t kMaxIntroMusicBytes = 50u * 1024 * 1024;
+// The longest intro music, decoded or played. The sound library converts a
+// whole wave to the device's format in memory: a long wave at a low rate
+// grows past what its converter can count.
+inline constexpr int kMaxIntroSeconds = 10 * 60;
+inline constexpr const char* kIntroTooLongText =
+    "the music lasts more than 10 minutes, longer than an intro may be";
+
+// Why a wave file (its first bytes, `fileSize` in all) may not be played as
+// the intro: not a PCM wave, or longer than kMaxIntroSeconds. Empty when it
+// may.
+std::string IntroWaveProblem(ByteView head, std::uint64_t fileSize);
+
+// The most scans a JPEG may have. A progressive picture from a camera or an
+// editor has about ten; libjpeg itself warns beyond a thousand.
+inline constexpr int kMaxJpegScans = 100;
 
 struct PictureSize {
   int width = 0;
@@ -29,7 +44,8 @@ struct PictureSize {
 std::optional<PictureSize> ReadPictureHeader(ByteView bytes);
 
 // Why the game will not decode the picture (for "<file>: <why>"), or empty
-// when the header is sound and within kMaxPictureSide.
+// when the header is sound and within kMaxPictureSide, and a JPEG has at
+// most kMaxJpegScans scans.
 std::string PictureProblem(ByteView bytes);
 
 // Limits on an X mesh file, chosen well above the game's own meshes (a few

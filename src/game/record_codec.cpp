@@ -84,6 +84,10 @@ void SanitiseCows(CowTable& cows) {
     for (auto& place : c.recentPlaces) {
       if (place < 0 || place > kLanes) place = 0;
     }
+    // A cow cannot have run fewer than no races; the statistics pages divide
+    // and add these.
+    for (std::int32_t* counter : {&c.races, &c.firsts, &c.seconds, &c.thirds, &c.lasts})
+      *counter = std::max(*counter, 0);
   }
 }
 

@@ -296,7 +296,8 @@ TSaveGameRecord DecodeSaveRecord(ByteView bytes);
 // --- Making read records safe -------------------------------------------------
 
 // number := index; skill into 1..6 and look into 1..9 (the nearest end of the
-// range); a recent place outside 0..10 becomes 0 (no race).
+// range); a recent place outside 0..10 becomes 0 (no race); a race counter
+// below 0 becomes 0.
 void SanitiseCows(CowTable& cows);
 
 // For every player: cowCount at most 50, stable entries that name no cow 1..60

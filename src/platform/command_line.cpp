@@ -33,8 +33,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& params, std::string
   result.windowed = At(params, 0, "-window");
   result.ignoreIntro = std::find(params.begin(), params.end(), "-ignore") != params.end();
   result.noFlicker = At(params, 0, "-noflicker") || At(params, 1, "-noflicker");
-  for (std::size_t i = 0; i + 1 < params.size(); ++i) {
-    if (params[i] == "-seed") result.seed = SeedOf(params[i + 1]);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (params[i] != "-seed") continue;
+    result.seed = i + 1 < params.size() ? SeedOf(params[i + 1]) : std::nullopt;
+    result.seedProblem.clear();
+    if (!result.seed) {
+      const std::string given = i + 1 < params.size() ? "\"" + params[i + 1] + "\"" : "nothing";
+      result.seedProblem = "-seed takes a whole number from 0 to 4294967295, not " + given + ".";
+    }
   }
   while (programFolder.size() > 1 && programFolder.back() == '/') programFolder.pop_back();
   result.programFolder = std::move(programFolder);

@@ -18,6 +18,10 @@ struct CommandLine {
   // a generator seeded with N, and the re-seed points draw no clock, so the
   // same clicks give the same game.
   std::optional<std::uint32_t> seed;
+  // Why "-seed" was refused (it was not followed by such a number), empty
+  // when it was not: the program says so and does not start, rather than
+  // playing an unseeded game the player believes reproducible.
+  std::string seedProblem;
   // The 3D files' folder with its trailing '/', when not data/ beside the
   // program (an installed game reads them from share/pastura3/data/).
   std::string dataFolder;

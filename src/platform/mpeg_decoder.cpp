@@ -249,6 +249,9 @@ WaveFormat MpegDecoder::Play(const DecodeProgress& progress) {
         format.dataBytes += done;
         if (format.dataBytes > std::numeric_limits<std::uint32_t>::max() - 36)
           fail("the decoded music is too long for a wave file");
+        if (format.dataBytes > static_cast<std::size_t>(format.rate) *
+                                   static_cast<std::size_t>(format.channels) * 2 * kMaxIntroSeconds)
+          fail(kIntroTooLongText);
       }
       if (result == kNeedMore || result == kDone) return;
       result = api_->decode(mh.get(), nullptr, 0, out.data(), out.size(), &done);

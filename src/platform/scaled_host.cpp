@@ -345,13 +345,10 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   // Once shown: back to the centre should showing have moved it, and the
   // keyboard goes to the dialog.
   QPointer<QGraphicsProxyWidget> shown(proxy);
-  QTimer::singleShot(0, proxy, [shown, place, scene, focus] {
+  QTimer::singleShot(0, proxy, [this, shown, place, focus] {
     if (!shown) return;
     shown->setPos(place);
-    scene->setActivePanel(shown);
-    if (focus && focus->isVisible() && focus->isEnabled()) {
-      focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    FocusOverlay(focus);
   });
   struct Restore {
     ScaledHost& host;
@@ -373,8 +370,41 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   return dialog.exec();
 }
 
+// The keyboard goes to the dialog drawn on top: its scene's active panel,
+// the view that passes keys into the scene, and `focus` or else the first
+// control of the dialog that takes the keyboard.
+void ScaledHost::FocusOverlay(QWidget* focus) {
+  QGraphicsScene* scene = view_->scene();
+  QDialog* top = nullptr;
+  for (QDialog* d : Overlays()) {
+    if (d->graphicsProxyWidget() && d->graphicsProxyWidget()->scene() == scene) top = d;
+  }
+  if (!top) return;
+  scene->setActivePanel(top->graphicsProxyWidget());
+  if (!view_->hasFocus()) view_->setFocus(Qt::ActiveWindowFocusReason);
+  QWidget* target = focus && top->isAncestorOf(focus) ? focus : top->focusWidget();
+  for (QWidget* w = top->nextInFocusChain(); !target && w && w != top; w = w->nextInFocusChain()) {
+    if (top->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus))
+      target = w;
+  }
+  if (target && target->isVisible() && target->isEnabled()) {
+    target->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
 bool ScaledHost::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) emit activated();
+  if (e->type() == QEvent::WindowActivate) {
+    emit activated();
+    // A window activated while a dialog is drawn over it (one that opened
+    // with a message waiting) gives the keyboard to the dialog, once the
+    // window's own activation has placed its focus.
+    if (overlays_ > 0) {
+      QTimer::singleShot(0, this, [self = QPointer<ScaledHost>(this)] {
+        if (self) self->FocusOverlay(nullptr);
+      });
+    }
+  }
   return QWidget::event(e);
 }
 

@@ -99,6 +99,7 @@ class ScaledHost : public QWidget {
  private:
   void Rescale();
   void ApplyWindowFlags();
+  void FocusOverlay(QWidget* focus);
   int ExecOverlay(QDialog& dialog);
 
   QWidget* content_;

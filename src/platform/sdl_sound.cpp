@@ -155,6 +155,7 @@ void SoundDevice::SetLevels(int effectsPercent, int musicPercent) {
   effectsLevel_ = std::clamp(effectsPercent, 0, 100);
   musicLevel_ = std::clamp(musicPercent, 0, 100);
   for (SdlWaveList* list : lists_) list->ApplyLevels();
+  for (const int channel : musicChannels_) ApplyMusicLevel(channel);
 }
 
 int SoundDevice::MixerVolume(int hundredthsOfDecibel, bool music) const {
@@ -162,8 +163,11 @@ int SoundDevice::MixerVolume(int hundredthsOfDecibel, bool music) const {
   return MixerVolumeOfHundredths(hundredthsOfDecibel) * level / 100;
 }
 
-void SoundDevice::ApplyMusicLevel(int channel) const {
-  if (open_ && channel >= 0) Mix_Volume(channel, MixerVolume(0, true));
+void SoundDevice::ApplyMusicLevel(int channel) {
+  if (channel < 0) return;
+  if (std::find(musicChannels_.begin(), musicChannels_.end(), channel) == musicChannels_.end())
+    musicChannels_.push_back(channel);
+  if (open_) Mix_Volume(channel, MixerVolume(0, true));
 }
 
 void SoundDevice::Attach(SdlWaveList* list) {

@@ -67,8 +67,9 @@ class SoundDevice {
   int MusicLevel() const { return musicLevel_; }
   // A wave's mixer volume 0..128 at the player's level for its kind.
   int MixerVolume(int hundredthsOfDecibel, bool music) const;
-  // A channel outside the lists (the intro music) played at the music level.
-  void ApplyMusicLevel(int channel) const;
+  // A channel outside the lists (the intro music) played at the music
+  // level, now and at every later change of the levels.
+  void ApplyMusicLevel(int channel);
   // Lists register while they live, so that a new level reaches them.
   void Attach(SdlWaveList* list);
   void Detach(SdlWaveList* list);
@@ -84,6 +85,7 @@ class SoundDevice {
   int effectsLevel_ = 100;
   int musicLevel_ = 100;
   std::vector<SdlWaveList*> lists_;
+  std::vector<int> musicChannels_;
 };
 
 // Volume in hundredths of a decibel (0 full, -10000 silent) as linear gain

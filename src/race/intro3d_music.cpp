@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "game/file_checks.h"
 #include "game/file_io.h"
+#include "game/problem_report.h"
 #include "platform/sdl_sound.h"
 
 namespace pastura {
@@ -45,6 +47,14 @@ class SdlIntroMusic : public IntroMusic {
     try {
       bytes = ReadWholeFile(file, 0, kMaxIntroWaveBytes);
     } catch (const FileError&) {
+      return false;
+    }
+    // Checked before the mixer converts it: a long wave overflows its
+    // converter.
+    if (const std::string problem = IntroWaveProblem(
+            ByteView(bytes).first(std::min<std::size_t>(bytes.size(), 4096)), bytes.size());
+        !problem.empty()) {
+      ReportProblem(file + ": " + problem + ". The intro runs without it.");
       return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

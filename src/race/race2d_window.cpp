@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "game/problem_report.h"
@@ -207,6 +208,27 @@ void TForm3::FormActivate() {
 }
 
 void TForm3::LoadLanePictures() {
+  // Pictures that cannot be used are said in one message a race, each file
+  // once, not in a box for every lane.
+  std::vector<std::string> problems;
+  {
+    ProblemReport old = SetProblemReport([&problems](const std::string& message) {
+      if (std::find(problems.begin(), problems.end(), message) == problems.end())
+        problems.push_back(message);
+    });
+    ScopeGuard restore([&old] { SetProblemReport(std::move(old)); });
+    LoadCustomPictures();
+  }
+  if (problems.empty()) return;
+  std::string message = problems.front();
+  for (std::size_t i = 1; i < problems.size(); ++i) message += "\n" + problems[i];
+  // Said once the race window is on the screen, so the box is drawn over it
+  // and takes the keyboard there, not over the window that just gave the
+  // screen up.
+  QTimer::singleShot(0, this, [message] { ReportProblem(message); });
+}
+
+void TForm3::LoadCustomPictures() {
   for (int lane = 1; lane <= kLanes; ++lane) {
     const int cow = game.lineup[lane];
     if (!Table<TCowRecord, kCows>::valid(cow)) continue;

@@ -143,6 +143,7 @@ class RaceWindow2d : public QWidget {
 
   void BuildControls();
   void LoadLanePictures();
+  void LoadCustomPictures();
   void FillPanelAndGrids();
   void PlayStartSteps();
   void WaitStartSequence(int ms);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "game/random.h"
+#include "game/services.h"
 #include "platform/command_line.h"
 #include "platform/process_setup.h"
 #include "shell/game_folder.h"
 #include "shell/install_layout.h"
 #include "shell/program.h"
+#include "shell/termination.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 
@@ -34,22 +36,36 @@ int main(int argc, char** argv) {
     commandLine.dataFolder = (layout->shareData / "").string();
   }
   pastura::SetProgramCommandLine(std::move(commandLine));
-  // One game per folder: a second start says so and ends before it touches
-  // any of the game's files.
-  pastura::GameFolderLock lock;
-  {
+  // A -seed the game cannot use, and a folder it cannot have, are said (on
+  // standard error too, for a start from a terminal) before any of the
+  // game's files is touched, and the game ends.
+  auto sayBeforeStart = [](const std::string& text) {
+    std::fprintf(stderr, "pastura3: %s\n", text.c_str());
     pastura::TForm2 information;
     pastura::TForm4 yesNo;
     auto old = pastura::SetDialogPresenter(
         std::make_unique<pastura::WindowDialogPresenter>(information, yesNo));
-    const bool claimed = pastura::ClaimGameFolder(lock);
+    pastura::ShowMessage(text);
     pastura::SetDialogPresenter(std::move(old));
-    if (!claimed) return 1;
+  };
+  if (const std::string& problem = pastura::ProgramCommandLine().seedProblem; !problem.empty()) {
+    sayBeforeStart(problem);
+    return 2;
+  }
+  // One game per folder: a second start says so and ends.
+  pastura::GameFolderLock lock;
+  if (const std::string problem = lock.TryLock(); !problem.empty()) {
+    sayBeforeStart(problem);
+    return 1;
   }
   if (const auto seed = pastura::ProgramCommandLine().seed) {
     pastura::SetRandomSource(std::make_unique<pastura::SeededRandom>(*seed));
   }
+  // A session logging out keeps the game in the autosave and frees the
+  // folder, even while a message of the start-up waits for an answer.
+  const pastura::TerminationSignals logout(pastura::EndOnSignal);
   pastura::Program program(pastura::ProgramCommandLine());
+  if (pastura::EndRequested()) return 0;
   program.Start();
-  return app.exec();
+  return pastura::EndRequested() ? 0 : app.exec();
 }

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "game/file_error.h"
 #include "game/high_scores.h"
 #include "game/scope_guard.h"
 #include "meeting/game_session.h"
@@ -218,13 +219,17 @@ void MainMenuPage::quitbuttonClick() {
 // --- First run --------------------------------------------------------------
 
 void MainMenuPage::ShowUnpackProgress(std::size_t done, std::size_t total) {
-  if (total > 0) unpackprogress->setValue(static_cast<int>(done * 1000 / total));
+  if (total > 0) {
+    unpackprogress->setValue(static_cast<int>(done * 1000 / total));
+    firstrunlabel->setText(
+        QStringLiteral("Unpacking the intro music: %1 %").arg(done * 100 / total));
+  }
   // Repaint, but keep the player's input out until the unpacking is over.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainMenuPage::firstrunokbuttonClick() {
-  firstrunlabel->setText(QStringLiteral("Unpacking data ....."));
+  firstrunlabel->setText(QStringLiteral("Unpacking the intro music: 0 %"));
   firstrunlabel->setGeometry(16, 12, 468, 36);
   skip3dbox->hide();
   firstrunokbutton->hide();
@@ -236,16 +241,24 @@ void MainMenuPage::firstrunokbuttonClick() {
   try {
     UnpackIntro(form_.commandLine(),
                 [this](std::size_t done, std::size_t total) { ShowUnpackProgress(done, total); });
-  } catch (...) {
-    // Offer the panel again: the next activation shows it until unpacking works.
+  } catch (const std::exception& e) {
+    // A missing or damaged intro must not keep the player from the game:
+    // say so, and go on to the menu. The next start offers to unpack again.
     unpacking_ = false;
+    introGivenUp_ = true;
     QApplication::restoreOverrideCursor();
-    ResetFirstRun();
-    throw;
+    ShowMainMenu();
+    ReportError(MessageForPlayer(e) + ". The game goes on without the intro.");
+    return;
   }
   unpacking_ = false;
+  // The 3D window takes a moment to build its scene: the panel says so
+  // until it takes the screen.
+  if (!skip3dbox->isChecked()) {
+    firstrunlabel->setText(QStringLiteral("Starting the intro ....."));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   firstrunpanel->hide();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (!skip3dbox->isChecked()) viewintrobuttonClick();
   QApplication::restoreOverrideCursor();
   ShowMainMenu();

@@ -54,6 +54,8 @@ class MainMenuPage : public NotebookPage {
   void ShowMainMenu();
   void ShowFirstRun();
   bool unpacking() const { return unpacking_; }
+  // The intro could not be unpacked this run: the menu shows without it.
+  bool introGivenUp() const { return introGivenUp_; }
   // What "View intro" and "Thanks to" do with the 3D window's mode once the
   // intro music is there.
   void setOpenSceneWindow(std::function<void(int sceneMode)> open) { openScene_ = std::move(open); }
@@ -83,6 +85,7 @@ class MainMenuPage : public NotebookPage {
   PageSwitch& form_;
   std::function<void(int)> openScene_;
   bool unpacking_ = false;
+  bool introGivenUp_ = false;
 };
 
 }  // namespace pastura

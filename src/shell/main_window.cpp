@@ -141,7 +141,7 @@ void TForm1::NotebookPageChanged(int index) {
 void TForm1::FormActivate() {
   MainMenuPage& menu = mainMenu();
   if (menu.unpacking()) return;
-  if (MainMenuOnActivation(commandLine_)) {
+  if (MainMenuOnActivation(commandLine_) || menu.introGivenUp()) {
     menu.ShowMainMenu();
   } else {
     menu.ShowFirstRun();

@@ -61,7 +61,9 @@ Program::Program(const CommandLine& commandLine) {
   InstallKeyboard();
   // The player's settings, before any window is made; "-window" asks for a
   // window this time without changing what is stored.
-  CurrentSettings() = ReadGameSettings();
+  std::string settingsProblem;
+  CurrentSettings() = ReadGameSettings(&settingsProblem);
+  if (!settingsProblem.empty()) ReportError(settingsProblem);
   if (commandLine.windowed) CurrentSettings().fullScreen = false;
   SoundDevice::Instance().SetLevels(CurrentSettings().EffectsLevel(),
                                     CurrentSettings().MusicLevel());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace pastura {
 
@@ -23,9 +24,20 @@ struct GameSettings {
   int MusicLevel() const { return musicMuted ? 0 : musicVolume; }
 };
 
-// Reads the stored settings; what is missing or out of range takes its default.
-GameSettings ReadGameSettings();
-void WriteGameSettings(const GameSettings& settings);
+// The settings file: pastura3/pastura3.conf in the user's configuration
+// folder, or in `folder` once set (tests keep theirs apart; empty: back to
+// the user's).
+std::string SettingsFilePath();
+void SetSettingsFolder(const std::string& folder);
+
+// Reads the stored settings; what is missing or out of range takes its
+// default. The file must be a regular file of a sane size: anything else is
+// set aside (or, when it cannot be, left alone and not used this run), all
+// settings take their defaults and `problem` says what was wrong.
+GameSettings ReadGameSettings(std::string* problem = nullptr);
+// Stores the settings; false when they could not be saved, which the first
+// time in a run is also reported (ReportProblem).
+bool WriteGameSettings(const GameSettings& settings);
 
 // The settings of this run: read at start-up, changed by the settings page.
 GameSettings& CurrentSettings();

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "game/file_fixture.h"
@@ -91,6 +94,9 @@ TEST(FileJson, RandomBytesComeBackWhole) {
       Bytes bytes(KindSize(kind) + (round == 0 ? 5 : 0));
       for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
       ASSERT_EQ(ThroughText(bytes, kind), bytes) << KindName(kind) << " round " << round;
+      // What the game makes of any bytes has no counter below 0.
+      for (const auto& left : Check(Repair(bytes, kind), kind))
+        EXPECT_EQ(left.find("negative"), std::string::npos) << left;
     }
   }
 }
@@ -157,13 +163,43 @@ TEST_F(GameFiles, BuildNamesTheFieldThatIsWrong) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  // A hand-edited name needs only its text.
-  auto doc = Show(registry, FileKind::registry);
-  doc["cows"][0]["name"] = {{"text", "Ada"}};
-  const Bytes built = Build(doc);
-  EXPECT_EQ(built[36], 3);
-  EXPECT_EQ(std::string(built.begin() + 37, built.begin() + 40), "Ada");
-  EXPECT_EQ(built[40], 0);
+}
+
+// A hand-edited name needs only its text: the length follows it, and a
+// length left as it was (or any other that disagrees) is warned about, not
+// refused.
+TEST_F(GameFiles, BuildTakesANamesLengthFromItsText) {
+  struct Case {
+    const char* what;
+    std::optional<int> length;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"no length", std::nullopt, false},
+      {"the length that was there", -1, true},
+      {"the text's length", 3, false},
+      {"255", 255, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Show(registry, FileKind::registry);
+    auto& name = doc["cows"][0]["name"];
+    const int old = name["length"];
+    ASSERT_NE(old, 3);
+    name["text"] = "Ada";
+    name.erase("unused");
+    if (!c.length) name.erase("length");
+    if (c.length) name["length"] = *c.length < 0 ? old : *c.length;
+    Warnings warnings;
+    const Bytes built = Build(doc, &warnings);
+    EXPECT_EQ(built[36], 3);
+    EXPECT_EQ(std::string(built.begin() + 37, built.begin() + 40), "Ada");
+    EXPECT_EQ(built[40], 0);
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_EQ(warnings[0].rfind("cows[0].name: length ", 0), 0u) << warnings[0];
+    }
+  }
 }
 
 // Hostile files of the kinds the loaders meet, what check says of them, and
@@ -178,7 +214,7 @@ struct Hostile {
 TEST_F(GameFiles, CheckNamesEveryBrokenRuleAndRepairMendsIt) {
   ASSERT_EQ(game.players[1].cowCount, 1);
   const int cow1 = game.players[1].cows[1];
-  const Hostile cases[] = {
+  std::vector<Hostile> cases = {
       {"skill out of range", FileKind::names, [](Bytes& b) { b[35] = 9; }, "cow 1: skill 9"},
       {"look out of range", FileKind::registry, [](Bytes& b) { b[96 + 92] = 0; }, "cow 2: look 0"},
       {"cow number", FileKind::registry, [](Bytes& b) { b[96 * 4 + 34] = 77; }, "cow 5: number 77"},
@@ -229,6 +265,9 @@ TEST_F(GameFiles, CheckNamesEveryBrokenRuleAndRepairMendsIt) {
        },
        "slot 4: cow 8: skill 0"},
   };
+  cases.push_back({"a negative race counter", FileKind::names,
+                   [](Bytes& b) { testing::PutI32(b, 96 * 2 + 8, -5); },
+                   "cow 3: a negative race counter"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Bytes* const base = c.kind == FileKind::registry ? &registry
@@ -298,7 +337,13 @@ TEST_F(GameFiles, TheProgramsExitCodes) {
       {"check --kind names pastura.dat", 0},  // a registry read as a name file
       {"repair pastura.auto -o fixed.auto", 0},
       {"check fixed.auto", 0},
-      {"check --kind pasture pastura.dat", 105},  // CLI11's refusal of the option
+      // Mistakes in the command line are failures too.
+      {"check --kind pasture pastura.dat", 2},
+      {"", 2},
+      {"show", 2},
+      {"repair pastura.dat", 2},
+      {"frobnicate pastura.dat", 2},
+      {"--help", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(RunTool(c.args), c.code) << c.args;
 
@@ -307,6 +352,70 @@ TEST_F(GameFiles, TheProgramsExitCodes) {
   std::rename("out.txt", "save.json");
   ASSERT_EQ(RunTool("build save.json -o rebuilt.sav"), 0);
   EXPECT_EQ(Slurp("rebuilt.sav"), save);
+}
+
+// Build makes only what check would pass, unless --force is given: each
+// hand edit below is one the game would refuse or mend.
+TEST_F(GameFiles, BuildRefusesWhatCheckFlagsUnlessForced) {
+  const struct {
+    const char* what;
+    std::function<void(nlohmann::ordered_json&)> spoil;
+    const char* problem;
+  } cases[] = {
+      {"negative races", [](auto& d) { d["cows"][0]["races"] = -4; }, "negative race counter"},
+      {"skill 100", [](auto& d) { d["cows"][1]["skill"] = 100; }, "skill 100"},
+      {"look 0", [](auto& d) { d["cows"][2]["look"] = 0; }, "look 0"},
+      {"a 2 MB trailing field", [](auto& d) { d["trailing"] = std::string(4u << 20, '0'); },
+       "bytes the game reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Show(registry, FileKind::registry);
+    c.spoil(doc);
+    std::ofstream("edited.json") << doc.dump();
+    std::remove("built.dat");
+    EXPECT_EQ(RunTool("build edited.json -o built.dat"), 1);
+    EXPECT_FALSE(std::filesystem::exists("built.dat"));
+    const Bytes said = Slurp("out.txt");
+    EXPECT_NE(std::string(said.begin(), said.end()).find(c.problem), std::string::npos);
+    EXPECT_EQ(RunTool("build --force edited.json -o built.dat"), 0);
+    EXPECT_EQ(Slurp("built.dat"), Build(doc));
+  }
+  // A slot with 100 players, in the autosave.
+  auto doc = Show(slot, FileKind::autosave);
+  doc["slot"]["playerCount"] = 100;
+  std::ofstream("slot.json") << doc.dump();
+  EXPECT_EQ(RunTool("build slot.json -o built.auto"), 1);
+  EXPECT_FALSE(std::filesystem::exists("built.auto"));
+}
+
+// Bytes that are not UTF-8, and controls, never reach the terminal raw: a
+// JSON name with a broken sequence and file paths holding one are echoed as
+// \xNN.
+TEST_F(GameFiles, BrokenUtf8IsEscapedInWhatTheToolSays) {
+  std::string json = Show(names, FileKind::names).dump();
+  const std::string text = "\"text\":\"";
+  json.insert(json.find(text) + text.size(), "\xFF");
+  Spill("names.json", Bytes(json.begin(), json.end()));
+  Spill("bad\xFF.cow", names);
+  const struct {
+    std::string args;
+    int code;
+    char raw;
+    const char* escaped;
+  } cases[] = {
+      {"build names.json -o out.cow", 2, '\xFF', "\\xff"},
+      {"check 'bad\xFF.cow'", 0, '\xFF', "bad\\xff.cow (names): clean"},
+      {"check 'gone\x1b[2J.cow'", 2, '\x1b', "gone\\x1b[2J.cow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(RunTool(c.args), c.code);
+    const Bytes said = Slurp("out.txt");
+    const std::string out(said.begin(), said.end());
+    EXPECT_EQ(out.find(c.raw), std::string::npos) << out;
+    EXPECT_NE(out.find(c.escaped), std::string::npos) << out;
+  }
 }
 
 }  // namespace

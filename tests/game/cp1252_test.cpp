@@ -112,6 +112,25 @@ TEST(Cp1252, Utf8ConversionKeepsWhatTheCodePageHoldsAndSaysWhatItDropped) {
   EXPECT_FALSE(back.firstMissing);
 }
 
+// What reaches a terminal: characters stay, broken sequences and controls
+// (an escape sequence, a C1 control in UTF-8) become \xNN byte by byte.
+TEST(Cp1252, TerminalTextEscapesBrokenBytesAndControls) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"Daisy \u00e9t\u00e9 \u20ac\ttab", "Daisy \u00e9t\u00e9 \u20ac\ttab"},
+      {"a\xFF"
+       "b",
+       "a\\xffb"},
+      {"\xC3", "\\xc3"},
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+      {"\x1b[2J", "\\x1b[2J"},
+      {"\u0085", "\\xc2\\x85"},
+      {"line\n", "line\\x0a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TerminalText(c.in), c.out) << c.in;
+}
+
 // The names below fill their fields exactly: as UTF-8 they are longer than
 // the fields, which is how a name used to lose half a character.
 class NameFiles : public testing::FileTest {

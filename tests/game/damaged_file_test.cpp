@@ -72,6 +72,10 @@ TEST_F(DamagedFile, ALinkToADeviceOrToNothingIsLeftAlone) {
   std::filesystem::create_symlink("gone", "pastura.sav");
   const SetAside device = SetDamagedFileAside("pastura.dat", FileError("pastura.dat", "x"), kNow);
   EXPECT_TRUE(device.movedTo.empty());
+  EXPECT_EQ(device.message,
+            "pastura.dat: x. It is a link to /dev/null, which the game does not move aside, so it "
+            "will not write over it; remove the link to start afresh.");
+  EXPECT_THROW(WriteFileAtomically("pastura.dat", Bytes{1}), FileError);
   EXPECT_TRUE(std::filesystem::exists("/dev/null"));
   AllowWriting("pastura.dat");
   const SetAside nothing = SetDamagedFileAside("pastura.sav", FileError("pastura.sav", "x"), kNow);

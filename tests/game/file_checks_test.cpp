@@ -90,6 +90,52 @@ TEST(PictureHeader, SizesAreReadAndLargePicturesRefused) {
   EXPECT_EQ(ReadPictureHeader(Jpeg(800, 600))->height, 600);
 }
 
+// A wave header: `rate` samples a second of `channels` 16-bit channels, a
+// data chunk claiming `dataBytes` (the file may hold fewer), after a chunk
+// the check must step over.
+using namespace std::string_literals;
+
+Bytes Wave(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes) {
+  Bytes b = Text("RIFF\0\0\0\0WAVEfmt "s);
+  auto le = [&b](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  le(16, 4);
+  le(1, 2);
+  le(channels, 2);
+  le(rate, 4);
+  le(rate * channels * 2, 4);
+  le(channels * 2u, 2);
+  le(16, 2);
+  const Bytes list = Text("LIST\3\0\0\0abc\0"s);
+  b.insert(b.end(), list.begin(), list.end());
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  le(dataBytes, 4);
+  return b;
+}
+
+TEST(IntroWave, LongerThanTenMinutesIsRefusedBeforeTheMixerSeesIt) {
+  const std::string tooLong = kIntroTooLongText;
+  const std::uint64_t tenMinutesAt8k = 8000ull * 2 * 600;
+  const struct {
+    const char* what;
+    Bytes head;
+    std::uint64_t fileSize;
+    std::string problem;
+  } cases[] = {
+      {"a minute at 44.1 kHz stereo", Wave(44100, 2, 44100 * 4 * 60), 44100 * 4 * 60 + 60, ""},
+      {"ten minutes at 8 kHz mono", Wave(8000, 1, tenMinutesAt8k), tenMinutesAt8k + 60, ""},
+      {"100 minutes at 8 kHz mono", Wave(8000, 1, 8000 * 2 * 6000), 8000 * 2 * 6000 + 60, tooLong},
+      {"a header claiming more than the file holds", Wave(8000, 1, 0xFFFFFFF0u), 1000, ""},
+      {"no format", Text("RIFF\0\0\0\0WAVEdata\xFF\xFF\0\0"s), 100,
+       "is not a wave the game can play"},
+      {"not a wave", Text("ID3\3\0\0\0\0\0\0\0\0"s), 12, "is not a wave the game can play"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IntroWaveProblem(c.head, c.fileSize), c.problem) << c.what;
+  }
+}
+
 TEST(MeshCheck, NestingCountsAndFormatAreCheckedBeforeParsing) {
   const std::string head = "xof 0303txt 0032\n";
   std::string deep = head, justDeepEnough = head;

@@ -171,6 +171,12 @@ TEST(SaveRecordCodec, UnsoundFieldsAreMadeSafe) {
          EXPECT_EQ(r.cows[8].recentPlaces[2], 0);
          EXPECT_EQ(r.cows[8].recentPlaces[3], 2);
        }},
+      {"race counters below 0",
+       [](Bytes& b) { PutI32(b, kCow(9), -3), PutI32(b, kCow(9) + 4, INT32_MIN); },
+       [](const TSaveGameRecord& r) {
+         EXPECT_EQ(r.cows[9].races, 0);
+         EXPECT_EQ(r.cows[9].firsts, 0);
+       }},
       {"cowCount beyond the list, entries naming no cow",
        [](Bytes& b) {
          b[kPlayer(1) + 93] = 255;

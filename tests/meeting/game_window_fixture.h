@@ -52,8 +52,7 @@ class GameWindow : public ::testing::Test {
     ResetMeetingState();
     // The player's settings live in this test's folder, never in the user's
     // configuration, and every test starts from the defaults.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString((dir.path() / "config").string()));
+    SetSettingsFolder((dir.path() / "config").string());
     WriteGameSettings(GameSettings{});
     // Seeded before start-up, so the fresh registry is the same every run too.
     oldRandom_ = SetRandomSource(std::make_unique<SeededRandom>(20251025));

@@ -2,6 +2,7 @@
 // menu's buttons open the 3D window only once the intro music is there, the
 // logo and banners follow the frames and the music's position, and Space,
 // Escape or the end of the music hand back to the main menu.
+#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <QCheckBox>
@@ -121,6 +122,28 @@ void WriteWave(const QString& file, int rate, int channels, int ms) {
   QFile out(file);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(b);
+}
+
+// The intro music plays at the player's music level, muted included, and a
+// change of the levels reaches it while it plays.
+TEST(IntroMusicLevel, FollowsTheMusicSettingWhilePlaying) {
+  testing::ScratchDir dir;
+  SoundDevice device;
+  device.SetLevels(100, 0);
+  device.Open();
+  if (!device.IsOpen()) GTEST_SKIP() << "no SDL audio";
+  auto music = MakeSdlIntroMusic(device);
+  WriteWave(QStringLiteral("music.wav"), 44100, 2, 3000);
+  ASSERT_TRUE(music->Play("music.wav"));
+  // The intro's channel is the first a fresh device hands out.
+  constexpr int kIntroChannel = 0;
+  EXPECT_EQ(Mix_Volume(kIntroChannel, -1), 0) << "muted from the start";
+  device.SetLevels(100, 50);
+  EXPECT_EQ(Mix_Volume(kIntroChannel, -1), 64) << "half, while it plays";
+  device.SetLevels(100, 0);
+  EXPECT_EQ(Mix_Volume(kIntroChannel, -1), 0) << "muted again, while it plays";
+  music->Stop();
+  device.Close();
 }
 
 // The real music on SDL's dummy device, which plays in real time: the

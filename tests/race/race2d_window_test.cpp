@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,11 +27,14 @@
 #include "meeting/race_rows.h"
 #include "platform/command_line.h"
 #include "platform/scaled_host.h"
+#include "race/race2d_host.h"
 #include "race/race2d_pictures.h"
 #include "support/content_on_screen.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
 #include "support/window_wait.h"
+#include "ui/error_report.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -291,6 +297,8 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   std::vector<std::string> problems;
   auto oldReport = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
   OpenForRace();
+  EXPECT_TRUE(problems.empty()) << "said once the window shows";
+  QCoreApplication::processEvents();
   SetProblemReport(std::move(oldReport));
   EXPECT_TRUE(form->customPictures());
   // The damaged picture is reported by name; the lane keeps its picture.
@@ -334,6 +342,82 @@ TEST_F(Race2dWindow, CustomCowPicturesAndTheLastOneKept) {
   EXPECT_FALSE(form->customPictures());
   EXPECT_EQ(form->pictures().cow(2).toImage(), daisy);
   EXPECT_EQ(form->pictures().cow(4).toImage(), bessie);
+}
+
+// Nine empty cow pictures: one message for the race, each file named once,
+// and none at all for a race with nothing wrong.
+TEST_F(Race2dWindow, PicturesThatCannotBeUsedAreSaidOnceARace) {
+  for (int look = 1; look <= 9; ++look) {
+    QFile empty(QDir(dataDir).filePath(QStringLiteral("cow%1.bmp").arg(look)));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    game.registry[game.lineup[lane]].look = lane == kLanes ? 1 : lane;
+  }
+  std::vector<std::string> problems;
+  auto oldReport = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
+  OpenForRace();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(problems.size(), 1u);
+  for (int look = 1; look <= 9; ++look) {
+    const std::string file = "cow" + std::to_string(look) + ".bmp: is empty";
+    const std::size_t at = problems[0].find(file);
+    EXPECT_NE(at, std::string::npos) << file;
+    EXPECT_EQ(problems[0].find(file, at + 1), std::string::npos) << file << " said twice";
+  }
+  for (int look = 1; look <= 9; ++look)
+    QFile::remove(QDir(dataDir).filePath(QStringLiteral("cow%1.bmp").arg(look)));
+  problems.clear();
+  OpenForRace();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(problems.empty());
+  SetProblemReport(std::move(oldReport));
+}
+
+// The box that says so is drawn over the race window once it shows, and a
+// key pressed there, Return or Escape, closes it, as over the main window.
+TEST_F(Race2dWindow, ThePicturesBoxOverTheRaceClosesWithReturnAndEscape) {
+  QFile empty(QDir(dataDir).filePath(QStringLiteral("cow1.bmp")));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  game.registry[game.lineup[3]].look = 1;
+  TForm3* race = form.release();
+  const std::unique_ptr<ScaledHost> host(HostRaceWindow(*race, ParseCommandLine({"-window"}, "")));
+  auto oldReport = SetProblemReport([](const std::string& m) { ReportError(m); });
+  auto oldErrors = SetErrorReport(nullptr);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    bool pressed = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer clock, shownAt;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QDialog* box = ScaledHost::Overlay();
+      if (!box || !box->isVisible()) return;
+      if (clock.elapsed() > 10000) {
+        box->done(QDialog::Rejected);  // give up rather than hang
+        return;
+      }
+      if (pressed) return;
+      // Pressed a moment after the box shows in the active window, as a
+      // player would, where the window system delivers a key: the race
+      // window's focused widget.
+      if (!shownAt.isValid()) shownAt.start();
+      if (shownAt.elapsed() < 100 || !host->isActiveWindow()) return;
+      QTest::keyClick(host->focusWidget() ? host->focusWidget() : host.get(), key);
+      pressed = true;
+    });
+    poll.start();
+    race->PrepareForRace();
+    race->Open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ScaledHost::Overlay() && clock.elapsed() > 200; }));
+    EXPECT_TRUE(pressed);
+    poll.stop();
+    // The key went elsewhere (and may have started the race): no next case.
+    ASSERT_LT(clock.elapsed(), 10000) << "the key did not close the box";
+  }
+  SetErrorReport(std::move(oldErrors));
+  SetProblemReport(std::move(oldReport));
 }
 
 TEST_F(Race2dWindow, CustomTrackOnlyWithTrackBmp) {

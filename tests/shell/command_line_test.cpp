@@ -40,15 +40,28 @@ TEST(CommandLine, SeedIsAWholeNumberAfterTheSwitch) {
       {{"-seed", "42"}, 42u},
       {{"-window", "-seed", "0"}, 0u},
       {{"-seed", "4294967295"}, 4294967295u},
-      {{"-seed", "4294967296"}, std::nullopt},  // beyond 32 bits
-      {{"-seed", "-3"}, std::nullopt},
-      {{"-seed", "12x"}, std::nullopt},
-      {{"-seed", ""}, std::nullopt},
-      {{"-seed"}, std::nullopt},
       {{"-Seed", "5"}, std::nullopt},
   };
   for (const auto& [params, seed] : cases) {
-    EXPECT_EQ(ParseCommandLine(params, "/opt").seed, seed) << ::testing::PrintToString(params);
+    const CommandLine line = ParseCommandLine(params, "/opt");
+    EXPECT_EQ(line.seed, seed) << ::testing::PrintToString(params);
+    EXPECT_EQ(line.seedProblem, "") << ::testing::PrintToString(params);
+  }
+  // Anything else after the switch is refused with what was given.
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"-seed", "4294967296"}, "\"4294967296\""},  // beyond 32 bits
+      {{"-seed", "18446744073709551616"}, "\"18446744073709551616\""},
+      {{"-seed", "-1"}, "\"-1\""},
+      {{"-seed", "abc"}, "\"abc\""},
+      {{"-seed", "12abc"}, "\"12abc\""},
+      {{"-seed", ""}, "\"\""},
+      {{"-window", "-seed"}, "nothing"},
+  };
+  for (const auto& [params, given] : refused) {
+    const CommandLine line = ParseCommandLine(params, "/opt");
+    EXPECT_EQ(line.seed, std::nullopt) << ::testing::PrintToString(params);
+    EXPECT_EQ(line.seedProblem,
+              "-seed takes a whole number from 0 to 4294967295, not " + given + ".");
   }
   // The other switches still count where they are looked for.
   const CommandLine line = ParseCommandLine({"-window", "-seed", "7", "-ignore"}, "/opt");

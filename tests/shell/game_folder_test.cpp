@@ -80,7 +80,7 @@ TEST(GameFolder, ASecondProcessInTheFolderIsRefusedAndChangesNoFile) {
   testing::WriteBytes("pastura.dat", std::vector<unsigned char>(6200, 7));
   testing::WriteBytes("pastura.sav", std::vector<unsigned char>(38640, 9));
   GameFolderLock running;
-  ASSERT_TRUE(running.TryLock());
+  ASSERT_EQ(running.TryLock(), "");
   const Snapshot before = FilesOfFolder();
 
   QTemporaryDir reports;
@@ -111,7 +111,7 @@ TEST(GameFolder, TheLockOfAGameThatCrashedIsTakenOver) {
   // ended, as a crash leaves it behind.
   {
     GameFolderLock probe(QStringLiteral("probe.lock"));
-    ASSERT_TRUE(probe.TryLock());
+    ASSERT_EQ(probe.TryLock(), "");
     QFile file(QStringLiteral("probe.lock"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray content = file.readAll();

@@ -2,6 +2,7 @@
 // broken disk can put in its place: each is refused with a message that names
 // the file and says what is wrong, nothing blocks, nothing crashes, and no
 // file in the folder changes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,13 +19,17 @@
 
 #include "game/file_checks.h"
 #include "game/file_error.h"
+#include "game/file_io.h"
 #include "game/name_file.h"
+#include "game/problem_report.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "platform/mesh_loader.h"
 #include "platform/mpeg_decoder.h"
 #include "platform/picture_file.h"
 #include "scratch_dir.h"
+#include "shell/game_folder.h"
+#include "shell/settings.h"
 #include "support/recorders.h"
 
 namespace pastura {
@@ -44,14 +50,20 @@ std::string Caught(const std::function<void()>& load) {
   return {};
 }
 
-Bytes SmallBmp() {
-  QImage image(33, 19, QImage::Format_RGB32);
-  image.fill(Qt::white);
+Bytes Encoded(const QImage& image, const char* format, bool progressive = false) {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(image);
   return Bytes(data.begin(), data.end());
+}
+
+Bytes SmallBmp() {
+  QImage image(33, 19, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return Encoded(image, "BMP");
 }
 
 // A BMP header that claims 30000 x 30000 pixels, with no pixels behind it.
@@ -63,6 +75,28 @@ Bytes HugeBmpHeader() {
     b[22 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(30000 >> (8 * i));
   }
   return b;
+}
+
+Bytes ProgressiveJpeg() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  return Encoded(image, "JPEG", true);
+}
+
+// A progressive JPEG whose last scan is repeated: a small file the decoder
+// would go over thousands of times.
+Bytes JpegOfManyScans(int scans) {
+  const Bytes real = ProgressiveJpeg();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 1 < real.size(); ++i) {
+    if (real[i] == 0xFF && real[i + 1] == 0xDA) last = i;
+  }
+  const Bytes scan(real.begin() + static_cast<std::ptrdiff_t>(last), real.end() - 2);
+  Bytes out(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(last));
+  for (int n = 0; n < scans; ++n) out.insert(out.end(), scan.begin(), scan.end());
+  out.push_back(0xFF);
+  out.push_back(0xD9);
+  return out;
 }
 
 Bytes Text(const std::string& s) {
@@ -234,9 +268,16 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
          },
          "cannot be read: permission denied"},
     };
-    if (std::string(kind.name) == "picture")
+    if (std::string(kind.name) == "picture") {
       cases.push_back({"30000 x 30000 header", put(HugeBmpHeader()),
                        "is 30000 x 30000 pixels, larger than the 4096 x 4096 the game accepts"});
+      cases.push_back({"progressive JPEG", put(ProgressiveJpeg()), ""});
+      cases.push_back({"JPEG of 20,000 scans", put(JpegOfManyScans(20000)),
+                       "is a JPEG of more than 100 scans, more than a picture has"});
+    }
+    if (std::string(kind.name) == "intro music")
+      cases.push_back({"11 minutes at 8 kHz", put(testing::SilentMp3At8k(11 * 60 * 1000 / 72)),
+                       kIntroTooLongText});
     if (std::string(kind.name) == "mesh")
       cases.push_back({"100,000 levels deep", put(DeepMesh()), "nests more than 64 levels deep"});
 
@@ -260,6 +301,190 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
       fs::remove_all(kind.path, ignored);
     }
   }
+}
+
+// Runs `work` as an ordinary user when the test runs as root, so that
+// permissions hold for it.
+template <typename Work>
+void AsOrdinaryUser(Work&& work) {
+  const bool dropped = ::geteuid() == 0 && ::seteuid(65534) == 0;
+  work();
+  if (dropped && ::seteuid(0) != 0) std::abort();
+}
+
+void MakeHuge(const std::string& p) {
+  testing::WriteBytes(p, {});
+  fs::resize_file(p, std::uint64_t{64} << 30);
+}
+
+// Whatever is found as pastura.lock, only a running game's lock keeps a
+// start out; a folder of that name is said to be one. Anything else is no
+// game's (empty, garbage, huge, a pipe, a link to a device or to nothing,
+// unreadable): it is taken over without being read, and the game starts.
+// No other file changes.
+TEST_F(HostileFiles, OnlyARunningGamesLockKeepsAStartOut) {
+  fs::permissions(dir.path(), fs::perms::all);
+  testing::WriteBytes("pastura.dat", Bytes(6200, 7));
+  std::optional<GameFolderLock> running;
+  auto hold = [&running](bool readable) {
+    return [&running, readable] {
+      running.emplace();
+      ASSERT_EQ(running->TryLock(), "");
+      if (!readable) ::chmod(kGameLockFileName, 0);
+    };
+  };
+  auto put = [](Bytes bytes) { return [bytes] { testing::WriteBytes(kGameLockFileName, bytes); }; };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string expected;
+  } cases[] = {
+      {"nothing", [] {}, ""},
+      {"empty", put({}), ""},
+      {"garbage", put(Text("\x01garbage\nno number")), ""},
+      {"64 GiB sparse", [] { MakeHuge(kGameLockFileName); }, ""},
+      {"named pipe", [] { ::mkfifo(kGameLockFileName, 0644); }, ""},
+      {"link to /dev/zero", [] { fs::create_symlink("/dev/zero", kGameLockFileName); }, ""},
+      {"dangling link", [] { fs::create_symlink("gone/nowhere", kGameLockFileName); }, ""},
+      {"unreadable",
+       [put] {
+         put(Text("1\npastura3\nhost\n"))();
+         ::chmod(kGameLockFileName, 0);
+       },
+       ""},
+      {"a folder", [] { fs::create_directory(kGameLockFileName); },
+       "pastura.lock is a folder. The game keeps a small file of that name while it runs; move "
+       "the folder away, then start Pastura 3 again."},
+      {"a running game's", hold(true), kAlreadyRunningText},
+      {"a running game's, unreadable to this user", hold(false), kAlreadyRunningText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    auto before = Snapshot();
+    std::string said = "not run";
+    bool locked = false;
+    AsOrdinaryUser([&] {
+      GameFolderLock lock;
+      said = lock.TryLock();
+      locked = lock.IsLocked();
+    });
+    EXPECT_EQ(said, c.expected);
+    EXPECT_EQ(locked, c.expected.empty());
+    auto after = Snapshot();
+    if (c.expected.empty()) {
+      before.erase("./pastura.lock");
+      after.erase("./pastura.lock");
+    }
+    EXPECT_EQ(after, before);
+    running.reset();
+    std::error_code ignored;
+    fs::remove_all(kGameLockFileName, ignored);
+  }
+}
+
+// A folder the game cannot write in, or a full disk, is said as it is, not
+// as another game running.
+TEST_F(HostileFiles, AFolderTheGameCannotWriteInIsSaidToBeOne) {
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_exec | fs::perms::others_exec);
+  std::string said;
+  AsOrdinaryUser([&] { said = GameFolderLock().TryLock(); });
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(said, "Pastura 3 cannot write in this folder (" + fs::current_path().string() +
+                      "): permission denied. It keeps its games there, so it cannot start.");
+
+  InjectWriteFault(WriteStep::Write, ENOSPC);
+  EXPECT_EQ(FolderWriteProblem(kGameLockFileName), "no space left on device");
+  InjectWriteFault(std::nullopt);
+  EXPECT_EQ(FolderWriteProblem(kGameLockFileName), "");
+  EXPECT_FALSE(PathTaken("pastura.lock.probe"));
+}
+
+// The settings file as anything but a small regular file: set aside, the
+// game starts with the default settings and says so, and the next change of
+// a setting makes a sound file again.
+TEST_F(HostileFiles, ABadSettingsFileIsSetAsideForTheDefaults) {
+  fs::permissions(dir.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const std::string oldFolder = fs::path(SettingsFilePath()).parent_path().parent_path();
+  SetSettingsFolder((dir.path() / "config").string());
+  const std::string path = SettingsFilePath();
+  fs::create_directories(fs::path(path).parent_path());
+  GameSettings changed;
+  changed.musicVolume = 40;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string problem;
+  } cases[] = {
+      {"named pipe", [&] { ::mkfifo(path.c_str(), 0644); }, "is a named pipe, not a file"},
+      {"64 GiB sparse", [&] { MakeHuge(path); },
+       "is 68719476736 bytes, more than the 65536 bytes it may have"},
+      {"folder", [&] { fs::create_directory(path); }, "is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    std::string problem;
+    EXPECT_EQ(ReadGameSettings(&problem), GameSettings{});
+    EXPECT_EQ(
+        problem.rfind(path + ": " + c.problem + ". It was moved aside as " + path + ".damaged-", 0),
+        0u)
+        << problem;
+    EXPECT_TRUE(problem.ends_with(" The game starts with its default settings.")) << problem;
+    EXPECT_FALSE(PathTaken(path));
+    EXPECT_TRUE(WriteGameSettings(changed));
+    EXPECT_EQ(ReadGameSettings(), changed);
+    fs::remove(path);
+  }
+  // A link to /dev/zero cannot be moved aside: it is neither read nor
+  // written this run.
+  fs::create_symlink("/dev/zero", path);
+  std::string problem;
+  EXPECT_EQ(ReadGameSettings(&problem), GameSettings{});
+  EXPECT_EQ(problem, path +
+                         ": is a device, not a file. It is a link to /dev/zero, which the game "
+                         "does not move aside, so it will not write over it; remove the link to "
+                         "start afresh. The game starts with its default settings.");
+  std::vector<std::string> reported;
+  auto oldReport = SetProblemReport([&reported](const std::string& m) { reported.push_back(m); });
+  EXPECT_FALSE(WriteGameSettings(changed));
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(reported.size(), 1u);
+  reported.clear();
+  fs::remove(path);
+  AllowWriting(path);
+
+  // Settings that cannot be saved are said to be so once a run.
+  SetSettingsFolder((dir.path() / "config").string());
+  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                    fs::perms::others_exec | fs::perms::group_exec);
+  AsOrdinaryUser([&] {
+    EXPECT_FALSE(WriteGameSettings(changed));
+    EXPECT_FALSE(WriteGameSettings(changed));
+  });
+  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
+  EXPECT_EQ(reported, std::vector<std::string>{"Your settings could not be saved in " + path +
+                                               ". They hold until the game ends."});
+  SetProblemReport(oldReport);
+  SetSettingsFolder(oldFolder);
+}
+
+// pastura.dat as a link to /dev/zero at the start: the message says why it
+// stays (the game moves no device), the link stays, nothing is read from it.
+TEST_F(HostileFiles, ARegistryLinkedToADeviceIsSaidToBeLeftAlone) {
+  fs::create_symlink("/dev/zero", "pastura.dat");
+  const std::optional<std::string> problem = StartUpRegistry();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->rfind("pastura.dat: is a device, not a file. It is a link to /dev/zero, "
+                           "which the game does not move aside, so it will not write over it; "
+                           "remove the link to start afresh.",
+                           0),
+            0u)
+      << *problem;
+  EXPECT_TRUE(fs::is_symlink("pastura.dat"));
+  AllowWriting("pastura.dat");
 }
 
 // The deepest nesting the check lets through is parsed (on the parser's own

@@ -9,7 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -75,7 +77,20 @@ TEST_F(MainWindow, FirstRunUnpacksThenTheMenuLeadsToEveryPageAndBack) {
   EXPECT_TRUE(menu.firstrunpanel->isVisible());
   EXPECT_FALSE(Click(menu.viewhighscoresbutton));
   menu.skip3dbox->setChecked(true);
+  // What the panel says while the music is unpacked, each time the window
+  // is repainted.
+  QStringList steps;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (menu.firstrunpanel->isVisible() &&
+        steps.value(steps.size() - 1) != menu.firstrunlabel->text())
+      steps << menu.firstrunlabel->text();
+  });
+  watch.start(0);
   ASSERT_TRUE(Click(menu.firstrunokbutton));
+  watch.stop();
+  EXPECT_EQ(steps.value(0), QStringLiteral("Unpacking the intro music: 0 %"));
+  EXPECT_EQ(steps.value(steps.size() - 1), QStringLiteral("Unpacking the intro music: 100 %"));
   EXPECT_TRUE(std::filesystem::exists(kIntroWaveFile));
   EXPECT_FALSE(menu.firstrunpanel->isVisible());
   EXPECT_EQ(menu.unpackprogress->value(), 1000);
@@ -148,19 +163,40 @@ TEST_F(MainWindow, IgnoreSkipsTheUnpackingAndTheSecondStartNeedsNone) {
   EXPECT_TRUE(errors.messages.empty());
 }
 
-TEST_F(MainWindow, AFailedUnpackingIsReportedAndOfferedAgain) {
-  testing::WriteBytes(kIntroMusicFile, std::vector<unsigned char>(3000, 'x'));
-  auto program = Start({"-window"});
-  MainMenuPage& menu = program->form1().mainMenu();
-  ASSERT_TRUE(Click(menu.firstrunokbutton));
+// An intro that cannot be unpacked is said, and the game goes on to the
+// menu, also when the window is activated again; the next start offers the
+// unpacking again.
+TEST_F(MainWindow, AFailedUnpackingIsReportedAndTheMenuFollows) {
+  const struct {
+    const char* what;
+    std::optional<std::vector<unsigned char>> music;
+    const char* problem;
+  } cases[] = {
+      {"damaged", std::vector<unsigned char>(3000, 'x'), "no MPEG audio found"},
+      {"missing", std::nullopt, "file not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors.messages.clear();
+    std::filesystem::remove(kIntroMusicFile);
+    if (c.music) testing::WriteBytes(kIntroMusicFile, *c.music);
+    auto program = Start({"-window"});
+    MainMenuPage& menu = program->form1().mainMenu();
+    ASSERT_TRUE(Click(menu.firstrunokbutton));
 
-  ASSERT_EQ(errors.messages.size(), 1u);
-  EXPECT_NE(errors.messages[0].find(kIntroMusicFile), std::string::npos) << errors.messages[0];
-  EXPECT_FALSE(std::filesystem::exists(kIntroWaveFile));
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(menu.firstrunpanel->isVisible());
-  EXPECT_TRUE(menu.firstrunokbutton->isVisible());
-  EXPECT_FALSE(menu.mainmenupanel->isVisible());
+    EXPECT_EQ(errors.messages,
+              std::vector<std::string>{std::string(kIntroMusicFile) + ": " + c.problem +
+                                       ". The game goes on without the intro."});
+    EXPECT_FALSE(std::filesystem::exists(kIntroWaveFile));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(menu.firstrunpanel->isVisible());
+    EXPECT_TRUE(menu.mainmenupanel->isVisible());
+    program->form1().FormActivate();
+    EXPECT_TRUE(menu.mainmenupanel->isVisible());
+    EXPECT_TRUE(Click(menu.viewhighscoresbutton));
+  }
+  auto program = Start({"-window"});
+  EXPECT_TRUE(program->form1().mainMenu().firstrunpanel->isVisible());
 }
 
 TEST_F(MainWindow, ABadRegistryIsReportedAndTheGameGoesOnWithAFreshOne) {

@@ -3,10 +3,10 @@
 // hardware unless the environment says otherwise.
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "shell/settings.h"
 #include "ui/error_report.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
   // The player's settings of a test run live in a folder of their own, never
   // in the user's configuration.
   QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  pastura::SetSettingsFolder(settings.path().toStdString());
   return RUN_ALL_TESTS();
 }

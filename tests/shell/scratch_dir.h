@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,17 +46,27 @@ inline void WriteBytes(const std::string& file, const std::vector<unsigned char>
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// A few MPEG-1 Layer III frames of silence (128 kbit/s, 44100 Hz, joint
-// stereo): a frame header followed by zero side information and zero main
-// data, 417 bytes a frame.
-inline std::vector<unsigned char> SilentMp3(int frames) {
+// `count` MPEG audio frames of silence: the 4-byte `header`, then zero side
+// information and main data up to `frameBytes`.
+inline std::vector<unsigned char> SilentFrames(std::array<unsigned char, 4> header,
+                                               std::size_t frameBytes, int count) {
   std::vector<unsigned char> bytes;
-  for (int f = 0; f < frames; ++f) {
-    const unsigned char header[] = {0xFF, 0xFB, 0x90, 0x64};
-    bytes.insert(bytes.end(), std::begin(header), std::end(header));
-    bytes.insert(bytes.end(), 417 - 4, 0);
+  for (int f = 0; f < count; ++f) {
+    bytes.insert(bytes.end(), header.begin(), header.end());
+    bytes.insert(bytes.end(), frameBytes - header.size(), 0);
   }
   return bytes;
+}
+
+// MPEG-1 Layer III at 128 kbit/s, 44100 Hz, joint stereo: 417 bytes a frame.
+inline std::vector<unsigned char> SilentMp3(int frames) {
+  return SilentFrames({0xFF, 0xFB, 0x90, 0x64}, 417, frames);
+}
+
+// MPEG-2.5 Layer III at 8000 Hz, 8 kbit/s, mono: 72 ms of music in 72 bytes
+// a frame, so long music makes a small file.
+inline std::vector<unsigned char> SilentMp3At8k(int frames) {
+  return SilentFrames({0xFF, 0xE3, 0x18, 0xC0}, 72, frames);
 }
 
 }  // namespace pastura::testing

@@ -493,7 +493,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   pastura::PasturaApplication app(argc, argv);
   QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  pastura::SetSettingsFolder(settings.path().toStdString());
   pastura::SetErrorReport([](const std::string& m) {
     pastura::Report(false, "error report: " + QString::fromStdString(m));
   });
