@@ -340,6 +340,16 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   const QPointF place((contentSize_.width() - size.width() * fit) / 2,
                       (contentSize_.height() - size.height() * fit) / 2);
   proxy->setPos(place);
+  // Only the innermost dialog is modal. Two modal panels in one scene each
+  // block the other: a message opened from a dialog on the screen would take
+  // no key and no click, and nothing could close either. The one under it
+  // stays blocked by the new one, and is modal again once that closes.
+  QGraphicsProxyWidget* under = nullptr;
+  for (QDialog* open : Overlays()) {
+    if (open->graphicsProxyWidget() && open->graphicsProxyWidget()->scene() == scene)
+      under = open->graphicsProxyWidget();
+  }
+  if (under) under->setPanelModality(QGraphicsItem::NonModal);
   ++overlays_;
   Overlays().push_back(&dialog);
   // Once shown: back to the centre should showing have moved it, and the
@@ -358,6 +368,7 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
     QDialog& dialog;
     QGraphicsProxyWidget* proxy;
     QGraphicsRectItem* shade;
+    QPointer<QGraphicsProxyWidget> under;
     ~Restore() {
       std::erase(Overlays(), &dialog);
       --host.overlays_;
@@ -367,9 +378,13 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
       proxy->setWidget(nullptr);
       delete proxy;
       delete shade;
+      if (under) {
+        under->setPanelModality(QGraphicsItem::SceneModal);
+        if (QGraphicsScene* scene = under->scene()) scene->setActivePanel(under);
+      }
       if (host.overlays_ == 0 && host.proxy_) host.proxy_->setFocus();
     }
-  } restore{*this, dialog, proxy, shade};
+  } restore{*this, dialog, proxy, shade, under};
   return dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
@@ -28,6 +29,11 @@ using EscapeAction = std::function<bool()>;
 QHash<const QWidget*, EscapeAction>& EscapeActions() {
   static QHash<const QWidget*, EscapeAction> actions;
   return actions;
+}
+
+QHash<const QWidget*, QPointer<QAbstractButton>>& DefaultButtons() {
+  static QHash<const QWidget*, QPointer<QAbstractButton>> buttons;
+  return buttons;
 }
 
 QSet<const QWidget*>& FocusScopes() {
@@ -167,6 +173,15 @@ bool IsScalingView(QObject* o) {
          static_cast<QGraphicsView*>(w->parentWidget())->viewport() == w;
 }
 
+// The default button of the innermost shown panel around `w` that has one.
+QAbstractButton* DefaultButtonAround(QWidget* w) {
+  for (QWidget* at = w; at; at = at->parentWidget()) {
+    if (at->isVisible() && DefaultButtons().contains(at)) return DefaultButtons().value(at);
+    if (at->isWindow()) break;
+  }
+  return nullptr;
+}
+
 bool MoveFocus(QWidget* from, bool forward) {
   QWidget* scope = EscapeScope(from);
   if (!scope) scope = from->window();
@@ -228,6 +243,12 @@ class KeyboardFilter : public QObject {
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: {
+        if (qobject_cast<QLineEdit*>(w) && mods == Qt::NoModifier) {
+          QAbstractButton* button = DefaultButtonAround(w);
+          if (!button) return false;
+          if (Usable(button) && !key->isAutoRepeat()) button->click();
+          return true;
+        }
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (mods != Qt::NoModifier || !button || !Usable(button)) return false;
         if (!key->isAutoRepeat()) button->click();
@@ -316,6 +337,14 @@ void SetEscapeAction(QWidget* scope, std::function<void()> action) {
     action();
     return true;
   });
+}
+
+void SetDefaultButton(QWidget* scope, QAbstractButton* button) {
+  if (!scope) return;
+  if (!DefaultButtons().contains(scope)) {
+    QObject::connect(scope, &QObject::destroyed, [scope] { DefaultButtons().remove(scope); });
+  }
+  DefaultButtons().insert(scope, button);
 }
 
 void FocusWhenShown(QWidget* scope) {

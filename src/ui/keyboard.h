@@ -1,6 +1,8 @@
 // The keyboard, the same on every page, dialog and window of the game:
 //
-//   Enter, Return, Space  press the focused button (Space as Qt buttons always do)
+//   Enter, Return, Space  press the focused button (Space as Qt buttons always do);
+//                         Enter or Return in a text field presses the default
+//                         button of the innermost panel around it that has one
 //   Escape                runs the way back (Cancel, No, Back) of the innermost
 //                         panel, page or dialog around the focus that has one
 //   Tab, Shift+Tab        walk the controls in the order they are laid out: top
@@ -37,6 +39,11 @@ void InstallKeyboard();
 void SetEscapeButton(QWidget* scope, QAbstractButton* button);
 // Escape anywhere inside `scope` (while it is shown) runs `action`.
 void SetEscapeAction(QWidget* scope, std::function<void()> action);
+
+// Enter or Return in a text field inside `scope` (while it is shown) clicks
+// `button` if a player could click it. The key goes no further: a dialog
+// around the field does not press a button of its own with it as well.
+void SetDefaultButton(QWidget* scope, QAbstractButton* button);
 
 // `scope` takes the focus (its first control) each time it is shown, unless
 // the focus already is inside it. A scope with a way back always does.
