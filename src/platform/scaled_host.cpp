@@ -77,6 +77,20 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        !IsModeKey(*static_cast<QKeyEvent*>(e))) {
+      if (QWidget* popup = OpenPopupOf(watched)) {
+        // The keys of a scene go to its focused item, which is not the
+        // drop-down list open over it: Escape would close the dialog under
+        // the list, and the arrows would not move in the list. They go to
+        // the list, as they do to a list that is a window of its own.
+        auto* key = static_cast<QKeyEvent*>(e);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<quint16>(key->count()));
+        QApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &copy);
+        return true;
+      }
+    }
     if (e->type() == QEvent::KeyPress && IsModeKey(*static_cast<QKeyEvent*>(e))) {
       ScaledHost* host = ScaledHost::OnScreen();
       if (!host) return false;
@@ -91,6 +105,11 @@ class ScreenKeeper : public QObject {
     }
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && widget->windowType() == Qt::Popup) {
+        // Whether it is drawn in a scene is known once it is placed there.
+        std::erase_if(popups_, [widget](const QPointer<QWidget>& p) { return !p || p == widget; });
+        popups_.emplace_back(widget);
+      }
       if (widget->isWindow() && widget->windowType() == Qt::Popup &&
           widget->graphicsProxyWidget()) {
         KeepInsideScene(widget->graphicsProxyWidget());
@@ -103,6 +122,25 @@ class ScreenKeeper : public QObject {
     }
     return false;
   }
+
+ private:
+  // The popup open in the scene `target` (a host's view or its viewport)
+  // shows, the one opened last.
+  QWidget* OpenPopupOf(QObject* target) const {
+    auto* view = qobject_cast<QGraphicsView*>(target);
+    if (!view && target->isWidgetType())
+      view = qobject_cast<QGraphicsView*>(static_cast<QWidget*>(target)->parentWidget());
+    if (!view || !view->scene()) return nullptr;
+    for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
+      // An embedded popup counts as hidden: its item tells.
+      QWidget* popup = *it;
+      const QGraphicsProxyWidget* item = popup ? popup->graphicsProxyWidget() : nullptr;
+      if (item && item->isVisible() && item->scene() == view->scene()) return popup;
+    }
+    return nullptr;
+  }
+
+  std::vector<QPointer<QWidget>> popups_;
 };
 
 // Black around the content only. The content paints every pixel of its own
@@ -378,14 +416,33 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
       proxy->setWidget(nullptr);
       delete proxy;
       delete shade;
-      if (under) {
-        under->setPanelModality(QGraphicsItem::SceneModal);
-        if (QGraphicsScene* scene = under->scene()) scene->setActivePanel(under);
-      }
-      if (host.overlays_ == 0 && host.proxy_) host.proxy_->setFocus();
+      if (under) under->setPanelModality(QGraphicsItem::SceneModal);
+      if (under || host.overlays_ == 0) host.GiveKeyboardTo(under ? under.data() : host.proxy_);
     }
   } restore{*this, dialog, proxy, shade, under};
   return dialog.exec();
+}
+
+// A dialog drawn over the screen closed: the keys go to what is under it
+// again (the dialog under it, or the content), to the control that had them
+// there. Hiding an embedded dialog leaves the application with no active
+// window and no focus at all, while the host's native window still has the
+// system's keyboard: keys would reach nothing until a click.
+void ScaledHost::GiveKeyboardTo(QGraphicsProxyWidget* panel) {
+  if (!isVisible()) return;
+  if (QApplication::activeWindow() != this && windowHandle() &&
+      QGuiApplication::focusWindow() == windowHandle()) {
+    QApplication::setActiveWindow(this);
+  }
+  view_->setFocus(Qt::ActiveWindowFocusReason);
+  if (panel->isPanel()) view_->scene()->setActivePanel(panel);
+  QWidget* dialog = panel->widget();
+  QWidget* control = dialog ? dialog->focusWidget() : nullptr;
+  if (control && control->isVisible() && control->isEnabled()) {
+    control->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    panel->setFocus(Qt::ActiveWindowFocusReason);
+  }
 }
 
 bool ScaledHost::event(QEvent* e) {

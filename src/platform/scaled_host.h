@@ -100,6 +100,7 @@ class ScaledHost : public QWidget {
   void Rescale();
   void ApplyWindowFlags();
   int ExecOverlay(QDialog& dialog);
+  void GiveKeyboardTo(QGraphicsProxyWidget* panel);
 
   QWidget* content_;
   QSize contentSize_;

@@ -65,22 +65,32 @@ inline bool ClickOnScreen(ScaledHost& host, QWidget* control) {
   return true;
 }
 
-// A key as the window system hands it over: to the application's focus
-// widget, which is the host's view while the game is drawn in one.
+// Where a key goes as the window system hands it over: to an open popup's
+// focused control (a drop-down list, a completion list), else to the
+// application's focus widget, which is the host's view while the game is
+// drawn in one.
+inline QWidget* KeyTarget(ScaledHost& host) {
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->focusWidget() ? popup->focusWidget() : popup;
+  // With no focus widget the window itself takes the key, as a native
+  // window's keys go to its widget: then no control gets it.
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus : &host;
+}
+
 inline void KeyOnScreen(ScaledHost& host, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  QTest::keyClick(target ? target : host.view()->viewport(), key);
+  QTest::keyClick(KeyTarget(host), key);
 }
 
 inline void TypeOnScreen(ScaledHost& host, const QString& text) {
-  QWidget* target = QApplication::focusWidget();
-  QTest::keyClicks(target ? target : host.view()->viewport(), text);
+  for (const QChar c : text) QTest::keyClicks(KeyTarget(host), QString(c));
 }
 
 // Plays steps while dialogs run: each step waits until its `ready` holds,
 // then runs its `act` from a timer of its own, since an act may open a dialog
 // and wait in it (and a timer does not fire again while its handler waits).
-// After `giveUpMs` every dialog still shown is closed, so that no test hangs.
+// Until `giveUpMs` have passed since it was made, or it is destroyed: then
+// every dialog still shown is closed, so that no test hangs.
 class ScreenScript {
  public:
   struct Step {
@@ -108,11 +118,8 @@ class ScreenScript {
       }
       return;
     }
-    if (next_ >= steps_.size()) {
-      poll_.stop();
-      return;
-    }
-    if (!steps_[next_].ready()) return;
+    // Once every step is taken the polling goes on, for the giving up alone.
+    if (next_ >= steps_.size() || !steps_[next_].ready()) return;
     std::function<void()> act = steps_[next_].act;
     ++next_;
     QTimer::singleShot(0, &poll_, act);
