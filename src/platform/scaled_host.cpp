@@ -36,6 +36,13 @@ std::vector<QDialog*>& Overlays() {
   return overlays;
 }
 
+// Where the player last had the game's window, before full screen: it
+// comes back there, at that size, when the window returns.
+QRect& WindowedPlace() {
+  static QRect place;
+  return place;
+}
+
 std::function<void(DisplayMode)>& ModeSwitch() {
   static std::function<void(DisplayMode)> modeSwitch;
   return modeSwitch;
@@ -193,7 +200,9 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   // The view covers the window and paints all of it; filling the window and
   // the view's viewport first would paint every frame three times.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumSize(contentSize / 4);
+  // Smaller than four fifths of the content's size, the smallest captions
+  // of the pages would be drawn under 8 pixels high and no longer read.
+  setMinimumSize(contentSize * 4 / 5);
 
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
@@ -240,6 +249,7 @@ void ScaledHost::ApplyWindowFlags() {
 void ScaledHost::SetMode(DisplayMode mode) {
   if (mode == mode_) return;
   const bool shown = isVisible();
+  if (shown && mode_ == DisplayMode::Windowed && placed_) WindowedPlace() = geometry();
   mode_ = mode;
   placed_ = false;
   // New flags take the window down and up again: the content stays as it is.
@@ -312,6 +322,10 @@ void ScaledHost::Present() {
     if (previous && previous != this && previous->mode_ == DisplayMode::Windowed &&
         previous->placed_) {
       setGeometry(previous->geometry());
+      placed_ = true;
+    }
+    if (!placed_ && WindowedPlace().isValid()) {
+      setGeometry(WindowedPlace());
       placed_ = true;
     }
     if (!placed_) {
