@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -11,11 +12,16 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/scaled_host.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -223,6 +229,39 @@ void GiveCurrentRow(QAbstractItemView* view) {
   }
 }
 
+// The key list, drawn over whatever is on the screen, closed by "Ok",
+// Enter or Escape. F1 while it is open does nothing more.
+void ShowKeyList() {
+  static bool open = false;
+  if (open) return;
+  open = true;
+  QDialog list;
+  list.setObjectName(QStringLiteral("keylist"));
+  list.setWindowTitle(QStringLiteral("Keys"));
+  list.setFixedSize(460, 330);
+  list.setAutoFillBackground(true);
+  QPalette p = list.palette();
+  p.setColor(QPalette::Window, kTeal);
+  list.setPalette(p);
+  auto* text = new QPlainTextEdit(&list);
+  text->setObjectName(QStringLiteral("keylistmemo"));
+  text->setGeometry(8, 8, 444, 278);
+  text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  text->setFont(GameFont(9, false));
+  text->setStyleSheet(MemoStyle(MemoLook::Dialog));
+  text->setPlainText(KeyListLines().join(QLatin1Char('\n')));
+  QPushButton* ok = MakeButton(&list, QStringLiteral("keylistokbutton"), QStringLiteral("Ok"),
+                               QRect(377, 296, 75, 26));
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &list, &QDialog::accept);
+  SetEscapeButton(&list, ok);
+  ok->setFocus();
+  const ReturnFocus back;
+  ScaledHost::ExecOver(list);
+  open = false;
+}
+
 class KeyboardFilter : public QObject {
  public:
   using QObject::QObject;
@@ -262,6 +301,10 @@ class KeyboardFilter : public QObject {
         }
         return false;
       }
+      case Qt::Key_F1:
+        if (mods != Qt::NoModifier) return false;
+        ShowKeyList();
+        return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: {
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -299,6 +342,22 @@ QPointer<QWidget>& HandedBackTo() {
   return window;
 }
 }  // namespace
+
+const QStringList& KeyListLines() {
+  static const QStringList lines{
+      QStringLiteral("Enter, Return   press the button with the focus; in a text field, the"),
+      QStringLiteral("                panel's own button (\"Done\", \"OK\")"),
+      QStringLiteral("Space           press the button with the focus, tick a box"),
+      QStringLiteral("Escape          close what is open innermost: a drop-down list, a"),
+      QStringLiteral("                dialog, a panel; on a page, go back (\"Back\", \"Done\","),
+      QStringLiteral("                \"Cancel\", \"No\"); during a race replay, end it"),
+      QStringLiteral("Tab, Shift+Tab  go to the next or the last control"),
+      QStringLiteral("Arrows          move in a choice, a list or a grid"),
+      QStringLiteral("F11, Alt+Enter  switch between full screen and a window"),
+      QStringLiteral("F1              this list of keys"),
+  };
+  return lines;
+}
 
 QWidget* FocusedControl() {
   QWidget* focus = QApplication::focusWidget();

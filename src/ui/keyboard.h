@@ -10,6 +10,7 @@
 //                         has a way back, or else the whole window
 //   Arrows                move the check inside a choice of radio buttons; a
 //                         list or grid with the keyboard always has a current row
+//   F1                    the list of keys, over whatever is on the screen
 //
 // One application-wide event filter does all of it, so a page only says which
 // button is its way back:
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -63,6 +65,10 @@ class ReturnFocus {
   QPointer<QWidget> window_;
   QPointer<QWidget> focus_;
 };
+
+// Every key of the game, a line each, as "Stuff to know" and the key list
+// on F1 show them. F1 anywhere shows this list over the screen.
+const QStringList& KeyListLines();
 
 // The control the keys go to: the focused widget or, where that is a view
 // showing a window's content scaled (full screen), the content's focused control.
