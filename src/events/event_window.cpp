@@ -152,7 +152,9 @@ EventWindow::EventWindow(QWidget* parent)
   enterbutton = MakeButton(enterpanel, QStringLiteral("enterbutton"), QStringLiteral("OK"),
                            QRect((355 - 80) / 2, 82, 80, 25));
   OnClick(enterbutton, this, &TForm5::enterbuttonClick);
-  connect(enteredit, &QLineEdit::returnPressed, enterbutton, &QPushButton::click);
+  // Enter in the amount is "OK", and only that: the result it brings up
+  // must not be passed over by the same key.
+  SetDefaultButton(enterpanel, enterbutton);
   enterpanel->hide();
 
   stealpanel = MakePanel(before3, QStringLiteral("stealpanel"), QRect(160, 268, 275, 190));

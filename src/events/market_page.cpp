@@ -73,7 +73,8 @@ MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   buysellchangebutton =
       button("buysellchangebutton", "Change player", 340, &MarketPage::buysellchangebuttonClick);
   buyselldonebutton = button("buyselldonebutton", "Done", 382, &MarketPage::buyselldonebuttonClick);
-  FocusWhenShown(buysellpanel);
+  // Escape with a player chosen leaves the market, as "Done" does.
+  SetEscapeButton(buysellpanel, buyselldonebutton);
   buysellpanel->hide();
 }
 

@@ -23,8 +23,10 @@ void BeginGame() {
   meeting.gameInProgress = true;
 }
 
+// From the moment the game is set up: a game that ends in its first heat can
+// be taken up again from the start.
 bool WriteAutosaveIfDue() {
-  if (!meeting.gameInProgress || game.currentHeat < 1) return false;
+  if (!meeting.gameInProgress) return false;
   WriteFileAtomically(kAutosaveFileName, EncodeSaveRecord(CurrentGameRecord(kAutosaveName)));
   return true;
 }
@@ -65,7 +67,7 @@ TSaveGameRecord ReadAutosave() {
   const std::int32_t heatCount = Int32At(bytes, kHeatCountOffset);
   auto record = ParseSaveSlot(bytes, 1, kAutosaveFileName);
   if (!record) throw FileError(kAutosaveFileName, "is damaged: it holds no game");
-  if (heatCount < 1 || heatCount > kHeatsMax || currentHeat < 1 || currentHeat > heatCount) {
+  if (heatCount < 1 || heatCount > kHeatsMax || currentHeat < 0 || currentHeat > heatCount) {
     throw FileError(kAutosaveFileName, "is damaged: heat " + std::to_string(currentHeat) + " of " +
                                            std::to_string(heatCount));
   }

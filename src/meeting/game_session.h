@@ -2,7 +2,7 @@
 // progress, the autosave that keeps it through a crash, and the ways it ends.
 //
 //   new game / loaded game / Continue   -> in progress
-//   in-game menu or end page entered    -> WriteAutosaveIfDue (after a heat)
+//   in-game menu or end page entered    -> WriteAutosaveIfDue
 //   "OK" on the end page                -> LeaveEndPage, then RecordFinishedGame
 //   abandoned after the player said yes -> AbandonGame
 //
@@ -30,8 +30,8 @@ bool GameInProgress();
 // A new or loaded game starts.
 void BeginGame();
 
-// After a heat (currentHeat at least 1) of a game in progress: the game as a
-// save slot into pastura.auto. Returns whether it was written.
+// A game in progress, from its set-up on: the game as a save slot into
+// pastura.auto. Returns whether it was written.
 bool WriteAutosaveIfDue();
 bool AutosaveExists();
 // Removes pastura.auto when it is there.

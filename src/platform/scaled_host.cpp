@@ -36,6 +36,13 @@ std::vector<QDialog*>& Overlays() {
   return overlays;
 }
 
+// Where the player last had the game's window, before full screen: it
+// comes back there, at that size, when the window returns.
+QRect& WindowedPlace() {
+  static QRect place;
+  return place;
+}
+
 std::function<void(DisplayMode)>& ModeSwitch() {
   static std::function<void(DisplayMode)> modeSwitch;
   return modeSwitch;
@@ -77,6 +84,20 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        !IsModeKey(*static_cast<QKeyEvent*>(e))) {
+      if (QWidget* popup = OpenPopupOf(watched)) {
+        // The keys of a scene go to its focused item, which is not the
+        // drop-down list open over it: Escape would close the dialog under
+        // the list, and the arrows would not move in the list. They go to
+        // the list, as they do to a list that is a window of its own.
+        auto* key = static_cast<QKeyEvent*>(e);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<quint16>(key->count()));
+        QApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &copy);
+        return true;
+      }
+    }
     if (e->type() == QEvent::KeyPress && IsModeKey(*static_cast<QKeyEvent*>(e))) {
       ScaledHost* host = ScaledHost::OnScreen();
       if (!host) return false;
@@ -91,6 +112,11 @@ class ScreenKeeper : public QObject {
     }
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && widget->windowType() == Qt::Popup) {
+        // Whether it is drawn in a scene is known once it is placed there.
+        std::erase_if(popups_, [widget](const QPointer<QWidget>& p) { return !p || p == widget; });
+        popups_.emplace_back(widget);
+      }
       if (widget->isWindow() && widget->windowType() == Qt::Popup &&
           widget->graphicsProxyWidget()) {
         KeepInsideScene(widget->graphicsProxyWidget());
@@ -103,6 +129,25 @@ class ScreenKeeper : public QObject {
     }
     return false;
   }
+
+ private:
+  // The popup open in the scene `target` (a host's view or its viewport)
+  // shows, the one opened last.
+  QWidget* OpenPopupOf(QObject* target) const {
+    auto* view = qobject_cast<QGraphicsView*>(target);
+    if (!view && target->isWidgetType())
+      view = qobject_cast<QGraphicsView*>(static_cast<QWidget*>(target)->parentWidget());
+    if (!view || !view->scene()) return nullptr;
+    for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
+      // An embedded popup counts as hidden: its item tells.
+      QWidget* popup = *it;
+      const QGraphicsProxyWidget* item = popup ? popup->graphicsProxyWidget() : nullptr;
+      if (item && item->isVisible() && item->scene() == view->scene()) return popup;
+    }
+    return nullptr;
+  }
+
+  std::vector<QPointer<QWidget>> popups_;
 };
 
 // Black around the content only. The content paints every pixel of its own
@@ -155,7 +200,9 @@ ScaledHost::ScaledHost(QWidget* content, QSize contentSize, DisplayMode mode, QW
   // The view covers the window and paints all of it; filling the window and
   // the view's viewport first would paint every frame three times.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumSize(contentSize / 4);
+  // Smaller than four fifths of the content's size, the smallest captions
+  // of the pages would be drawn under 8 pixels high and no longer read.
+  setMinimumSize(contentSize * 4 / 5);
 
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, contentSize_.width(), contentSize_.height());
@@ -202,6 +249,7 @@ void ScaledHost::ApplyWindowFlags() {
 void ScaledHost::SetMode(DisplayMode mode) {
   if (mode == mode_) return;
   const bool shown = isVisible();
+  if (shown && mode_ == DisplayMode::Windowed && placed_) WindowedPlace() = geometry();
   mode_ = mode;
   placed_ = false;
   // New flags take the window down and up again: the content stays as it is.
@@ -276,6 +324,10 @@ void ScaledHost::Present() {
       setGeometry(previous->geometry());
       placed_ = true;
     }
+    if (!placed_ && WindowedPlace().isValid()) {
+      setGeometry(WindowedPlace());
+      placed_ = true;
+    }
     if (!placed_) {
       resize(contentSize_);
       if (screen) move(screen->availableGeometry().center() - rect().center());
@@ -340,6 +392,16 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
   const QPointF place((contentSize_.width() - size.width() * fit) / 2,
                       (contentSize_.height() - size.height() * fit) / 2);
   proxy->setPos(place);
+  // Only the innermost dialog is modal. Two modal panels in one scene each
+  // block the other: a message opened from a dialog on the screen would take
+  // no key and no click, and nothing could close either. The one under it
+  // stays blocked by the new one, and is modal again once that closes.
+  QGraphicsProxyWidget* under = nullptr;
+  for (QDialog* open : Overlays()) {
+    if (open->graphicsProxyWidget() && open->graphicsProxyWidget()->scene() == scene)
+      under = open->graphicsProxyWidget();
+  }
+  if (under) under->setPanelModality(QGraphicsItem::NonModal);
   ++overlays_;
   Overlays().push_back(&dialog);
   // Once shown: back to the centre should showing have moved it, and the
@@ -355,6 +417,7 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
     QDialog& dialog;
     QGraphicsProxyWidget* proxy;
     QGraphicsRectItem* shade;
+    QPointer<QGraphicsProxyWidget> under;
     ~Restore() {
       std::erase(Overlays(), &dialog);
       --host.overlays_;
@@ -364,9 +427,10 @@ int ScaledHost::ExecOverlay(QDialog& dialog) {
       proxy->setWidget(nullptr);
       delete proxy;
       delete shade;
-      if (host.overlays_ == 0 && host.proxy_) host.proxy_->setFocus();
+      if (under) under->setPanelModality(QGraphicsItem::SceneModal);
+      if (under || host.overlays_ == 0) host.GiveKeyboardTo(under ? under.data() : host.proxy_);
     }
-  } restore{*this, dialog, proxy, shade};
+  } restore{*this, dialog, proxy, shade, under};
   return dialog.exec();
 }
 
@@ -390,6 +454,28 @@ void ScaledHost::FocusOverlay(QWidget* focus) {
   }
   if (target && target->isVisible() && target->isEnabled()) {
     target->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
+// A dialog drawn over the screen closed: the keys go to what is under it
+// again (the dialog under it, or the content), to the control that had them
+// there. Hiding an embedded dialog leaves the application with no active
+// window and no focus at all, while the host's native window still has the
+// system's keyboard: keys would reach nothing until a click.
+void ScaledHost::GiveKeyboardTo(QGraphicsProxyWidget* panel) {
+  if (!isVisible()) return;
+  if (QApplication::activeWindow() != this && windowHandle() &&
+      QGuiApplication::focusWindow() == windowHandle()) {
+    QApplication::setActiveWindow(this);
+  }
+  view_->setFocus(Qt::ActiveWindowFocusReason);
+  if (panel->isPanel()) view_->scene()->setActivePanel(panel);
+  QWidget* dialog = panel->widget();
+  QWidget* control = dialog ? dialog->focusWidget() : nullptr;
+  if (control && control->isVisible() && control->isEnabled()) {
+    control->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    panel->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
 

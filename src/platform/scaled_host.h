@@ -101,6 +101,7 @@ class ScaledHost : public QWidget {
   void ApplyWindowFlags();
   void FocusOverlay(QWidget* focus);
   int ExecOverlay(QDialog& dialog);
+  void GiveKeyboardTo(QGraphicsProxyWidget* panel);
 
   QWidget* content_;
   QSize contentSize_;

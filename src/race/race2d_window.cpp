@@ -16,7 +16,9 @@
 #include "platform/scaled_host.h"
 #include "race/race2d_pictures.h"
 #include "race/race_grid_view.h"
+#include "race/race_replay.h"
 #include "ui/error_report.h"
+#include "ui/keyboard.h"
 #include "ui/style.h"
 
 namespace pastura {
@@ -137,6 +139,15 @@ void TForm3::BuildControls() {
   OnClick(photo3button, this, &TForm3::photo3buttonClick);
   OnClick(donebutton, this, &TForm3::donebuttonClick);
   OnClick(autorunbutton, this, &TForm3::autorunbuttonClick);
+  // Escape is the window's way back: "Done" once the cows are in, and at any
+  // time of a replay, which changes nothing of the game.
+  SetEscapeAction(this, [this] {
+    if (ReplayRunning()) {
+      donebuttonClick();
+    } else if (donebutton->isVisible() && donebutton->isEnabled()) {
+      donebutton->click();
+    }
+  });
 
   UpdateControls();
 }

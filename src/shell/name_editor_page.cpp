@@ -15,6 +15,7 @@
 #include "game/registry_care.h"
 #include "game/registry_file.h"
 #include "game/scope_guard.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "platform/game_text.h"
 #include "platform/scaled_host.h"
@@ -50,30 +51,77 @@ void StyleChoice(QRadioButton* b) {
   b->setFont(GameFont(10));
   b->setStyleSheet(LimeTextStyle("QRadioButton"));
 }
+
+bool HasNameFileSuffix(const QString& name) {
+  return name.endsWith(QStringLiteral(".cow"), Qt::CaseInsensitive);
+}
+
+// A name file the player names by typing it or picking it: the name as typed
+// when there is such a file (or, saving, when it already ends in ".cow"),
+// else with ".cow" added. Whatever the chooser has to say or ask comes in
+// the game's own dialogs, drawn over it.
+class NameFileBox : public QFileDialog {
+ public:
+  NameFileBox(NameFileDialog kind, QWidget* parent) : QFileDialog(parent), kind_(kind) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    // The file is checked and the question asked here, in the game's words.
+    setOption(QFileDialog::DontConfirmOverwrite);
+    // No folders made, renamed or deleted from the chooser: each would
+    // bring questions and errors of the toolkit's own.
+    setOption(QFileDialog::ReadOnly);
+    setWindowTitle(kind == NameFileDialog::Save ? QStringLiteral("Save names")
+                                                : QStringLiteral("Load names"));
+    resize(600, 400);
+    setNameFilter(kNameFileFilter);
+    setAcceptMode(kind == NameFileDialog::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name may be typed: a missing file is told, not a greyed "Open".
+    setFileMode(QFileDialog::AnyFile);
+  }
+
+  QString chosen() const { return chosen_; }
+
+  void accept() override {
+    const auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = box ? box->text().trimmed() : QString();
+    if (typed.isEmpty()) return;
+    const QString asTyped = directory().absoluteFilePath(typed);
+    if (QFileInfo(asTyped).isDir()) {
+      QFileDialog::accept();  // into the folder
+      return;
+    }
+    const QString named = HasNameFileSuffix(typed) ? asTyped : asTyped + QStringLiteral(".cow");
+    const std::string shown = TypedText(QFileInfo(named).fileName());
+    if (kind_ == NameFileDialog::Open) {
+      if (QFileInfo(asTyped).isFile()) {
+        chosen_ = asTyped;
+      } else if (QFileInfo(named).isFile()) {
+        chosen_ = named;
+      } else {
+        ShowMessage(shown + ": file not found.");
+        return;
+      }
+    } else {
+      if (QFileInfo::exists(named) && !Ask(shown + " already exists. Do you want to replace it?")) {
+        return;
+      }
+      chosen_ = named;
+    }
+    QDialog::accept();
+  }
+
+ private:
+  NameFileDialog kind_;
+  QString chosen_;
+};
 }  // namespace
 
 QString ChooseNameFile(NameFileDialog kind, QWidget* parent) {
-  // Qt's own chooser, drawn over the game's screen and scaled with it (with
-  // no screen of the game, a window over `parent`); its questions, such as
-  // whether to replace a file, open inside it.
+  // Drawn over the game's screen and scaled with it (with no screen of the
+  // game, a window over `parent`).
   const bool overScreen = ScaledHost::OnScreen() != nullptr;
-  QFileDialog dialog(overScreen ? nullptr : parent);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(kind == NameFileDialog::Save ? QStringLiteral("Save names")
-                                                     : QStringLiteral("Load names"));
-  dialog.resize(600, 400);
-  dialog.setNameFilter(kNameFileFilter);
-  dialog.setDefaultSuffix(QStringLiteral("cow"));
-  if (kind == NameFileDialog::Save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  }
-  if (ScaledHost::ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().constFirst();
+  NameFileBox dialog(kind, overScreen ? nullptr : parent);
+  if (ScaledHost::ExecOver(dialog) != QDialog::Accepted) return {};
+  return dialog.chosen();
 }
 
 NameEditorPage::NameEditorPage(PageSwitch& form) : form_(form) {

@@ -14,6 +14,7 @@
 #include "meeting/new_game.h"
 #include "platform/game_text.h"
 #include "ui/error_report.h"
+#include "ui/keyboard.h"
 #include "ui/page_switch.h"
 #include "ui/style.h"
 
@@ -85,10 +86,17 @@ NewGamePage::NewGamePage(PageSwitch& form) : form_(form) {
   heatsbox->setStyleSheet(DropDownStyle());
   for (const char* item : kHeatItems) heatsbox->addItem(QString::fromLatin1(item));
 
+  startgamebackbutton =
+      MakeButton(panel, QStringLiteral("startgamebackbutton"), QStringLiteral("Back"),
+                 QRect(440, kSlotTop + 10 * kSlotHeight + 2, 120, 26));
+  OnClick(startgamebackbutton, this, &NewGamePage::startgamebackbuttonClick);
   startgamedonebutton =
       MakeButton(panel, QStringLiteral("startgamedonebutton"), QStringLiteral("Done"),
-                 QRect(440, kSlotTop + 10 * kSlotHeight + 30, 120, 34));
+                 QRect(440, kSlotTop + 10 * kSlotHeight + 32, 120, 34));
   OnClick(startgamedonebutton, this, &NewGamePage::startgamedonebuttonClick);
+  // Escape is the way back; Enter in a name starts the game as "Done" does.
+  SetEscapeButton(this, startgamebackbutton);
+  SetDefaultButton(this, startgamedonebutton);
 }
 
 void NewGamePage::Enter() {
@@ -111,6 +119,11 @@ NewGameForm NewGamePage::Form() const {
   f.randomCow = randomcowbox->isChecked();
   f.heatsItem = heatsbox->currentText().toStdString();
   return f;
+}
+
+// Back to the main menu with nothing set up: the page holds no game.
+void NewGamePage::startgamebackbuttonClick() {
+  form_.ShowPage(PageSwitch::mainmenu);
 }
 
 void NewGamePage::startgamedonebuttonClick() {

@@ -1,5 +1,6 @@
 // Page 4 "- Start new game - ": ten player slots (a name box beside a choice
-// group "Player": "Human", "Computer", "None"), the game options and "Done".
+// group "Player": "Human", "Computer", "None"), the game options, "Back" (or
+// Escape) to the main menu and "Done" (or Enter in a name).
 #pragma once
 
 #include <array>
@@ -29,6 +30,7 @@ class NewGamePage : public NotebookPage {
   std::array<QGroupBox*, 10> playergroup{};
   QCheckBox* randomcowbox;  // "Each player starts with a random cow"
   QComboBox* heatsbox;      // "Number of heats"
+  QPushButton* startgamebackbutton;
   QPushButton* startgamedonebutton;
 
   // Opened from the main menu: the default slots and "50 (Full season)"; the
@@ -37,6 +39,7 @@ class NewGamePage : public NotebookPage {
   // What the page holds now.
   NewGameForm Form() const;
 
+  void startgamebackbuttonClick();
   void startgamedonebuttonClick();
 
  private:

@@ -37,6 +37,7 @@ QSlider* MakeSlider(QWidget* parent, const char* name, QRect at) {
   slider->setRange(0, 100);
   slider->setSingleStep(5);
   slider->setPageStep(10);
+  slider->setStyleSheet(SliderStyle());
   return slider;
 }
 

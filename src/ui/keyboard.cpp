@@ -4,17 +4,24 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/scaled_host.h"
+#include "ui/style.h"
 
 namespace pastura {
 
@@ -28,6 +35,11 @@ using EscapeAction = std::function<bool()>;
 QHash<const QWidget*, EscapeAction>& EscapeActions() {
   static QHash<const QWidget*, EscapeAction> actions;
   return actions;
+}
+
+QHash<const QWidget*, QPointer<QAbstractButton>>& DefaultButtons() {
+  static QHash<const QWidget*, QPointer<QAbstractButton>> buttons;
+  return buttons;
 }
 
 QSet<const QWidget*>& FocusScopes() {
@@ -167,6 +179,15 @@ bool IsScalingView(QObject* o) {
          static_cast<QGraphicsView*>(w->parentWidget())->viewport() == w;
 }
 
+// The default button of the innermost shown panel around `w` that has one.
+QAbstractButton* DefaultButtonAround(QWidget* w) {
+  for (QWidget* at = w; at; at = at->parentWidget()) {
+    if (at->isVisible() && DefaultButtons().contains(at)) return DefaultButtons().value(at);
+    if (at->isWindow()) break;
+  }
+  return nullptr;
+}
+
 bool MoveFocus(QWidget* from, bool forward) {
   QWidget* scope = EscapeScope(from);
   if (!scope) scope = from->window();
@@ -208,6 +229,39 @@ void GiveCurrentRow(QAbstractItemView* view) {
   }
 }
 
+// The key list, drawn over whatever is on the screen, closed by "Ok",
+// Enter or Escape. F1 while it is open does nothing more.
+void ShowKeyList() {
+  static bool open = false;
+  if (open) return;
+  open = true;
+  QDialog list;
+  list.setObjectName(QStringLiteral("keylist"));
+  list.setWindowTitle(QStringLiteral("Keys"));
+  list.setFixedSize(460, 330);
+  list.setAutoFillBackground(true);
+  QPalette p = list.palette();
+  p.setColor(QPalette::Window, kTeal);
+  list.setPalette(p);
+  auto* text = new QPlainTextEdit(&list);
+  text->setObjectName(QStringLiteral("keylistmemo"));
+  text->setGeometry(8, 8, 444, 278);
+  text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  text->setFont(GameFont(9, false));
+  text->setStyleSheet(MemoStyle(MemoLook::Dialog));
+  text->setPlainText(KeyListLines().join(QLatin1Char('\n')));
+  QPushButton* ok = MakeButton(&list, QStringLiteral("keylistokbutton"), QStringLiteral("Ok"),
+                               QRect(377, 296, 75, 26));
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &list, &QDialog::accept);
+  SetEscapeButton(&list, ok);
+  ok->setFocus();
+  const ReturnFocus back;
+  ScaledHost::ExecOver(list);
+  open = false;
+}
+
 class KeyboardFilter : public QObject {
  public:
   using QObject::QObject;
@@ -228,6 +282,12 @@ class KeyboardFilter : public QObject {
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: {
+        if (qobject_cast<QLineEdit*>(w) && mods == Qt::NoModifier) {
+          QAbstractButton* button = DefaultButtonAround(w);
+          if (!button) return false;
+          if (Usable(button) && !key->isAutoRepeat()) button->click();
+          return true;
+        }
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (mods != Qt::NoModifier || !button || !Usable(button)) return false;
         if (!key->isAutoRepeat()) button->click();
@@ -241,6 +301,10 @@ class KeyboardFilter : public QObject {
         }
         return false;
       }
+      case Qt::Key_F1:
+        if (mods != Qt::NoModifier) return false;
+        ShowKeyList();
+        return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: {
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -279,6 +343,22 @@ QPointer<QWidget>& HandedBackTo() {
 }
 }  // namespace
 
+const QStringList& KeyListLines() {
+  static const QStringList lines{
+      QStringLiteral("Enter, Return   press the button with the focus; in a text field, the"),
+      QStringLiteral("                panel's own button (\"Done\", \"OK\")"),
+      QStringLiteral("Space           press the button with the focus, tick a box"),
+      QStringLiteral("Escape          close what is open innermost: a drop-down list, a"),
+      QStringLiteral("                dialog, a panel; on a page, go back (\"Back\", \"Done\","),
+      QStringLiteral("                \"Cancel\", \"No\"); during a race replay, end it"),
+      QStringLiteral("Tab, Shift+Tab  go to the next or the last control"),
+      QStringLiteral("Arrows          move in a choice, a list or a grid"),
+      QStringLiteral("F11, Alt+Enter  switch between full screen and a window"),
+      QStringLiteral("F1              this list of keys"),
+  };
+  return lines;
+}
+
 QWidget* FocusedControl() {
   QWidget* focus = QApplication::focusWidget();
   auto* view = qobject_cast<QGraphicsView*>(focus);
@@ -316,6 +396,14 @@ void SetEscapeAction(QWidget* scope, std::function<void()> action) {
     action();
     return true;
   });
+}
+
+void SetDefaultButton(QWidget* scope, QAbstractButton* button) {
+  if (!scope) return;
+  if (!DefaultButtons().contains(scope)) {
+    QObject::connect(scope, &QObject::destroyed, [scope] { DefaultButtons().remove(scope); });
+  }
+  DefaultButtons().insert(scope, button);
 }
 
 void FocusWhenShown(QWidget* scope) {

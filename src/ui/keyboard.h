@@ -1,6 +1,8 @@
 // The keyboard, the same on every page, dialog and window of the game:
 //
-//   Enter, Return, Space  press the focused button (Space as Qt buttons always do)
+//   Enter, Return, Space  press the focused button (Space as Qt buttons always do);
+//                         Enter or Return in a text field presses the default
+//                         button of the innermost panel around it that has one
 //   Escape                runs the way back (Cancel, No, Back) of the innermost
 //                         panel, page or dialog around the focus that has one
 //   Tab, Shift+Tab        walk the controls in the order they are laid out: top
@@ -8,6 +10,7 @@
 //                         has a way back, or else the whole window
 //   Arrows                move the check inside a choice of radio buttons; a
 //                         list or grid with the keyboard always has a current row
+//   F1                    the list of keys, over whatever is on the screen
 //
 // One application-wide event filter does all of it, so a page only says which
 // button is its way back:
@@ -21,6 +24,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -37,6 +41,11 @@ void InstallKeyboard();
 void SetEscapeButton(QWidget* scope, QAbstractButton* button);
 // Escape anywhere inside `scope` (while it is shown) runs `action`.
 void SetEscapeAction(QWidget* scope, std::function<void()> action);
+
+// Enter or Return in a text field inside `scope` (while it is shown) clicks
+// `button` if a player could click it. The key goes no further: a dialog
+// around the field does not press a button of its own with it as well.
+void SetDefaultButton(QWidget* scope, QAbstractButton* button);
 
 // `scope` takes the focus (its first control) each time it is shown, unless
 // the focus already is inside it. A scope with a way back always does.
@@ -56,6 +65,10 @@ class ReturnFocus {
   QPointer<QWidget> window_;
   QPointer<QWidget> focus_;
 };
+
+// Every key of the game, a line each, as "Stuff to know" and the key list
+// on F1 show them. F1 anywhere shows this list over the screen.
+const QStringList& KeyListLines();
 
 // The control the keys go to: the focused widget or, where that is a view
 // showing a window's content scaled (full screen), the content's focused control.

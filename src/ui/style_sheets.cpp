@@ -21,14 +21,25 @@ QString DropDownStyle() {
   return QStringLiteral(
       "QComboBox { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0; }"
       "QComboBox QAbstractItemView { background-color: #004848; color: #00ff00;"
-      " selection-background-color: #00a0a0; }");
+      " selection-background-color: #00a0a0; }"
+      "QComboBox:focus { border: 2px solid #00ff00; }");
 }
 
 QString GroupStyle() {
   return QStringLiteral(
       "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-      "QRadioButton, QCheckBox, QLabel { color: #00ff00; }");
+      "QRadioButton, QCheckBox, QLabel { color: #00ff00; }"
+      // The keyboard's place shows as on the other choices of the game.
+      "QRadioButton:focus, QCheckBox:focus { color: #ffff80; }");
+}
+
+QString SliderStyle() {
+  // A frame that lights up with the focus; the groove and the handle stay
+  // the toolkit's own.
+  return QStringLiteral(
+      "QSlider { border: 2px solid transparent; }"
+      "QSlider:focus { border: 2px solid #00ff00; }");
 }
 
 QString GameGridStyle() {

@@ -13,6 +13,7 @@ QString FieldStyle();     // text fields (QLineEdit)
 QString ListStyle();      // lists to choose from (QListWidget)
 QString DropDownStyle();  // drop-down lists (QComboBox)
 QString GroupStyle();     // framed groups with their radio buttons, boxes and labels
+QString SliderStyle();    // sliders (the settings' volumes)
 QString GameGridStyle();  // the string grids of the pages
 QString HighScoreGridStyle();
 QString ProgressStyle();  // progress bars (QProgressBar)

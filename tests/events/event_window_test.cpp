@@ -13,7 +13,11 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/meeting_fixture.h"
+#include "platform/scaled_host.h"
 #include "shell/ui_helpers.h"
+#include "support/window_wait.h"
+#include "ui/dialogs.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -81,6 +85,57 @@ TEST_F(EventWindow, RejectedInvestmentKeepsTheEntryOpen) {
   EXPECT_TRUE(reentered);
   EXPECT_EQ(dialogs->messages, std::vector<std::string>{"What kind of investment is that!"});
   EXPECT_EQ(game.players[1].money, 42000);
+}
+
+// The event window drawn over the screen, and the game's own message drawn
+// over it when an amount is refused: the message takes Return and a click
+// and closes each time, and the offer goes on to its result.
+TEST_F(EventWindow, ARefusedInvestmentsMessageOverTheScreenClosesAndTheOfferGoesOn) {
+  InstallKeyboard();
+  TForm2 information;
+  TForm4 yesNo;
+  auto recorder = SetDialogPresenter(std::make_unique<WindowDialogPresenter>(information, yesNo));
+  ScaledHost host(new QWidget, QSize(800, 600), DisplayMode::FullScreen);
+  host.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+  random->PushAll(std::vector<int>{10, 100000, 10001, 0, 0, 6});
+  game.currentPlayer = 1;
+
+  std::vector<std::string> messages;
+  const auto on = [](QDialog* d) { return ScaledHost::Overlay() == d && d->isVisible(); };
+  const auto entering = [&] { return on(&form) && form.enterpanel->isVisible(); };
+  const auto message = [&] {
+    if (!on(&information)) return false;
+    messages.push_back(information.messagememo->toPlainText().toStdString());
+    return true;
+  };
+  testing::ScreenScript script({
+      {[&] { return on(&form); }, [&] { testing::ClickOnScreen(host, form.event1yes); }},
+      // An empty amount, with Enter.
+      {entering, [&] { testing::KeyOnScreen(host, Qt::Key_Return); }},
+      {message, [&] { testing::KeyOnScreen(host, Qt::Key_Return); }},
+      // More than the player has, with a click on "OK".
+      {[&] { return entering() && !information.isVisible(); },
+       [&] {
+         testing::TypeOnScreen(host, QStringLiteral("999999"));
+         testing::ClickOnScreen(host, form.enterbutton);
+       }},
+      {message, [&] { testing::ClickOnScreen(host, information.okbutton); }},
+      {[&] { return entering() && !information.isVisible(); },
+       [&] {
+         testing::TypeOnScreen(host, QStringLiteral("1000"));
+         testing::KeyOnScreen(host, Qt::Key_Return);
+       }},
+      {[&] { return on(&form) && form.resultokbutton->isVisible(); },
+       [&] { testing::ClickOnScreen(host, form.resultokbutton); }},
+  });
+  CycleHooks().OfferEvent();
+  SetDialogPresenter(std::move(recorder));
+  EXPECT_TRUE(script.finished()) << script.taken() << " steps";
+  EXPECT_EQ(messages, (std::vector<std::string>{"What kind of investment is that!",
+                                                "What kind of investment is that!"}));
+  EXPECT_EQ(game.players[1].money, 42000);
+  EXPECT_EQ(ScaledHost::Overlay(), nullptr);
 }
 
 TEST_F(EventWindow, NewsItemsAreShownOneByOneAndOkSilencesThem) {

@@ -36,6 +36,27 @@ class MarketWindow : public testing::GameWindow {
   MarketPage& market() { return PageAt<MarketPage>(TForm1::buysellcows); }
 };
 
+// Escape is the market's way back, with a player chosen or not.
+TEST_F(MarketWindow, EscapeLeavesTheMarketWithNothingBoughtOrSold) {
+  NewGame();
+  auto& menu = PageAt<InGameMenuPage>(TForm1::ingamemenu);
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "a player chosen" : "choosing a player");
+    ASSERT_TRUE(Click(menu.buysellstocksbutton));
+    MarketPage& m = market();
+    QWidget* at = m.ListBox1;
+    if (chosen) {
+      const QRect bob = m.ListBox1->visualItemRect(m.ListBox1->item(1));
+      QTest::mouseClick(m.ListBox1->viewport(), Qt::LeftButton, {}, bob.center());
+      ASSERT_TRUE(m.buysellpanel->isVisible());
+      at = m.stock;
+    }
+    QTest::keyClick(at, Qt::Key_Escape);
+    EXPECT_EQ(page(), TForm1::ingamemenu);
+  }
+  EXPECT_EQ(game.players[2].money, 25000);
+}
+
 TEST_F(MarketWindow, BuyAndSellThroughThePage) {
   NewGame();
   ASSERT_TRUE(Click(PageAt<InGameMenuPage>(TForm1::ingamemenu).buysellstocksbutton));

@@ -38,12 +38,10 @@ class GameSession : public ::testing::Test {
   testing::Heat heat;  // a reset state with recorders
 };
 
-TEST_F(GameSession, TheAutosaveIsOneSlotWrittenOnlyAfterAHeatOfAGameInProgress) {
+TEST_F(GameSession, TheAutosaveIsOneSlotWrittenOnlyForAGameInProgress) {
   EXPECT_FALSE(WriteAutosaveIfDue()) << "no game in progress";
-  BeginGame();
-  game.currentHeat = 0;
-  EXPECT_FALSE(WriteAutosaveIfDue()) << "no heat run yet";
   EXPECT_FALSE(AutosaveExists());
+  BeginGame();
   game.currentHeat = 2;
   EXPECT_TRUE(WriteAutosaveIfDue());
   const auto bytes = ReadBytes(kAutosaveFileName);
@@ -63,6 +61,14 @@ TEST_F(GameSession, ContinueRestoresTheGameAndResumesAtTheNextHeatOrTheEnd) {
   EXPECT_TRUE(GameInProgress());
   EXPECT_TRUE(game.gameLoaded);
   EXPECT_TRUE(AutosaveExists()) << "continuing keeps the file until the next heat replaces it";
+
+  // Written once the game was set up, before its first heat: a game lost
+  // in heat 1 resumes there.
+  game.currentHeat = 0;
+  ASSERT_TRUE(WriteAutosaveIfDue());
+  ResetGameState();
+  EXPECT_EQ(ContinueAutosave(), Page::InGameMenu);
+  EXPECT_EQ(game.currentHeat, 0);
 
   // Kept after the last heat: the game resumes on its end page.
   game.currentHeat = 5;
@@ -115,7 +121,7 @@ TEST_F(GameSession, ADamagedAutosaveIsReportedMovedAsideWholeAndNothingOfItIsLoa
       {"eleven players", withInt(7680, 11)},
       {"no heats", withInt(7688, 0)},
       {"fifty-one heats", withInt(7688, 51)},
-      {"no heat run", withInt(7684, 0)},
+      {"before the first heat", withInt(7684, -1)},
       {"beyond the last heat", withInt(7684, 6)},
   };
   for (const Case& c : cases) {

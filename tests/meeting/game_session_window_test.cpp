@@ -96,6 +96,34 @@ class SessionWindow : public testing::GameWindow {
   }
 };
 
+// "Start new game" has a way back: "Back" and Escape return to the main menu
+// with nothing set up. Enter in a name is "Done", and the game so set up is
+// autosaved at once, so that a game lost in its first heat can be continued.
+TEST_F(SessionWindow, TheNewGamePageGoesBackWithNothingSetUpOrStartsOnEnter) {
+  for (const bool byEscape : {false, true}) {
+    SCOPED_TRACE(byEscape ? "Escape" : "Back");
+    ASSERT_TRUE(Click(form().mainMenu().startnewgamebutton));
+    auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+    Type(setup.playername[0], QStringLiteral("Anna"));
+    if (byEscape) {
+      QTest::keyClick(setup.playername[0], Qt::Key_Escape);
+    } else {
+      ASSERT_TRUE(Click(setup.startgamebackbutton));
+    }
+    EXPECT_EQ(page(), TForm1::mainmenu);
+    EXPECT_FALSE(GameInProgress());
+    EXPECT_EQ(game.playerCount, 0);
+    EXPECT_FALSE(AutosaveExists());
+  }
+  ASSERT_TRUE(Click(form().mainMenu().startnewgamebutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+  Type(setup.playername[0], QStringLiteral("Anna"));
+  QTest::keyClick(setup.playername[0], Qt::Key_Return);
+  EXPECT_EQ(page(), TForm1::ingamemenu);
+  EXPECT_TRUE(GameInProgress());
+  EXPECT_TRUE(AutosaveExists()) << "written once the game is set up";
+}
+
 TEST_F(SessionWindow, EveryWayOfLosingTheGameAsksAndNoKeepsIt) {
   ASSERT_NE(race, nullptr);
   StartGame();

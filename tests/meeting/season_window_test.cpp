@@ -324,6 +324,16 @@ TEST_F(Season, ReplayRaceShowsTheSameRaceAndChangesNothing) {
   EXPECT_EQ(game.registry, registry);
   EXPECT_EQ(game.players[1].money, money);
 
+  // Escape in the middle of a replay ends it: back to the results, the game
+  // as it was.
+  ASSERT_TRUE(Click(results.replayracebutton));
+  ASSERT_TRUE(race->isVisible());
+  QTest::keyClick(race, Qt::Key_Escape);
+  EXPECT_FALSE(race->isVisible());
+  EXPECT_EQ(page(), TForm1::cownewsprompter);
+  EXPECT_EQ(game.lanePlace, places);
+  EXPECT_EQ(game.players[1].money, money);
+
   ASSERT_TRUE(Click(results.ColorButton9));
   EXPECT_EQ(page(), TForm1::ingamemenu);
   EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();

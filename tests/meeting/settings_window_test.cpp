@@ -2,6 +2,7 @@
 // settings are kept across a restart and take effect at once; "Stuff to
 // know" comes back to the in-game menu; the bet page shows the bets booked
 // and explains the kinds and the grid headers; hot seat names the next player.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,40 @@ class SettingsWindow : public testing::GameWindow {
     ASSERT_EQ(page(), TForm1::ingamemenu);
   }
 };
+
+// The keyboard's place shows on every kind of control Tab reaches: a control
+// looks different with the focus than without it.
+TEST_F(SettingsWindow, TheFocusShowsOnChoicesBoxesDropDownsAndSliders) {
+  ASSERT_TRUE(Click(form().mainMenu().startnewgamebutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::startnewgame);
+  const auto looks = [](QWidget* control, QWidget* elsewhere) {
+    elsewhere->setFocus();
+    QApplication::processEvents();
+    const QImage without = control->grab().toImage();
+    control->setFocus();
+    QApplication::processEvents();
+    const QImage with = control->grab().toImage();
+    return std::pair{control->hasFocus(), with != without};
+  };
+  struct Case {
+    const char* what;
+    QWidget* control;
+  };
+  for (const Case& c : {Case{"a player's choice", setup.playerkind[0]->button(0)},
+                        Case{"the random-cow box", setup.randomcowbox},
+                        Case{"the number of heats", setup.heatsbox}}) {
+    const auto [focused, differs] = looks(c.control, setup.playername[0]);
+    EXPECT_TRUE(focused) << c.what;
+    EXPECT_TRUE(differs) << c.what;
+  }
+  form().ShowPage(TForm1::settings);
+  for (const Case& c : {Case{"the effects volume", settings().effectsvolumeslider},
+                        Case{"the music volume", settings().musicvolumeslider}}) {
+    const auto [focused, differs] = looks(c.control, settings().effectsmutebox);
+    EXPECT_TRUE(focused) << c.what;
+    EXPECT_TRUE(differs) << c.what;
+  }
+}
 
 TEST_F(SettingsWindow, SettingsAreKeptAcrossARestartAndTakeEffectAtOnce) {
   ASSERT_TRUE(Click(form().mainMenu().settingsbutton));

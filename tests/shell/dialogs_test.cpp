@@ -11,8 +11,11 @@
 #include "game/registry_care.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
+#include "platform/scaled_host.h"
 #include "scratch_dir.h"
+#include "support/window_wait.h"
 #include "ui/error_report.h"
+#include "ui/keyboard.h"
 #include "ui_helpers.h"
 
 namespace pastura {
@@ -137,6 +140,69 @@ TEST_F(Dialogs, EnterOnADestructiveQuestionAnswersNo) {
       EXPECT_TRUE(noFocused) << c.question;
       EXPECT_EQ(testing::ReadBytes(c.file), before) << c.question << " " << key;
     }
+  }
+}
+
+// A message or question asked from inside a dialog that is itself drawn over
+// the screen (the event window's "What kind of investment is that!", the
+// file chooser's questions): it takes the keys and the clicks and closes, and
+// then the dialog under it does too.
+TEST_F(Dialogs, ADialogOverADialogOverTheScreenTakesKeysAndClicksAndCloses) {
+  InstallKeyboard();
+  ScaledHost host(new QWidget, QSize(800, 600), DisplayMode::FullScreen);
+  host.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+
+  QDialog outer;
+  outer.setFixedSize(400, 300);
+  auto* ask = new QPushButton(QStringLiteral("Ask"), &outer);
+  ask->setGeometry(20, 20, 100, 30);
+  auto* tell = new QPushButton(QStringLiteral("Tell"), &outer);
+  tell->setGeometry(140, 20, 100, 30);
+  auto* done = new QPushButton(QStringLiteral("Done"), &outer);
+  done->setGeometry(280, 250, 100, 30);
+  QObject::connect(ask, &QPushButton::clicked,
+                   [] { Ask("Quit Pastura now? The game in progress will be lost."); });
+  QObject::connect(tell, &QPushButton::clicked,
+                   [] { ShowMessage("What kind of investment is that!"); });
+  QObject::connect(done, &QPushButton::clicked, &outer, &QDialog::accept);
+
+  struct Case {
+    QPushButton* opener;
+    Qt::Key key;  // Qt::Key_unknown: a click on the dialog's way out
+    const char* what;
+  };
+  const Case cases[] = {
+      {tell, Qt::Key_unknown, "message, click on Ok"}, {tell, Qt::Key_Return, "message, Return"},
+      {tell, Qt::Key_Space, "message, Space"},         {tell, Qt::Key_Escape, "message, Escape"},
+      {ask, Qt::Key_unknown, "question, click on No"}, {ask, Qt::Key_Return, "question, Return"},
+      {ask, Qt::Key_Escape, "question, Escape"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDialog* inner = c.opener == tell ? static_cast<QDialog*>(&information) : &yesNo;
+    QAbstractButton* way = c.opener == tell ? information.okbutton : yesNo.nobutton;
+    const auto on = [](QDialog* d) { return ScaledHost::Overlay() == d && d->isVisible(); };
+    testing::ScreenScript script({
+        {[&] { return on(&outer); }, [&] { testing::ClickOnScreen(host, c.opener); }},
+        {[&] { return on(inner); },
+         [&] {
+           if (c.key == Qt::Key_unknown) {
+             testing::ClickOnScreen(host, way);
+           } else {
+             testing::KeyOnScreen(host, c.key);
+           }
+         }},
+        {[&] { return on(&outer) && !inner->isVisible(); },
+         [&] { testing::ClickOnScreen(host, done); }},
+    });
+    game.answer = true;
+    EXPECT_EQ(ScaledHost::ExecOver(outer), QDialog::Accepted);
+    EXPECT_TRUE(script.finished()) << script.taken() << " steps";
+    if (c.opener == ask) {
+      EXPECT_FALSE(game.answer) << "every way out of the question is No";
+    }
+    EXPECT_EQ(ScaledHost::Overlay(), nullptr);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "shell/start_up.h"
 #include "shell/stuff_to_know_page.h"
 #include "support/window_wait.h"
+#include "ui/keyboard.h"
 #include "ui_helpers.h"
 
 namespace pastura {
@@ -115,11 +116,15 @@ TEST_F(MainWindow, FirstRunUnpacksThenTheMenuLeadsToEveryPageAndBack) {
   ASSERT_EQ(form.Notebook->currentIndex(), TForm1::stufftoknow);
   auto& rules = PageAt<StuffToKnowPage>(*program, TForm1::stufftoknow);
   const QStringList shown = rules.rulesmemo->toPlainText().split(QLatin1Char('\n'));
-  EXPECT_EQ(shown.size(), 32);
   EXPECT_EQ(shown.value(3),
             QStringLiteral(
                 "(Win = 20000, Second = 13000, Third = 7000) Note: Sometimes these are doubled "));
   EXPECT_EQ(shown.value(31), QStringLiteral("place=150000, win=150000, 1,2=50000"));
+  // How each bet pays, with an example, and every key.
+  for (const QString& line : {QStringLiteral("win - the stake times the odds."),
+                              QStringLiteral("      1000 on a cow at 4.00 that wins pays 4000.")})
+    EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+  for (const QString& key : KeyListLines()) EXPECT_TRUE(shown.contains(key)) << key.toStdString();
   EXPECT_TRUE(rules.rulesmemo->isReadOnly());
   ASSERT_TRUE(Click(rules.rulesbackbutton));
   EXPECT_EQ(form.Notebook->currentIndex(), TForm1::mainmenu);

@@ -66,7 +66,7 @@ TEST(ScaledHost, WindowedHostOpensAtTheContentSizeAndScalesWithIt) {
   const Case cases[] = {
       {{1280, 960}, 2.0, {0, 0}},
       {{1000, 480}, 1.0, {180, 0}},
-      {{320, 400}, 0.5, {0, 80}},
+      {{700, 420}, 0.875, {70, 0}},
   };
   for (const Case& c : cases) {
     host.resize(c.window);
@@ -175,6 +175,22 @@ TEST(ScaledHost, DialogsAreDrawnOverTheWindowOnTheScreenAndBlockIt) {
     EXPECT_EQ(other.windowFlags().testFlag(Qt::FramelessWindowHint),
               mode == DisplayMode::FullScreen);
   }
+}
+
+// Full screen and back (F11 twice): the window returns at the size and place
+// the player gave it. And it is never made so small that its text cannot be
+// read.
+TEST(ScaledHost, AWindowComesBackFromFullScreenWhereItWasAndStaysReadable) {
+  ScaledHost host(new QWidget, QSize(800, 600), DisplayMode::Windowed);
+  host.Present();
+  host.setGeometry(123, 77, 1000, 750);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(host.view()->viewport(), Qt::Key_F11);
+  EXPECT_EQ(host.mode(), DisplayMode::Windowed);
+  EXPECT_EQ(host.geometry(), QRect(123, 77, 1000, 750));
+
+  host.resize(400, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.view()->viewport()->size() == host.size(); }));
+  EXPECT_GE(host.scale(), 0.8) << host.width() << "x" << host.height();
 }
 
 TEST(ScaledHost, WindowsFollowOneAnotherAtTheSamePlaceAndSize) {

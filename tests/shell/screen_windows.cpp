@@ -66,7 +66,9 @@
 #include "shell/new_game_page.h"
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/keyboard.h"
 
 namespace pastura {
 namespace {
@@ -338,6 +340,7 @@ class Driver {
     WhileOpen("name_file_chooser", main(),
               [this] { ChooseNameFile(NameFileDialog::Open, &form()); });
     ReplaceANameFile();
+    EscapeInTheChoosersDropDown();
 
     Press(menu.startnewgamebutton);
     auto& setup = At<NewGamePage>(TForm1::startnewgame);
@@ -361,6 +364,7 @@ class Driver {
     WhileOpen("event_window", main(), [this] {
       program_->form5().PresentNews({"data/milk.jpg", "", {"The rain has soaked the track."}});
     });
+    MessageOverTheEventWindow();
     Press(At<BetPage>(TForm1::betpage).betdonebutton);
     race_->setManualClock(true);
     Press(At<ConditionsPage>(TForm1::cowconditions).ColorButton1);
@@ -398,9 +402,9 @@ class Driver {
   }
 
  private:
-  // Saving over a name file: the chooser's question comes up over the
-  // chooser, on top of everything, and takes a click at its place on the
-  // screen.
+  // Saving over a name file: the chooser's question comes up in the game's
+  // own yes/no dialog over the chooser, on top of everything, and takes a
+  // click at its place on the screen.
   void ReplaceANameFile() {
     QFile(QStringLiteral("names.cow")).open(QIODevice::WriteOnly);
     ScaledHost* host = main();
@@ -409,37 +413,16 @@ class Driver {
     QTimer::singleShot(0, [&] {
       auto* chooser = qobject_cast<QFileDialog*>(ScaledHost::Overlay());
       if (!chooser || !WaitFor([&] { return chooser->isVisible(); })) return;
-      chooser->selectFile(QStringLiteral("names.cow"));
+      chooser->selectFile(QStringLiteral("names"));
       QTimer::singleShot(0, [&, chooser] {
-        QMessageBox* box = nullptr;
-        WaitFor([&] {
-          box = chooser->findChild<QMessageBox*>();
-          return box && box->isVisible();
-        });
-        if (!box) return chooser->reject();
-        check_.Screen("name_file_replace_question", host, [&] { return OverHost(host, box); });
-        QGraphicsProxyWidget* proxy = box->graphicsProxyWidget();
-        QGraphicsScene* scene = host->view()->scene();
-        const QPointF centre = proxy ? proxy->sceneBoundingRect().center() : QPointF();
-        QGraphicsItem* top = proxy ? scene->itemAt(centre, QTransform()) : nullptr;
-        QAbstractButton* yes = box->button(QMessageBox::Yes);
-        if (!proxy || proxy->scene() != scene) {
-          problem = QStringLiteral("the question is not drawn over the screen");
-        } else if (!top || (top != proxy && !proxy->isAncestorOf(top))) {
-          problem = QStringLiteral("the question is covered");
-        } else if (!scene->sceneRect().contains(proxy->sceneBoundingRect())) {
-          problem = QStringLiteral("the question reaches off the screen");
-        } else if (!yes) {
-          problem = QStringLiteral("the question has no Yes");
-        } else {
-          problem.clear();
-          const QPointF at = proxy->mapToScene(QPointF(yes->mapTo(box, yes->rect().center())));
-          QTest::mouseClick(host->view()->viewport(), Qt::LeftButton, {},
-                            host->view()->mapFromScene(at));
-        }
-        if (box->isVisible()) {
+        auto& yesNo = program_->form4();
+        WaitFor([&] { return ScaledHost::Overlay() == &yesNo && yesNo.isVisible(); });
+        if (ScaledHost::Overlay() != &yesNo) return chooser->reject();
+        check_.Screen("name_file_replace_question", host, [&] { return OverHost(host, &yesNo); });
+        problem = OnTopAndClick(host, &yesNo, yesNo.yesbutton);
+        if (yesNo.isVisible()) {
           // Not answered: out of the chooser too, so that nothing waits for ever.
-          box->reject();
+          yesNo.reject();
           QTimer::singleShot(0, chooser, [chooser] { chooser->reject(); });
         }
       });
@@ -454,9 +437,147 @@ class Driver {
                .arg(problem.isEmpty() ? QStringLiteral("is on top and answers") : problem));
   }
 
+  // Until the keys go to a control of `dialog`, as they do once it is shown
+  // and before a player could press one.
+  static void WaitForKeys(QWidget* dialog) {
+    WaitFor([dialog] { return dialog->isAncestorOf(FocusedControl()); }, 3000);
+  }
+
+  // Where the keys go: for a report of what went wrong.
+  static QString FocusSeen(ScaledHost* host) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* control = FocusedControl();
+    QGraphicsItem* item = host->view()->scene()->focusItem();
+    auto* proxy =
+        item && item->isWidget() ? qgraphicsitem_cast<QGraphicsProxyWidget*>(item) : nullptr;
+    QWidget* popup = QApplication::activePopupWidget();
+    return QStringLiteral(
+               " (focus %1, control %2 %3, scene focus on %4, active window %5, popup %6)")
+               .arg(focus ? QString::fromLatin1(focus->metaObject()->className())
+                          : QStringLiteral("none"))
+               .arg(control ? QString::fromLatin1(control->metaObject()->className())
+                            : QStringLiteral("none"))
+               .arg(control ? control->objectName() : QString())
+               .arg(proxy && proxy->widget() ? proxy->widget()->objectName()
+                                             : QStringLiteral("nothing"))
+               .arg(QApplication::activeWindow()
+                        ? QApplication::activeWindow()->metaObject()->className()
+                        : "none")
+               .arg(popup ? QString::fromLatin1(popup->metaObject()->className())
+                          : QStringLiteral("none")) +
+           QStringLiteral(" blocked %1 grabber %2")
+               .arg(item && item->isBlockedByModalPanel())
+               .arg(host->view()->scene()->mouseGrabberItem() != nullptr);
+  }
+
+  // A dialog drawn over `host` that nothing covers: `button` clicked at its
+  // place on the screen. Returns what is wrong, or nothing.
+  static QString OnTopAndClick(ScaledHost* host, QWidget* dialog, QWidget* button) {
+    QGraphicsProxyWidget* proxy = dialog->graphicsProxyWidget();
+    QGraphicsScene* scene = host->view()->scene();
+    if (!proxy || proxy->scene() != scene) return QStringLiteral("not drawn over the screen");
+    QGraphicsItem* top = scene->itemAt(proxy->sceneBoundingRect().center(), QTransform());
+    if (!top || (top != proxy && !proxy->isAncestorOf(top))) return QStringLiteral("covered");
+    if (!scene->sceneRect().contains(proxy->sceneBoundingRect()))
+      return QStringLiteral("reaching off the screen");
+    const QPointF at = proxy->mapToScene(QPointF(button->mapTo(dialog, button->rect().center())));
+    QTest::mouseClick(host->view()->viewport(), Qt::LeftButton, {}, host->view()->mapFromScene(at));
+    return {};
+  }
+
+  // A message over the event window (as a refused amount brings): on top, it
+  // closes on a click and then on Return, and the event window goes on.
+  void MessageOverTheEventWindow() {
+    ScaledHost* host = main();
+    TForm5& events = program_->form5();
+    auto& information = program_->form2();
+    expecting_ = true;
+    QStringList problems;
+    QTimer::singleShot(0, [&] {
+      if (!WaitFor([&] { return ScaledHost::Overlay() == &events && events.isVisible(); }))
+        return problems << QStringLiteral("the event window never came"), void();
+      for (const bool byKey : {false, true}) {
+        QTimer::singleShot(0, [&, byKey] {
+          if (!WaitFor([&] { return ScaledHost::Overlay() == &information; })) return;
+          if (!byKey) {
+            check_.Screen("message_over_event_window", host,
+                          [&] { return OverHost(host, &information); });
+            const QString problem = OnTopAndClick(host, &information, information.okbutton);
+            if (!problem.isEmpty()) problems << problem;
+          } else {
+            WaitForKeys(&information);
+            PressKey(host, Qt::Key_Return);
+          }
+          if (!WaitFor([&] { return !information.isVisible(); }, 3000)) {
+            problems << (byKey ? QStringLiteral("Return did not close it")
+                               : QStringLiteral("a click did not close it")) +
+                            FocusSeen(host);
+            information.done(QDialog::Rejected);
+          }
+        });
+        ShowMessage("What kind of investment is that!");
+      }
+      if (ScaledHost::Overlay() != &events) problems << QStringLiteral("the event window went");
+      const QString problem = OnTopAndClick(host, &events, events.ColorButton1);
+      if (!problem.isEmpty()) problems << QStringLiteral("event window ") + problem;
+      if (!WaitFor([&] { return !events.isVisible(); }, 3000)) {
+        problems << QStringLiteral("the event window did not close");
+        events.done(QDialog::Rejected);
+      }
+    });
+    program_->form5().PresentNews({"data/milk.jpg", "", {"The rain has soaked the track."}});
+    expecting_ = false;
+    Report(problems.isEmpty(), QStringLiteral("a message over the event window: %1")
+                                   .arg(problems.isEmpty() ? QStringLiteral("on top, closes by "
+                                                                            "click and by Return")
+                                                           : problems.join(QStringLiteral(", "))));
+  }
+
+  // The chooser's "Files of type" list opened by a click: Escape closes the
+  // list, and the next Escape the chooser.
+  void EscapeInTheChoosersDropDown() {
+    ScaledHost* host = main();
+    expecting_ = true;
+    QString problem = QStringLiteral("the chooser never came");
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(ScaledHost::Overlay());
+      if (!chooser || !WaitFor([&] { return chooser->isVisible(); })) return;
+      auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      const auto listShown = [types] {
+        const QGraphicsProxyWidget* item = types->view()->window()->graphicsProxyWidget();
+        return item && item->isVisible();
+      };
+      problem = OnTopAndClick(host, chooser, types);
+      if (problem.isEmpty() && !WaitFor(listShown, 3000)) problem = QStringLiteral("no list");
+      if (problem.isEmpty()) {
+        check_.Screen("name_file_chooser_drop_down", host);
+        WaitForKeys(chooser);
+        PressKey(host, Qt::Key_Escape);
+        if (!WaitFor([&] { return !listShown(); }, 3000)) {
+          problem = QStringLiteral("Escape did not close the list");
+        } else if (!chooser->isVisible()) {
+          problem = QStringLiteral("Escape closed the chooser with the list");
+        } else {
+          WaitForKeys(chooser);
+          PressKey(host, Qt::Key_Escape);
+          if (!WaitFor([&] { return !chooser->isVisible(); }, 3000))
+            problem =
+                QStringLiteral("the second Escape did not close the chooser") + FocusSeen(host);
+        }
+      }
+      if (chooser->isVisible()) chooser->reject();
+    });
+    ChooseNameFile(NameFileDialog::Open, &form());
+    expecting_ = false;
+    Report(problem.isEmpty(),
+           QStringLiteral("Escape in the chooser's drop-down: %1")
+               .arg(problem.isEmpty() ? QStringLiteral("closes the list first") : problem));
+  }
+
+  // A key where the window system sends it: the focus widget of the game.
   static void PressKey(ScaledHost* host, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(host->view()->viewport(), &press);
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : host->view()->viewport(), key);
   }
 
   static void ShowErrorInBox(const std::string& message) {

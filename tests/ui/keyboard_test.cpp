@@ -10,6 +10,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/scaled_host.h"
+#include "shell/ui_helpers.h"
 #include "support/window_wait.h"
 
 namespace pastura {
@@ -228,6 +230,31 @@ TEST(KeyboardInTheScreen, ArrowsMoveTheChoiceAndEnterActivatesTheListsFirstRow) 
     EXPECT_EQ(activated, std::vector<int>{0});
     host.hide();
   }
+}
+
+// F1 anywhere: the list of keys over the screen, closed by Escape.
+TEST(KeyboardInTheScreen, F1ShowsTheKeysOverTheScreen) {
+  InstallKeyboard();
+  auto* content = new QWidget;
+  auto* button = new QPushButton(QStringLiteral("Go"), content);
+  button->setGeometry(10, 10, 80, 30);
+  ScaledHost host(content, QSize(400, 300), DisplayMode::FullScreen);
+  host.Present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+  button->setFocus();
+  QString shown;
+  testing::ScreenScript script({
+      {[] { return ScaledHost::Overlay() && ScaledHost::Overlay()->isVisible(); },
+       [&] {
+         if (auto* memo = ScaledHost::Overlay()->findChild<QPlainTextEdit*>())
+           shown = memo->toPlainText();
+         testing::KeyOnScreen(host, Qt::Key_Escape);
+       }},
+  });
+  testing::KeyOnScreen(host, Qt::Key_F1);  // returns once the list is closed
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(shown, KeyListLines().join(QLatin1Char('\n')));
+  EXPECT_EQ(ScaledHost::Overlay(), nullptr);
 }
 
 }  // namespace
