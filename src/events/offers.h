@@ -39,7 +39,8 @@ std::optional<EventOffer> DrawOffer();
 // The offer of `kind` as it is shown, from game.eventAmount and the state.
 EventOffer DescribeOffer(int kind);
 
-// Picture and wave id of a kind.
+// Picture and wave id of a kind (its row of the offer table); empty for a
+// number that is no offer.
 std::string OfferPictureId(int kind);
 std::string OfferWave(int kind);
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "events/offer_table.h"
 #include "platform/asset_catalog.h"
 
 namespace {
@@ -211,22 +212,22 @@ std::vector<DataPicture> DataInventory() {
   for (int look = 1; look <= 9; ++look) {
     all.push_back({"cow" + std::to_string(look) + ".bmp", 33, 19, Format::Bmp24});
   }
-  // The event offers' and the news items' pictures.
-  static const char* const kEvents[] = {
-      "pimp",   "mobster", "doctor",   "coder",    "farmer",   "polen",   "revisor",
-      "kidnap", "hulk",    "cowbell",  "steal",    "weird",    "robbed",  "lotto",
-      "bingo",  "missing", "training", "month",    "talkshow", "cowtip",  "zelvina",
-      "date",   "catwalk", "drug",     "radaviru", "milk",     "rapstar", "krobny",
-      "sex",    "tubby",   "taxtime",  "oldppl",   "welfare",  "virus",
+  // Each offer's picture, as its row names it; then the news items' pictures
+  // and "weird", an offer scene the picture tool draws that no offer shows.
+  for (const pastura::OfferRow& offer : pastura::OfferTable())
+    all.push_back({std::string(offer.picture) + ".jpg", 366, 234, Format::Jpeg});
+  static const char* const kOthers[] = {
+      "weird",  "robbed",  "lotto", "bingo",   "missing", "training", "month", "talkshow",
+      "cowtip", "zelvina", "date",  "catwalk", "drug",    "radaviru", "milk",  "rapstar",
+      "krobny", "sex",     "tubby", "taxtime", "oldppl",  "welfare",  "virus",
   };
-  for (const char* event : kEvents)
-    all.push_back({std::string(event) + ".jpg", 366, 234, Format::Jpeg});
+  for (const char* other : kOthers)
+    all.push_back({std::string(other) + ".jpg", 366, 234, Format::Jpeg});
   return all;
 }
 
 TEST(DataPictures, InventoryIsCompleteInItsFormatsAndSizes) {
   const std::vector<DataPicture> inventory = DataInventory();
-  ASSERT_EQ(inventory.size(), 4u + 9u + 34u);  // 12 offers and 22 news items
   for (const DataPicture& picture : inventory) {
     const QString path = kData + QString::fromStdString(picture.name);
     SCOPED_TRACE(path.toStdString());

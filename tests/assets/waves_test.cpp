@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "events/offer_table.h"
 #include "platform/asset_catalog.h"
 
 namespace pastura {
@@ -171,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(AllLists, WaveTest, ::testing::ValuesIn(AllWaves()), []
   std::replace(n.begin(), n.end(), '/', '_');
   return n;
 });
+
+// The offer window plays a kind's wave from the main list; one missing there
+// would leave the offer silent, as the list is what is compiled in.
+TEST(OfferWaves, EveryOfferPlaysAWaveOfTheMainList) {
+  for (const OfferRow& offer : OfferTable()) {
+    const auto list = MainWaveList();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                            [&](const WaveEntry& w) { return w.name == offer.wave; }))
+        << "kind " << offer.kind << ": " << offer.wave;
+  }
+}
 
 // A list whose waves differ a lot in loudness makes the player reach for the
 // volume knob between events; each wave stays within 3 dB of its list's median.
