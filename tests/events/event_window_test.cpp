@@ -129,7 +129,7 @@ TEST_F(EventWindow, ARefusedInvestmentsMessageOverTheScreenClosesAndTheOfferGoes
       {[&] { return on(&form) && form.resultokbutton->isVisible(); },
        [&] { testing::ClickOnScreen(host, form.resultokbutton); }},
   });
-  CycleHooks().OfferEvent();
+  OfferTurn(1);
   SetDialogPresenter(std::move(recorder));
   EXPECT_TRUE(script.finished()) << script.taken() << " steps";
   EXPECT_EQ(messages, (std::vector<std::string>{"What kind of investment is that!",
