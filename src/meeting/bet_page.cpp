@@ -119,6 +119,9 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   OnClick(betviewresultsbutton, this, &BetPage::betviewresultsbuttonClick);
   OnClick(betbuytipbutton, this, &BetPage::betbuytipbuttonClick);
   OnClick(betdonebutton, this, &BetPage::betdonebuttonClick);
+  // Escape with no bet panel open goes back from the last results to the
+  // statistics and odds; inside the panel it cancels the entry.
+  SetEscapeButton(this, betviewstatsbutton);
 }
 
 void BetPage::Enter() {

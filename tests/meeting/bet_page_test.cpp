@@ -237,6 +237,11 @@ TEST_F(BetPageTest, GridsSwitchAndOnlyOwnCowsTellTheirCondition) {
     EXPECT_EQ(dialogs->messages, std::vector<std::string>{"nr. 3  " + ConditionText(4)})
         << c.shown->objectName().toStdString();
   }
+  // Escape on the page goes back from the last results to the odds.
+  ASSERT_TRUE(Click(bet.betviewresultsbutton));
+  QTest::keyClick(bet.cgrid2, Qt::Key_Escape);
+  EXPECT_TRUE(bet.cgrid1->isVisible());
+  EXPECT_FALSE(bet.cgrid2->isVisible());
 }
 
 TEST_F(BetPageTest, DoneHandsThePageToTheNextHumanWithFreshButtons) {
