@@ -222,6 +222,13 @@ void Program::setPlayedMeeting(const MeetingOptions& options) {
   SetMeetingOptions(options);
 }
 
+void Program::PlayWithoutEvents() {
+  MeetingOptions options = played_;
+  options.offers = false;
+  options.news = false;
+  setPlayedMeeting(options);
+}
+
 void Program::Send(const Action& sent) {
   Action action = sent;
   // Which race window shows the heat is the player's setting.

@@ -52,6 +52,9 @@ class Program : public ActionSink {
   // What the games played at this table do besides the rules (by default:
   // offers, news, recorded races and the game's files).
   void setPlayedMeeting(const MeetingOptions& options);
+  // The games at this table without event offers and news (drivers and
+  // tests of the heat's own pages, which no event window interrupts).
+  void PlayWithoutEvents();
 
  private:
   // Shows the last recorded race in the race window it is meant for.

@@ -143,12 +143,7 @@ class GameWindow : public ::testing::Test {
     if (windows_ == Windows::Recorded) {
       // These tests drive the heat cycle's pages; the event window's offers and
       // news are tested on their own (tests/events), so the meeting has none.
-      MeetingOptions quiet;
-      quiet.offers = false;
-      quiet.news = false;
-      quiet.recordRaces = true;
-      quiet.keepFiles = true;
-      program->setPlayedMeeting(quiet);
+      program->PlayWithoutEvents();
       auto recorder = std::make_unique<RecordingPresenter>();
       dialogs = recorder.get();
       SetDialogPresenter(std::move(recorder));

@@ -78,14 +78,7 @@ class Driver {
     SetDialogPresenter(std::make_unique<PrintingPresenter>());
     // The event window's offers and news wait for a click this driver does
     // not give; the plain hooks keep the heat cycle's order without them.
-    {
-      MeetingOptions quiet;
-      quiet.offers = false;
-      quiet.news = false;
-      quiet.recordRaces = true;
-      quiet.keepFiles = true;
-      program_->setPlayedMeeting(quiet);
-    }
+    program_->PlayWithoutEvents();
     race_ = qobject_cast<TForm3*>(&program_->form3());
     if (!race_) Fail("no race window");
     program_->Start();

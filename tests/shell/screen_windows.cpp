@@ -275,14 +275,7 @@ class Driver {
     race_ = qobject_cast<TForm3*>(&program_->form3());
     if (!race_) Abort("no race window");
     // Offers would come at random; the event window is shown on purpose below.
-    {
-      MeetingOptions quiet;
-      quiet.offers = false;
-      quiet.news = false;
-      quiet.recordRaces = true;
-      quiet.keepFiles = true;
-      program_->setPlayedMeeting(quiet);
-    }
+    program_->PlayWithoutEvents();
     // Messages the game raises on its own ("Double up heat!") are printed and closed.
     answerer_.setInterval(50);
     QObject::connect(&answerer_, &QTimer::timeout, [this] {
