@@ -253,10 +253,16 @@ TEST_F(BetPageTest, DoneHandsThePageToTheNextHumanWithFreshButtons) {
   Type(bet.Memo23, QStringLiteral("100"));
   ASSERT_TRUE(Click(bet.betokbutton));
   ASSERT_FALSE(bet.placebutton->isVisible());
-  ASSERT_TRUE(Click(bet.winbutton));  // left open when passing the turn
+  ASSERT_TRUE(Click(bet.betviewresultsbutton));  // left on the last results
+  ASSERT_TRUE(Click(bet.winbutton));             // left open when passing the turn
 
   ASSERT_TRUE(Click(bet.betdonebutton));
   ASSERT_EQ(page(), TForm1::betpage);
+  // The next player's page opens fresh: the odds, and the first bet kind to
+  // press, never "Done".
+  EXPECT_TRUE(bet.cgrid1->isVisible());
+  EXPECT_FALSE(bet.cgrid2->isVisible());
+  EXPECT_TRUE(bet.placebutton->hasFocus());
   const int second = 3 - first;
   EXPECT_EQ(game.currentPlayer, second);
   EXPECT_EQ(bet.wholab->text().toStdString(),
