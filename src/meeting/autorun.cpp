@@ -3,7 +3,7 @@
 #include "game/registry_file.h"
 #include "game/state.h"
 #include "meeting/lineup_odds.h"
-#include "meeting/settlement.h"
+#include "meeting/results.h"
 #include "race/race_model.h"
 
 namespace pastura {

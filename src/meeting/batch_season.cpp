@@ -5,7 +5,7 @@
 #include "game/invariants.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/info_pages.h"
 #include "meeting/meeting_engine.h"

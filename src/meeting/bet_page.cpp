@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"

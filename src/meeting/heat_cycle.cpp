@@ -8,10 +8,10 @@
 #include "game/high_scores.h"
 #include "game/random.h"
 #include "game/services.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/info_pages.h"
 #include "meeting/lineup_odds.h"
-#include "meeting/settlement.h"
+#include "meeting/results.h"
 #include "race/race_model.h"
 
 namespace pastura {

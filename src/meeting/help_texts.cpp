@@ -1,6 +1,6 @@
 #include "meeting/help_texts.h"
 
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 
 namespace pastura {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/services.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/lineup_odds.h"
 
 namespace pastura {

@@ -11,7 +11,7 @@
 #include "game/save_file.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"

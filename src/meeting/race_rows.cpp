@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "game/state.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 
 namespace pastura {
 

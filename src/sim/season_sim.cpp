@@ -15,7 +15,7 @@
 #include "game/registry_file.h"
 #include "game/services.h"
 #include "game/state.h"
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
 #include "meeting/new_game.h"

@@ -4,7 +4,7 @@
 
 #include "meeting/lineup_odds.h"
 #include "meeting/page_columns.h"
-#include "meeting/settlement.h"
+#include "meeting/results.h"
 #include "meeting_fixture.h"
 
 namespace pastura {

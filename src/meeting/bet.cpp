@@ -1,4 +1,4 @@
-#include "meeting/betting.h"
+#include "meeting/bet.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "meeting/settlement.h"
+#include "meeting/results.h"
 
 #include <algorithm>
 #include <cmath>
