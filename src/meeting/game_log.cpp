@@ -111,16 +111,15 @@ void StartGameLog(LogStart start) {
   meeting.log = std::move(log);
 }
 
-std::size_t NoteInGameLog(const Action& action) {
+void NoteInGameLog(const Action& action) {
   // Only a game that keeps its files keeps a log.
-  if (!meeting.options.keepFiles) return 0;
+  if (!meeting.options.keepFiles) return;
   // Loading starts a log of its own; the action it came with is the slot.
   meeting.log.applying = action;
   if (LoggedRandom* random = GameRandom()) random->TakeNoted();
-  return meeting.log.active ? 1 : 0;
 }
 
-void CompleteInGameLog(std::size_t) {
+void CompleteInGameLog() {
   if (meeting.log.active && meeting.log.applying) {
     TakeSeeds(*meeting.log.applying);
     meeting.log.lines.push_back(ActionToJson(*meeting.log.applying));

@@ -29,10 +29,10 @@ enum class LogStart : std::uint8_t { NewGame, LoadedGame };
 // Starts the log of a game on this thread: the header, and the game's
 // generator as it stands (-seed games stay the same game click for click).
 void StartGameLog(LogStart start);
-// The action being applied goes into the log; returns whether it did.
-std::size_t NoteInGameLog(const Action& action);
+// The action being applied goes into the log of a game that keeps its files.
+void NoteInGameLog(const Action& action);
 // The action is applied: the seeds it drew complete its line.
-void CompleteInGameLog(std::size_t noted);
+void CompleteInGameLog();
 // The autosave and the log written, each whole. A write that fails is
 // reported and the game goes on.
 void KeepGameFiles();

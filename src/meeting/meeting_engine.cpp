@@ -1,13 +1,9 @@
 #include "meeting/meeting_engine.h"
 
-#include <memory>
 #include <utility>
 
 #include "events/answers.h"
 #include "events/market.h"
-#include "game/file_error.h"
-#include "game/problem_report.h"
-#include "game/random.h"
 #include "game/save_file.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
@@ -127,13 +123,17 @@ void ArriveAtMenu() {
 
 void ArriveAtEnd() {
   meeting.stage = Stage::End;
-  if (meeting.options.shown) {
-    meeting.finalStandings = EnterEndPage();
-  } else {
-    EnterEndPage(false);
-  }
+  meeting.finalStandings = EnterEndPage(meeting.options.shown);
   // The last heat is kept too, until the high scores are entered.
   if (meeting.options.keepFiles) KeepGameFiles();
+}
+
+void ArriveAtMenuOrEnd(bool atEnd) {
+  if (atEnd) {
+    ArriveAtEnd();
+  } else {
+    ArriveAtMenu();
+  }
 }
 
 // After the first turn of a heat has started: the re-seed and the one-in-ten
@@ -166,7 +166,6 @@ NewGameForm FormOf(const Action& a) {
     const char c = i < a.choices.size() ? a.choices[i] : '-';
     slot.choice = c == 'H' ? SlotChoice::Human : c == 'C' ? SlotChoice::Computer : SlotChoice::None;
   }
-  form.randomCow = a.flag;
   form.heatsItem = a.text;
   return form;
 }
@@ -193,11 +192,7 @@ void ApplyInStage(const Action& a, Outcome& out) {
       const Page resume = ContinueAutosave();
       meeting.whoWonRows.clear();
       if (meeting.options.keepFiles) StartGameLog(LogStart::LoadedGame);
-      if (resume == Page::End) {
-        ArriveAtEnd();
-      } else {
-        ArriveAtMenu();
-      }
+      ArriveAtMenuOrEnd(resume == Page::End);
       return;
     }
     case ActionKind::StartHeat:
@@ -243,12 +238,13 @@ void ApplyInStage(const Action& a, Outcome& out) {
       DrawDoubleUpIfDue();
       return;
     case ActionKind::RunRace: {
-      if (meeting.options.recordRaces) BeginRaceRecording(a.flag);
-      ScopeGuard endRecording([] { EndRaceRecording(); });
-      StartRace();
-      RunRaceToEnd();
-      endRecording.Dismiss();
-      if (meeting.options.recordRaces) EndRaceRecording();
+      {
+        // The recording holds the race's draws alone; it ends however the race does.
+        if (meeting.options.recordRaces) BeginRaceRecording(a.flag);
+        const ScopeGuard endRecording([] { EndRaceRecording(); });
+        StartRace();
+        RunRaceToEnd();
+      }
       EnterResultsPage();
       meeting.stage = Stage::Results;
       out.raceRun = true;
@@ -258,11 +254,7 @@ void ApplyInStage(const Action& a, Outcome& out) {
       LeaveResultsData left = LeaveResults();
       out.news = std::move(left.news);
       out.marketNews = std::move(left.marketNews);
-      if (left.next == Page::End) {
-        ArriveAtEnd();
-      } else {
-        ArriveAtMenu();
-      }
+      ArriveAtMenuOrEnd(left.next == Page::End);
       return;
     }
     case ActionKind::BuyCow:
@@ -317,19 +309,11 @@ Action NewGameAction(const NewGameForm& form) {
 }
 
 void EnterLoadedGame(bool atEnd) {
-  if (atEnd) {
-    ArriveAtEnd();
-  } else {
-    ArriveAtMenu();
-  }
+  ArriveAtMenuOrEnd(atEnd);
 }
 
 void SetMeetingOptions(const MeetingOptions& options) {
   meeting.options = options;
-}
-
-const MeetingOptions& CurrentMeetingOptions() {
-  return meeting.options;
 }
 
 std::string Refusal(const Action& a) {
@@ -365,9 +349,9 @@ Outcome Apply(const Action& action) {
   ScopeGuard restore([previous] { CaptureMessages(previous); });
   // The action goes into the log before it is applied, so that the files
   // kept while it is applied already hold it.
-  const std::size_t logged = NoteInGameLog(action);
+  NoteInGameLog(action);
   ApplyInStage(action, out);
-  CompleteInGameLog(logged);
+  CompleteInGameLog();
   for (std::string& text : messages) {
     out.notices.push_back(Notice{Notice::Kind::Message, std::move(text), action.seat});
   }

@@ -57,7 +57,6 @@ struct Outcome {
 
 // Sets the options of the meeting that runs on this thread.
 void SetMeetingOptions(const MeetingOptions& options);
-const MeetingOptions& CurrentMeetingOptions();
 
 // The new-game page's form as the action that starts the game.
 Action NewGameAction(const NewGameForm& form);

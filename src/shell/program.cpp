@@ -255,7 +255,7 @@ void Program::Send(const Action& sent) {
     // Hot seat: the next human is named before the turn, unless the players
     // turned it off.
     if (notice.kind == Notice::Kind::PassTo && !CurrentSettings().passMessage) continue;
-    ShowMessage(notice.text);
+    if (DialogPresenter* dialogs = CurrentDialogPresenter()) dialogs->PresentMessage(notice.text);
   }
   for (const NewsItem& item : out.news) {
     PlayWave(item.wave);

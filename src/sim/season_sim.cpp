@@ -230,11 +230,7 @@ LaneSkills SkillsOfLanes() {
   return skills;
 }
 
-}  // namespace
-
-static void AccountHeat(SeasonStats& stats, const LaneSkills& skills);
-
-void AccountHeat(SeasonStats& stats, const LaneSkills& skills) {
+void AccountHeatWith(SeasonStats& stats, const LaneSkills& skills) {
   ++stats.heats;
   int first = 0;
   int second = 0;
@@ -277,8 +273,10 @@ void AccountHeat(SeasonStats& stats, const LaneSkills& skills) {
   }
 }
 
+}  // namespace
+
 void AccountHeat(SeasonStats& stats) {
-  AccountHeat(stats, SkillsOfLanes());
+  AccountHeatWith(stats, SkillsOfLanes());
 }
 
 void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStats& stats) {
@@ -308,7 +306,7 @@ void PlaySimSeason(const SimConfig& config, std::uint32_t seasonSeed, SeasonStat
     }
     const LaneSkills skills = SkillsOfLanes();
     Apply(Act(ActionKind::RunRace));
-    AccountHeat(stats, skills);
+    AccountHeatWith(stats, skills);
     Apply(Act(ActionKind::Continue));
     if (meeting.stage == Stage::End) break;
   }

@@ -167,6 +167,14 @@ void AnswerFirstWay() {
   ASSERT_EQ(Apply(Act(ActionKind::CloseOffer, seat)).refusal, "");
 }
 
+SeasonShape Shape(int heats, int players, int humans) {
+  SeasonShape shape;
+  shape.heats = heats;
+  shape.players = players;
+  shape.humans = humans;
+  return shape;
+}
+
 MeetingOptions Played() {
   MeetingOptions options;
   options.keepFiles = true;
@@ -180,13 +188,9 @@ TEST(MeetingEngine, OffersComeOnlyToHumansAndHoldTheTurnUntilClosed) {
     world.UseSeed(seed);
     ResetMeetingState();
     MakeFreshRegistry();
-    SeasonShape shape;
-    shape.heats = 10;
-    shape.players = 5;
-    shape.humans = 2;
     MeetingOptions options;
     const SeasonResult result = PlaySeason(
-        shape,
+        Shape(10, 5, 2),
         [&] {
           if (meeting.stage != Stage::Offer) return DefaultHumanTurn();
           ++offers;
@@ -212,15 +216,11 @@ class GameLogTest : public ::testing::Test {
     ResetGameState();
     ResetMeetingState();
     MakeFreshRegistry();
-    SeasonShape shape;
-    shape.heats = 5;
-    shape.players = 4;
-    shape.humans = 2;
     // The players' choices come from a generator of the test's own: what
     // people type takes nothing from the game's draws.
     std::mt19937 typing(3);
     const SeasonResult result = PlaySeason(
-        shape,
+        Shape(5, 4, 2),
         [&typing] {
           if (meeting.stage == Stage::Offer) return AnswerFirstWay();
           Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
