@@ -49,8 +49,8 @@ class BetPage : public NotebookPage {
 
   // Entering the page at the start of a heat: the runner grids and the turn.
   void Enter() override;
-  // The runner grid meeting.runnerGrid names; a new heat starts on the
-  // statistics and odds.
+  // The runner grid the page has up; each turn starts on the statistics
+  // and odds.
   void ShowRunnerGrid();
   // The labels and kind buttons of currentPlayer's turn; the bet panel closed.
   void ShowTurn();

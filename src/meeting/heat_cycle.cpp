@@ -84,7 +84,6 @@ void BeginTurn(int player) {
       offerInPlay.offer = DrawOffer();
       if (offerInPlay.offer) {
         PlayWave(offerInPlay.offer->wave);
-        meeting.offerPending = true;
         return;  // the turn goes on once the offer is closed
       }
     }
@@ -94,7 +93,6 @@ void BeginTurn(int player) {
 
 void FinishTurnStart() {
   if (offerInPlay.offer || offerInPlay.answer) offerInPlay = {};
-  meeting.offerPending = false;
   ResetSound();
   meeting.tipBought = false;
 }

@@ -51,7 +51,7 @@ void BeginBettingPhase();
 // Player p's turn: p's old bets are cleared; a human's turn notes the
 // hand-over prompt (meeting.passTo), draws the event offer when the meeting
 // has offers and, with none made, starts at once (FinishTurnStart). With an
-// offer made, meeting.offerPending holds the turn until it is answered.
+// offer made (offerInPlay), the turn waits until it is answered.
 void BeginTurn(int player);
 // A human's turn starts for good: the offer is over, the sound reset, a
 // fresh tip.

@@ -150,7 +150,7 @@ void AfterTurnBegan(Outcome& out) {
         Notice{Notice::Kind::PassTo, std::move(meeting.passTo), game.currentPlayer});
     meeting.passTo.clear();
   }
-  if (meeting.offerPending) {
+  if (offerInPlay.offer) {
     meeting.stage = Stage::Offer;
     return;
   }

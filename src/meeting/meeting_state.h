@@ -49,7 +49,6 @@ struct GameLog {
 struct MeetingState {
   Table<bool, kPlayers> hadTurn{};
   std::int32_t turnsTaken = 0;
-  BetKind betKind = BetKind::Place;
   bool tipBought = false;
   // The kind buttons "Place", "Win", "1, 2" of the bet page, indexed by BetKind.
   Table<bool, 3> betButtonShown{{true, true, true}};
@@ -63,9 +62,6 @@ struct MeetingState {
 
   // What the pages show when they are entered, so that a page draws itself
   // from the state and never needs another page to prepare it.
-  // The bet page's runner grid: statistics and odds, or the last results.
-  enum class RunnerGrid : std::uint8_t { StatsAndOdds, LastResults };
-  RunnerGrid runnerGrid = RunnerGrid::StatsAndOdds;
   // The page "Back" on the rules and the settings pages turns to.
   std::int32_t sidePageReturn = 0;
   // The rows of "So did you win anything?": a heat's settlement writes the
@@ -77,7 +73,6 @@ struct MeetingState {
   // The first turn of the heat waits for an event offer: the double-up draw
   // follows once the offer is closed.
   bool doubleUpDue = false;
-  bool offerPending = false;
   // "Pass to <name>" of the turn that just began, for the engine to hand on.
   std::string passTo;
   MeetingOptions options;

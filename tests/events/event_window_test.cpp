@@ -36,7 +36,7 @@ struct EventWindow : ::testing::Test, testing::Heat {
   // Player p's turn begins; the offer it draws is shown until it is closed.
   void OfferTurn(int player) {
     BeginTurn(player);
-    if (!meeting.offerPending) return;
+    if (!offerInPlay.offer) return;
     meeting.stage = Stage::Offer;
     form.PresentOffer(*offerInPlay.offer);
   }
