@@ -4,6 +4,8 @@
 
 #include "events/answers.h"
 #include "events/market.h"
+#include "game/file_error.h"
+#include "game/problem_report.h"
 #include "game/save_file.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
@@ -276,7 +278,13 @@ void ApplyInStage(const Action& a, Outcome& out) {
       LeaveEndPage();
       meeting.stage = Stage::NoGame;
       if (meeting.options.keepFiles) {
-        RecordFinishedGame();
+        // A failed write of pastura.dat is reported; the game is over all the
+        // same and its entries stand in the high scores.
+        try {
+          RecordFinishedGame();
+        } catch (const FileError& error) {
+          ReportProblem(error.what());
+        }
       } else {
         meeting.gameInProgress = false;
       }

@@ -12,6 +12,7 @@
 
 #include "events/answers.h"
 #include "game/file_io.h"
+#include "game/problem_report.h"
 #include "game/random.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -204,6 +205,32 @@ TEST(MeetingEngine, OffersComeOnlyToHumansAndHoldTheTurnUntilClosed) {
     EXPECT_EQ(result.violation, "") << seed;
   }
   EXPECT_GT(offers, 3);
+}
+
+// The end of a played game whose pastura.dat cannot be written: the failure
+// is reported and the game is over all the same, not left half ended.
+TEST(MeetingEngine, AFailedRegistryWriteAtTheEndIsReportedAndTheGameEnds) {
+  testing::ScratchDir dir;
+  Meeting world;
+  MeetingOptions played;
+  played.offers = false;
+  played.news = false;
+  played.keepFiles = true;
+  SetMeetingOptions(played);
+  meeting.stage = Stage::End;
+  meeting.gameInProgress = true;
+  std::vector<std::string> problems;
+  const ProblemReport old =
+      SetProblemReport([&problems](const std::string& message) { problems.push_back(message); });
+  InjectWriteFault(WriteStep::Write);
+  const Outcome out = Apply(Act(ActionKind::EndGame));
+  InjectWriteFault(std::nullopt);
+  SetProblemReport(old);
+  EXPECT_EQ(out.refusal, "");
+  EXPECT_EQ(meeting.stage, Stage::NoGame);
+  EXPECT_FALSE(GameInProgress());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems.front().find("pastura.dat"), std::string::npos) << problems.front();
 }
 
 // A game played with the clock's re-seeds, its files copied at heat 3: the
