@@ -126,15 +126,26 @@ constexpr RuleText kRuleTexts[] = {
     {QT_TRANSLATE_NOOP("RuleText", "10th %1")},
 
     // What the error box says when an operation fails: %1 is the file, as
-    // written; a system's own reason stays as the system gave it.
+    // written; the system's reason (%2 after "cannot be read: " and the
+    // like) is one of the reasons below, translated in turn.
     {QT_TRANSLATE_NOOP("RuleText", "%1: file not found"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written"), "1"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written: %2"), "12"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written: %2"), "12", "2"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: permission denied"), "1"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be opened: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be made: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be entered: %2"), "12"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be opened: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be made: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be entered: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot write: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot set permissions: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot flush to disk: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot replace: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot create a temporary file in %2: %3"), "123", "3"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1: was written, but its folder could not be flushed to disk (%2); the "
+                       "new content may be lost if the power fails now"),
+     "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: is write-protected"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a loop of symbolic links"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a link to a file that does not exist (%2)"), "12"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a folder, not a file"), "1"},
@@ -149,6 +160,37 @@ constexpr RuleText kRuleTexts[] = {
                        "or remove it, then try again"),
      "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is damaged: it holds no game"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: is damaged: heat %2 of %3"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: slot %2 is damaged: %3 players"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: slot %2 is damaged: no human player"), "1"},
+    // A file that could not be loaded and what became of it: %1 is one of
+    // the problems above.
+    {QT_TRANSLATE_NOOP("RuleText", "%1. It was moved aside as %2."), "2", "1"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1. It could not be moved aside (%2), so the game will not write over "
+                       "it."),
+     "2", "12"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1. It is a link to %2, which the game does not move aside, so it will "
+                       "not write over it; remove the link to start afresh."),
+     "2", "1"},
+    // The system's reasons a file could not be used, as the game writes
+    // them: the C library's words with a small first letter.
+    {QT_TRANSLATE_NOOP("RuleText", "permission denied")},
+    {QT_TRANSLATE_NOOP("RuleText", "operation not permitted")},
+    {QT_TRANSLATE_NOOP("RuleText", "no space left on device")},
+    {QT_TRANSLATE_NOOP("RuleText", "disk quota exceeded")},
+    {QT_TRANSLATE_NOOP("RuleText", "read-only file system")},
+    {QT_TRANSLATE_NOOP("RuleText", "input/output error")},
+    {QT_TRANSLATE_NOOP("RuleText", "no such file or directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "not a directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "is a directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "file exists")},
+    {QT_TRANSLATE_NOOP("RuleText", "file name too long")},
+    {QT_TRANSLATE_NOOP("RuleText", "file too large")},
+    {QT_TRANSLATE_NOOP("RuleText", "too many open files")},
+    {QT_TRANSLATE_NOOP("RuleText", "too many levels of symbolic links")},
+    {QT_TRANSLATE_NOOP("RuleText", "device or resource busy")},
     {QT_TRANSLATE_NOOP("RuleText", "There was not enough memory to finish the operation.")},
     {QT_TRANSLATE_NOOP("RuleText", "An unexpected error ended the operation.")},
     {QT_TRANSLATE_NOOP("RuleText", "An unknown error ended the operation.")},

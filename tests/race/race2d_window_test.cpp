@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -674,6 +676,62 @@ TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
         EXPECT_TRUE(shown == whole()) << "frame " << frame;
       }
     }
+  }
+}
+
+// Shown in the scaled host, a frame in which the first and the last cow move
+// asks the screen for their rectangles only, not for the box around both:
+// the track between them stays unpainted and is not sent to the display, at
+// the normal pace's steps and at the fast pace's, and with a cow standing
+// still.
+TEST(RaceFrame, AFrameSendsTheScreenOnlyTheRectanglesOfTheCowsThatMoved) {
+  class PaintedRegion : public QObject {
+   public:
+    QRegion painted;
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  };
+  const RacePictures pictures = BuiltInRacePictures();
+  SpritePositions positions{};
+  positions.fill(300);
+  auto* content = new QWidget;
+  auto* view = new RaceView(pictures, positions, content);
+  ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
+  host.Present();
+  host.resize(1440, 1080);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+  QTest::qWait(50);
+  PaintedRegion region;
+  host.view()->viewport()->installEventFilter(&region);
+  const auto onScreen = [&](int x, int y) {  // a point of the race frame on the viewport
+    return host.view()->mapFromScene(
+        content->graphicsProxyWidget()->mapToScene(QPointF(x + 0.5, y + 0.5)));
+  };
+  for (const int step : {1, 2, 6}) {
+    SCOPED_TRACE(step);
+    positions.fill(300);
+    positions[0] = 40;
+    positions[kLanes - 1] = 520;
+    view->UpdateAll();
+    QTest::qWait(50);
+    region.painted = QRegion();
+    positions[0] += step;
+    positions[kLanes - 1] += step;
+    view->UpdateChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !region.painted.isEmpty(); }, 2000));
+    QTest::qWait(20);
+    const QRect first = SpriteRect(pictures, 1, positions[0]);
+    const QRect last = SpriteRect(pictures, kLanes, positions[kLanes - 1]);
+    EXPECT_TRUE(region.painted.contains(onScreen(first.center().x(), first.center().y())));
+    EXPECT_TRUE(region.painted.contains(onScreen(last.center().x(), last.center().y())));
+    // The cows that stood, and the track between the two that ran.
+    EXPECT_FALSE(region.painted.contains(onScreen(300 + 10, LaneY(5) + 8)));
+    EXPECT_FALSE(region.painted.contains(onScreen(300, LaneY(1) + 8)));
+    EXPECT_FALSE(region.painted.contains(onScreen(520, LaneY(1) + 8)));
   }
 }
 
