@@ -650,7 +650,7 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     </message>
     <message>
         <source>Choose a cow (click or arrows) to see its form.</source>
-        <translation>Wähle eine Kuh (Klick oder Pfeiltasten), um ihre Form zu sehen.</translation>
+        <translation>Kuh wählen (Klick oder Pfeile), um ihre Form zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2495,102 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>device or resource busy</source>
         <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>Money after each heat</source>
+        <translation>Geld nach jedem Lauf</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation>Kein Spiel im Gang.</translation>
+    </message>
+    <message>
+        <source>Places in the last ten races</source>
+        <translation>Plätze in den letzten zehn Rennen</translation>
+    </message>
+    <message>
+        <source>Races ago</source>
+        <translation>Rennen zurück</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Noch keine Rennen.</translation>
+    </message>
+    <message>
+        <source>Biggest single payout</source>
+        <translation>Größte Einzelauszahlung</translation>
+    </message>
+    <message>
+        <source>Longest odds that won</source>
+        <translation>Höchste Quote, die gewann</translation>
+    </message>
+    <message>
+        <source>Best heat</source>
+        <translation>Bester Lauf</translation>
+    </message>
+    <message>
+        <source>Worst heat</source>
+        <translation>Schlechtester Lauf</translation>
+    </message>
+    <message>
+        <source>Most loyal backer</source>
+        <translation>Treuester Wetter</translation>
+    </message>
+    <message>
+        <source>Nothing was paid out.</source>
+        <translation>Nichts wurde ausgezahlt.</translation>
+    </message>
+    <message>
+        <source>No bet won.</source>
+        <translation>Keine Wette gewann.</translation>
+    </message>
+    <message>
+        <source>No heat was run.</source>
+        <translation>Kein Lauf wurde gelaufen.</translation>
+    </message>
+    <message>
+        <source>Nobody backed one cow twice.</source>
+        <translation>Niemand setzte zweimal auf dieselbe Kuh.</translation>
+    </message>
+    <message>
+        <source>1, 2</source>
+        <translation>1, 2</translation>
+    </message>
+    <message>
+        <source>owner&apos;s prize</source>
+        <translation>Besitzerprämie</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 (%4) in heat %5</source>
+        <translation>%1: %2 von %3 (%4) in Lauf %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4) in heat %5</source>
+        <translation>%1: %2 zu %3 (%4) in Lauf %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, paid by %4</source>
+        <translation>%1: %2 in Lauf %3, bezahlt von %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, backing %4</source>
+        <translation>%1: %2 in Lauf %3, mit Wetten auf %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3</source>
+        <translation>%1: %2 in Lauf %3</translation>
+    </message>
+    <message>
+        <source>%1 backed %2 in %3 heats (%4)</source>
+        <translation>%1 setzte in %3 Läufen auf %2 (%4)</translation>
+    </message>
+    <message>
+        <source>Since the game was loaded after heat %1.</source>
+        <translation>Seit das Spiel nach Lauf %1 geladen wurde.</translation>
     </message>
 </context>
 <context>

@@ -2496,6 +2496,102 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>device or resource busy</source>
         <translation>dispositivo o recurso ocupado</translation>
     </message>
+    <message>
+        <source>Money after each heat</source>
+        <translation>Dinero tras cada manga</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Manga</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Places in the last ten races</source>
+        <translation>Puestos en las diez últimas carreras</translation>
+    </message>
+    <message>
+        <source>Races ago</source>
+        <translation>Carreras atrás</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Aún no ha corrido.</translation>
+    </message>
+    <message>
+        <source>Biggest single payout</source>
+        <translation>Mayor pago</translation>
+    </message>
+    <message>
+        <source>Longest odds that won</source>
+        <translation>Cuota más alta ganadora</translation>
+    </message>
+    <message>
+        <source>Best heat</source>
+        <translation>Mejor manga</translation>
+    </message>
+    <message>
+        <source>Worst heat</source>
+        <translation>Peor manga</translation>
+    </message>
+    <message>
+        <source>Most loyal backer</source>
+        <translation>Apostador más fiel</translation>
+    </message>
+    <message>
+        <source>Nothing was paid out.</source>
+        <translation>No se pagó nada.</translation>
+    </message>
+    <message>
+        <source>No bet won.</source>
+        <translation>Ninguna apuesta ganó.</translation>
+    </message>
+    <message>
+        <source>No heat was run.</source>
+        <translation>No se corrió ninguna manga.</translation>
+    </message>
+    <message>
+        <source>Nobody backed one cow twice.</source>
+        <translation>Nadie apostó dos veces a la misma vaca.</translation>
+    </message>
+    <message>
+        <source>1, 2</source>
+        <translation>1, 2</translation>
+    </message>
+    <message>
+        <source>owner&apos;s prize</source>
+        <translation>premio del dueño</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 (%4) in heat %5</source>
+        <translation>%1: %2 de %3 (%4) en la manga %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4) in heat %5</source>
+        <translation>%1: %2 a %3 (%4) en la manga %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, paid by %4</source>
+        <translation>%1: %2 en la manga %3, pagado por %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, backing %4</source>
+        <translation>%1: %2 en la manga %3, apostando a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3</source>
+        <translation>%1: %2 en la manga %3</translation>
+    </message>
+    <message>
+        <source>%1 backed %2 in %3 heats (%4)</source>
+        <translation>%1 apostó a %2 en %3 mangas (%4)</translation>
+    </message>
+    <message>
+        <source>Since the game was loaded after heat %1.</source>
+        <translation>Desde que se cargó la partida tras la manga %1.</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>

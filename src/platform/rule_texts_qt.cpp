@@ -107,6 +107,35 @@ constexpr RuleText kRuleTexts[] = {
                        "1, 2: the first cow you name must win and the second must come second. "
                        "It pays the stake times twice the sum of both odds. At most 50000.")},
 
+    // The charts of the night and of a cow's form.
+    {QT_TRANSLATE_NOOP("RuleText", "Money after each heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "No game in progress.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Places in the last ten races")},
+    {QT_TRANSLATE_NOOP("RuleText", "Races ago")},
+    {QT_TRANSLATE_NOOP("RuleText", "No races yet.")},
+
+    // The awards at the end of a game: %1 a player, the heats as written,
+    // the kind of bet a rules' text of its own.
+    {QT_TRANSLATE_NOOP("RuleText", "Biggest single payout")},
+    {QT_TRANSLATE_NOOP("RuleText", "Longest odds that won")},
+    {QT_TRANSLATE_NOOP("RuleText", "Best heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Worst heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Most loyal backer")},
+    {QT_TRANSLATE_NOOP("RuleText", "Nothing was paid out.")},
+    {QT_TRANSLATE_NOOP("RuleText", "No bet won.")},
+    {QT_TRANSLATE_NOOP("RuleText", "No heat was run.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Nobody backed one cow twice.")},
+    {QT_TRANSLATE_NOOP("RuleText", "1, 2")},
+    {QT_TRANSLATE_NOOP("RuleText", "owner's prize")},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 from %3 (%4) in heat %5"), "5", "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 at %3 (%4) in heat %5"), "5", "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3, paid by %4"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3, backing %4"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1 backed %2 in %3 heats (%4)"), "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "Since the game was loaded after heat %1."), "1"},
+
     // What the race says to a screen reader; %1 and the others are the
     // line-up's names ("3. Daisy").
     {QT_TRANSLATE_NOOP("RuleText", "They're off!")},

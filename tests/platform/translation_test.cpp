@@ -27,8 +27,10 @@
 #include "game/grid_text.h"
 #include "game/registry_file.h"
 #include "game/state.h"
+#include "meeting/awards.h"
 #include "meeting/batch_season.h"
 #include "meeting/bet.h"
+#include "meeting/charts.h"
 #include "meeting/help_texts.h"
 #include "meeting/ingame_menu.h"
 #include "meeting/meeting_state.h"
@@ -321,6 +323,20 @@ void AddSeasons(RulesTexts& texts) {
           texts.Add(outcome.marketNews);
         });
     EXPECT_EQ(result.violation, "") << seed;
+    // The night's charts and awards as the end page shows them.
+    for (const Award& award : NightAwards(meeting.night)) {
+      texts.Add(award.title);
+      texts.Add(award.text);
+    }
+    NightRecord loaded = meeting.night;
+    loaded.firstHeat = 4;
+    texts.Add(AwardsScope(loaded));
+    for (const LineChart& chart :
+         {MoneyChart(meeting.night), MoneyChart(NightRecord{}), CowPlacesChart(1)}) {
+      texts.Add(chart.title);
+      texts.Add(chart.xTitle);
+      texts.Add(chart.empty);
+    }
   }
 }
 
