@@ -88,10 +88,15 @@ void BuildCatalog(Languages& l) {
         {QRegularExpression(expression), text.english, QString::fromLatin1(text.asWritten),
          QString::fromLatin1(text.ruleTexts), english.size() - 2 * english.count(place)});
   }
-  // The pattern with the most words first: "Player: %1   Money: %2" before
+  // A pattern that holds rules' texts of its own first ("%1. It was moved
+  // aside as %2.", whose %1 is a file problem with its numbers, before the
+  // problem's own pattern, whose last number would take the rest); then
+  // the one with the most words: "Player: %1   Money: %2" before
   // "Player: %1", which would take the whole rest as the name.
-  std::stable_sort(l.patterns.begin(), l.patterns.end(),
-                   [](const Pattern& a, const Pattern& b) { return a.words > b.words; });
+  std::stable_sort(l.patterns.begin(), l.patterns.end(), [](const Pattern& a, const Pattern& b) {
+    if (a.ruleTexts.isEmpty() != b.ruleTexts.isEmpty()) return !a.ruleTexts.isEmpty();
+    return a.words > b.words;
+  });
 }
 
 // A whole number in thousands as the language groups them. Spanish leaves a

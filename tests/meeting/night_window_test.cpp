@@ -156,11 +156,11 @@ TEST_F(NightPages, ACowsChartFollowsTheRowTheArrowsMoveTo) {
   }
   ASSERT_TRUE(Click(menu().viewcowstatsbutton));
   auto& stats = PageAt<CowStatsPage>(TForm1::CowStats);
-  const auto key = [](Qt::Key k) {
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QApplication::processEvents();
     QWidget* to = FocusedControl() ? FocusedControl() : QApplication::activeWindow();
     ASSERT_NE(to, nullptr);
-    QTest::keyClick(to, k);
+    QTest::keyClick(to, k, modifiers);
   };
   const auto tabTo = [&](QWidget* control) {
     for (int tabs = 0; tabs < 30 && FocusedControl() != control; ++tabs) key(Qt::Key_Tab);
@@ -178,12 +178,14 @@ TEST_F(NightPages, ACowsChartFollowsTheRowTheArrowsMoveTo) {
   expectCow(1);
   struct Step {
     Qt::Key key;
-    int cow;
+    Qt::KeyboardModifiers modifiers;
+    int cow;  // 0: wherever a page down goes
   };
   for (const Step step :
-       {Step{Qt::Key_Down, 2}, Step{Qt::Key_Down, 3}, Step{Qt::Key_Up, 2}, Step{Qt::Key_End, kCows},
-        Step{Qt::Key_Home, 1}, Step{Qt::Key_PageDown, 0}}) {
-    key(step.key);
+       {Step{Qt::Key_Down, {}, 2}, Step{Qt::Key_Down, {}, 3}, Step{Qt::Key_Up, {}, 2},
+        Step{Qt::Key_End, Qt::ControlModifier, kCows}, Step{Qt::Key_Home, Qt::ControlModifier, 1},
+        Step{Qt::Key_PageDown, {}, 0}}) {
+    key(step.key, step.modifiers);
     expectCow(step.cow ? step.cow : stats.cowstat1->currentRow());
   }
   EXPECT_GT(stats.cowstat1->currentRow(), 1) << "Page Down moves on";

@@ -36,6 +36,7 @@
 #include "race/race2d_host_view.h"
 #include "race/race2d_pictures_qt.h"
 #include "support/content_on_screen.h"
+#include "support/race_commentary_checks.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
 #include "support/window_wait.h"
@@ -201,10 +202,7 @@ TEST_F(Race2dWindow, WholeRaceFillsTheResultsInPlaceOrderAndHandsBack) {
 TEST_F(Race2dWindow, TheTrackAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
   world.UseSeed(77);
   OpenForRace();
-  struct Said {
-    QString text;
-    std::array<std::int32_t, kLanes> positions;
-  };
+  using testing::Said;
   // What the reader is told is the track's accessible name as it changes
   // (setting it sends QAccessible::NameChanged); heard after every tick.
   std::vector<Said> said;
@@ -228,27 +226,8 @@ TEST_F(Race2dWindow, TheTrackAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
 
   ASSERT_EQ(said.size(), 5u);
   EXPECT_EQ(said[0].text, "They're off!");
-  const char* quarters[] = {"First quarter: ", "Half way: ", "Three quarters: "};
-  for (int q = 0; q < 3; ++q) {
-    const Said& s = said[static_cast<std::size_t>(q + 1)];
-    ASSERT_TRUE(s.text.startsWith(quarters[q])) << s.text.toStdString();
-    const int named =
-        s.text.mid(static_cast<int>(std::strlen(quarters[q]))).section('.', 0, 0).toInt();
-    ASSERT_TRUE(named >= 1 && named <= kLanes) << s.text.toStdString();
-    EXPECT_EQ(s.positions[static_cast<std::size_t>(named - 1)],
-              *std::max_element(s.positions.begin(), s.positions.end()))
-        << s.text.toStdString();
-  }
-  std::string order = "Finishing order:";
-  const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
-  for (int place = 1; place <= kLanes; ++place) {
-    const int lane =
-        static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), place) -
-                         game.lanePlace.begin() + 1);
-    order += std::string("\n") + ordinals[place - 1] + " " + std::to_string(lane) + ". Cow" +
-             std::to_string(game.lineup[lane]);
-  }
-  EXPECT_EQ(said[4].text.toStdString(), order);
+  for (int q = 1; q <= 3; ++q) testing::ExpectQuarterLeader(said[static_cast<std::size_t>(q)], q);
+  EXPECT_EQ(said[4].text.toStdString(), testing::ExpectedFinishingOrder());
 }
 
 // With the colour-safe cloths every cow wears its lane's colour, and its

@@ -26,9 +26,11 @@
 
 #include "game/problem_report.h"
 #include "meeting/race_rows.h"
+#include "platform/scene3d_view.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race3d_scene_qt.h"
 #include "shell/ui_helpers.h"
+#include "support/race_commentary_checks.h"
 #include "support/recorders.h"
 #include "support/window_wait.h"
 #include "ui/keyboard_qt.h"
@@ -384,10 +386,7 @@ TEST_F(Race3dWindow, EveryPaceAndASkipGiveTheSameFinish) {
 // paces. A race skipped halfway says the quarters run before the skip and
 // then the whole order.
 TEST_F(Race3dWindow, TheSceneAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
-  struct Said {
-    QString text;
-    std::array<std::int32_t, kLanes> positions;
-  };
+  using testing::Said;
   struct Case {
     RacePace pace;
     int skipAt;  // the frame "Skip to finish" is pressed at; -1 never
@@ -434,28 +433,9 @@ TEST_F(Race3dWindow, TheSceneAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
       EXPECT_LT(passed, 3) << "skipped before the last quarter";
     }
     EXPECT_EQ(said.front().text, "They're off!");
-    const char* quarters[] = {"First quarter: ", "Half way: ", "Three quarters: "};
-    for (int q = 0; q < std::min(passed, 3); ++q) {
-      const Said& s = said[static_cast<std::size_t>(q + 1)];
-      ASSERT_TRUE(s.text.startsWith(quarters[q])) << s.text.toStdString();
-      const int named =
-          s.text.mid(static_cast<int>(std::strlen(quarters[q]))).section('.', 0, 0).toInt();
-      ASSERT_TRUE(named >= 1 && named <= kLanes) << s.text.toStdString();
-      EXPECT_EQ(s.positions[static_cast<std::size_t>(named - 1)],
-                *std::max_element(s.positions.begin(), s.positions.end()))
-          << s.text.toStdString();
-    }
-    std::string order = "Finishing order:";
-    const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th",
-                              "6th", "7th", "8th", "9th", "10th"};
-    for (int place = 1; place <= kLanes; ++place) {
-      const int lane =
-          static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), place) -
-                           game.lanePlace.begin() + 1);
-      order += std::string("\n") + ordinals[place - 1] + " " + std::to_string(lane) + ". Cow" +
-               std::to_string(game.lineup[lane]);
-    }
-    EXPECT_EQ(said.back().text.toStdString(), order);
+    for (int q = 1; q <= std::min(passed, 3); ++q)
+      testing::ExpectQuarterLeader(said[static_cast<std::size_t>(q)], q);
+    EXPECT_EQ(said.back().text.toStdString(), testing::ExpectedFinishingOrder());
     ASSERT_TRUE(testing::Click(form.done3dbutton));
   }
 }

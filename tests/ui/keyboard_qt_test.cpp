@@ -264,11 +264,11 @@ TEST(KeyboardInTheScreen, F1ShowsTheKeysOverTheScreen) {
   for (const KeyHelp& k : KeyList()) listed.emplace_back(k.keys, k.does);
   EXPECT_EQ(shown, listed);
   // The pad's buttons are listed with the keys.
-  for (const QString button : {QStringLiteral("d-pad"), QStringLiteral("A"), QStringLiteral("B"),
-                               QStringLiteral("Start")}) {
+  for (const QString& padButton : {QStringLiteral("d-pad"), QStringLiteral("A"),
+                                   QStringLiteral("B"), QStringLiteral("Start")}) {
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& row) {
-      return row.first.startsWith(QStringLiteral("Pad:")) && row.first.contains(button);
-    })) << button.toStdString();
+      return row.first.startsWith(QStringLiteral("Pad:")) && row.first.contains(padButton);
+    })) << padButton.toStdString();
   }
   EXPECT_EQ(ScaledHost::Overlay(), nullptr);
 }
