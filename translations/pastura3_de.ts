@@ -806,6 +806,85 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     </message>
 </context>
 <context>
+    <name>FormGuide</name>
+    <message>
+        <source>won</source>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>Dritte</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>Vierte</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>Fünfte</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>Sechste</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>Siebte</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>Achte</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>Neunte</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>No recent races.</source>
+        <translation>Keine Rennen in letzter Zeit.</translation>
+    </message>
+    <message>
+        <source>Last race: %1.</source>
+        <translation>Letztes Rennen: %1.</translation>
+    </message>
+    <message>
+        <source>Last %1 races, newest first: %2.</source>
+        <translation>Letzte %1 Rennen, neuestes zuerst: %2.</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Noch keine Rennen.</translation>
+    </message>
+    <message>
+        <source>%1 win</source>
+        <translation>%1 Sieg</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 Siege</translation>
+    </message>
+    <message>
+        <source>%1 start</source>
+        <translation>%1 Start</translation>
+    </message>
+    <message>
+        <source>%1 starts</source>
+        <translation>%1 Starts</translation>
+    </message>
+    <message>
+        <source>%1 from %2.</source>
+        <translation>%1 aus %2.</translation>
+    </message>
+</context>
+<context>
     <name>HighScorePage</name>
     <message>
         <source>- Greatest Cattlers In History - </source>

@@ -806,6 +806,85 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     </message>
 </context>
 <context>
+    <name>FormGuide</name>
+    <message>
+        <source>won</source>
+        <translation>ganó</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>séptima</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>octava</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>novena</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>No recent races.</source>
+        <translation>Sin carreras recientes.</translation>
+    </message>
+    <message>
+        <source>Last race: %1.</source>
+        <translation>Última carrera: %1.</translation>
+    </message>
+    <message>
+        <source>Last %1 races, newest first: %2.</source>
+        <translation>Últimas %1 carreras, la más reciente primero: %2.</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Aún no ha corrido.</translation>
+    </message>
+    <message>
+        <source>%1 win</source>
+        <translation>%1 victoria</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 victorias</translation>
+    </message>
+    <message>
+        <source>%1 start</source>
+        <translation>%1 salida</translation>
+    </message>
+    <message>
+        <source>%1 starts</source>
+        <translation>%1 salidas</translation>
+    </message>
+    <message>
+        <source>%1 from %2.</source>
+        <translation>%1 en %2.</translation>
+    </message>
+</context>
+<context>
     <name>HighScorePage</name>
     <message>
         <source>- Greatest Cattlers In History - </source>

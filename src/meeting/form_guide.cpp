@@ -8,17 +8,6 @@ namespace {
 
 constexpr int kFormRaces = 5;
 
-// The places that make up the form, newest first.
-std::vector<int> FormPlaces(const TCowRecord& cow) {
-  std::vector<int> places;
-  for (int i = 1; i <= kFormRaces; ++i) {
-    const int place = cow.recentPlaces[i];
-    if (place < 1 || place > kLanes) break;
-    places.push_back(place);
-  }
-  return places;
-}
-
 std::string PlaceWord(int place) {
   static constexpr std::array<const char*, kLanes> kWords = {
       "won", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "last"};
@@ -30,6 +19,16 @@ std::string Plural(int count, const char* one, const char* many) {
 }
 
 }  // namespace
+
+std::vector<int> FormPlaces(const TCowRecord& cow) {
+  std::vector<int> places;
+  for (int i = 1; i <= kFormRaces; ++i) {
+    const int place = cow.recentPlaces[i];
+    if (place < 1 || place > kLanes) break;
+    places.push_back(place);
+  }
+  return places;
+}
 
 std::string FormLine(const TCowRecord& cow) {
   const std::vector<int> places = FormPlaces(cow);

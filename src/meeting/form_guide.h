@@ -14,6 +14,9 @@
 
 namespace pastura {
 
+// The cow's last (up to five) places, newest first. A place outside 1..10
+// (a damaged registry) ends the form where it stands.
+std::vector<int> FormPlaces(const TCowRecord& cow);
 // The cow's last (up to five) places, newest first, joined by "-"; "-" alone
 // for a cow that has not run. A place outside 1..10 (a damaged registry) ends
 // the form where it stands.

@@ -112,10 +112,14 @@ void ClearGridRows(QTableWidget* grid, int from) {
 }
 
 void SetCellTip(QTableWidget* grid, int row, int col, const std::string& tip) {
+  SetCellTip(grid, row, col, ShownText(tip));
+}
+
+void SetCellTip(QTableWidget* grid, int row, int col, const QString& tip) {
   QTableWidgetItem* item = grid->item(row, col);
   if (!item) return;
   // The grid's own handler sees the change and shows the tip.
-  item->setData(kOwnTipRole, ShownText(tip));
+  item->setData(kOwnTipRole, tip);
 }
 
 std::string CellText(const QTableWidget* grid, int row, int col) {

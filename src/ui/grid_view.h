@@ -37,5 +37,7 @@ std::string CellText(const QTableWidget* grid, int row, int col);
 // Gives a cell a tooltip of its own (a text as the game keeps it), shown
 // whether or not its text fits; an empty tip goes back to the grid's own.
 void SetCellTip(QTableWidget* grid, int row, int col, const std::string& tip);
+// A tip already in the language in use.
+void SetCellTip(QTableWidget* grid, int row, int col, const QString& tip);
 
 }  // namespace pastura

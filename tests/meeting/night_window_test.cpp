@@ -14,8 +14,10 @@
 #include "meeting/conditions_page.h"
 #include "meeting/end_page.h"
 #include "meeting/form_guide.h"
+#include "meeting/form_guide_view.h"
 #include "meeting/line_chart_view.h"
 #include "meeting/results_page.h"
+#include "platform/translation_qt.h"
 #include "shell/cow_stats_page.h"
 #include "shell/new_game_page.h"
 #include "ui/keyboard_qt.h"
@@ -132,6 +134,49 @@ TEST_F(NightPages, FormChartsAndAwardsThroughAGame) {
   EXPECT_NE(meeting.awards[2].player, 0);
   EXPECT_NE(awards.find(game.players[meeting.awards[2].player].name.str()), std::string::npos);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// The form's tooltip is put together in the language in use; in English it
+// is the rules' own FormWords, word for word.
+TEST_F(NightPages, TheFormReadsInTheLanguageInUse) {
+  TCowRecord cow;
+  const struct {
+    std::vector<int> places;
+    int wins, starts;
+    const char* german;
+    const char* spanish;
+  } cases[] = {
+      {{3, 1, 10},
+       1,
+       14,
+       "Letzte 3 Rennen, neuestes zuerst: Dritte, Sieg, Letzte. 1 Sieg aus 14 Starts.",
+       "\u00daltimas 3 carreras, la m\u00e1s reciente primero: tercera, gan\u00f3, \u00faltima. 1 "
+       "victoria en 14 salidas."},
+      {{2},
+       0,
+       1,
+       "Letztes Rennen: Zweite. 0 Siege aus 1 Start.",
+       "\u00daltima carrera: segunda. 0 victorias en 1 salida."},
+      {{}, 0, 0, "Noch keine Rennen.", "A\u00fan no ha corrido."},
+      {{},
+       2,
+       9,
+       "Keine Rennen in letzter Zeit. 2 Siege aus 9 Starts.",
+       "Sin carreras recientes. 2 victorias en 9 salidas."},
+  };
+  for (const auto& c : cases) {
+    cow.recentPlaces = {};
+    for (std::size_t i = 0; i < c.places.size(); ++i)
+      cow.recentPlaces[static_cast<int>(i) + 1] = static_cast<std::int8_t>(c.places[i]);
+    cow.firsts = c.wins;
+    cow.races = c.starts;
+    EXPECT_EQ(FormTip(cow).toStdString(), FormWords(cow));
+    SetLanguage(QStringLiteral("de"));
+    EXPECT_EQ(FormTip(cow), QString::fromUtf8(c.german));
+    SetLanguage(QStringLiteral("es"));
+    EXPECT_EQ(FormTip(cow), QString::fromUtf8(c.spanish));
+    SetLanguage(QStringLiteral("en"));
+  }
 }
 
 TEST_F(NightPages, ACowsChartFollowsTheRowClicked) {
