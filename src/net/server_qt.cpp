@@ -66,6 +66,7 @@ class RoomWorker {
   }
 
   std::unique_ptr<Room> room_;  // touched on the room's thread only
+  bool password = false;
 
  private:
   QThread thread_;
@@ -134,6 +135,7 @@ QString RoomServer::OpenRoom(RoomSetup setup, std::optional<std::uint32_t> seed,
     error = QString::fromStdString(refused);
     return {};
   }
+  worker->password = !setup.password.empty();
   rooms_.emplace(code, std::move(worker));
   Log(LogLevel::Info, QStringLiteral("room %1 opened").arg(code));
   return code;
@@ -144,6 +146,27 @@ void RoomServer::OnRoomThread(const QString& code, const std::function<void(Room
   if (it == rooms_.end()) return;
   RoomWorker* w = it->second.get();
   w->RunAndWait([w, &what] { what(*w->room_); });
+}
+
+std::vector<LanRoom> RoomServer::RoomList() const {
+  std::vector<LanRoom> list;
+  for (const auto& [code, worker] : rooms_) {
+    LanRoom r;
+    r.code = code.toStdString();
+    r.password = worker->password;
+    RoomWorker* w = worker.get();
+    w->RunAndWait([w, &r] {
+      if (meeting.stage == Stage::NoGame) return;
+      r.players = PlayersInPlay();
+      for (int seat = 1; seat <= r.players; ++seat) {
+        if (game.players[seat].isComputer != 0) continue;
+        if (r.host.empty()) r.host = PlayerName(seat);
+        if (w->room_->HolderOf(seat) < 0) ++r.open;
+      }
+    });
+    if (r.players >= 1 && r.players <= 10) list.push_back(std::move(r));
+  }
+  return list;
 }
 
 void RoomServer::Accept() {

@@ -4,79 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QWebSocket>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "net/season_script.h"
 #include "net/server_qt.h"
+#include "net/socket_client_qt.h"
 
 namespace pastura {
 namespace {
 
 using testing::kCode;
 using testing::kHeats;
-
-// A scripted client on its own WebSocket.
-class SocketClient : public testing::ScriptedClient {
- public:
-  SocketClient(int clientId, quint16 port, std::vector<int> wanted) : wanted_(std::move(wanted)) {
-    id = clientId;
-    QObject::connect(&socket_, &QWebSocket::connected, [this] {
-      Message hello;
-      hello.type = MessageType::Hello;
-      hello.version = kProtocolVersion;
-      Send(hello);
-    });
-    QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
-      std::string error;
-      std::optional<Message> m = ReadMessage(text.toStdString(), error);
-      ASSERT_TRUE(m) << error;
-      if (m->type == MessageType::Hello) {
-        for (int seat : wanted_) {
-          Message join;
-          join.type = MessageType::Join;
-          join.room = kCode;
-          join.seat = seat;
-          join.password = "hay bales";
-          join.token = rejoinToken;
-          Send(join);
-        }
-        return;
-      }
-      Take(std::move(*m));
-      // A matching hash draws no answer: the next move follows at once.
-      for (bool more = true; more && (!haveState || state.heat < pauseAtHeat);) {
-        const std::vector<Message> moves = Moves();
-        for (const Message& move : moves) Send(move);
-        more = moves.size() == 1 && moves[0].type == MessageType::HeatHash;
-      }
-    });
-    QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed = true; });
-    socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-  }
-
-  void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
-  void Abort() { socket_.abort(); }
-
-  std::string rejoinToken;
-  int pauseAtHeat = 1000;  // from this many heats run it reads, but makes no move
-  bool closed = false;
-
- private:
-  QWebSocket socket_;
-  std::vector<int> wanted_;
-};
-
-// Runs the event loop until `done`, for at most 60 s.
-bool RunUntil(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(60000);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using testing::RunUntil;
+using testing::SocketClient;
 
 class ServerSeason : public ::testing::Test {
  protected:
