@@ -31,7 +31,15 @@ class SocketClient : public testing::ScriptedClient {
       std::string error;
       std::optional<Message> m = ReadMessage(text.toStdString(), error);
       ASSERT_TRUE(m) << error;
+      if (heard) heard(*m);
       if (m->type == MessageType::Hello) {
+        if (wanted_.empty()) {  // no seat: it watches
+          Message watch;
+          watch.type = MessageType::Spectate;
+          watch.room = room_;
+          watch.password = "hay bales";
+          Send(watch);
+        }
         for (int seat : wanted_) {
           Message join;
           join.type = MessageType::Join;
@@ -56,11 +64,16 @@ class SocketClient : public testing::ScriptedClient {
   }
 
   void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
-  void Abort() { socket_.abort(); }
+  void Abort() {
+    aborted = true;
+    socket_.abort();
+  }
 
+  std::function<void(const Message&)> heard;  // told of every message first
   std::string rejoinToken;
   int pauseAtHeat = 1000;  // from this many heats run it reads, but makes no move
   bool closed = false;
+  bool aborted = false;  // closed by the test itself
 
  private:
   QWebSocket socket_;
@@ -68,9 +81,9 @@ class SocketClient : public testing::ScriptedClient {
   std::string room_;
 };
 
-// Runs the event loop until `done`, for at most 60 s.
-inline bool RunUntil(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(60000);
+// Runs the event loop until `done`, for at most `ms` (60 s).
+inline bool RunUntil(const std::function<bool()>& done, int ms = 60000) {
+  QDeadlineTimer deadline(ms);
   while (!done() && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
