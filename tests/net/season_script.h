@@ -163,6 +163,8 @@ struct ScriptedClient {
   int tradedHeat = 0;
   std::string turnDone;   // "heat/seat" of the last betting turn sent
   std::string tableDone;  // "stage/heat" of the last table action sent
+  int statesTaken = 0;    // states and resyncs read so far
+  int offerAnswered = 0;  // the state whose offer step was answered
   int tries = 0;
   int resyncs = 0;
   bool spoilNextHash = false;
@@ -177,6 +179,7 @@ struct ScriptedClient {
       case MessageType::State:
       case MessageType::Resync:
         if (m.type == MessageType::Resync) ++resyncs;
+        ++statesTaken;
         state = std::move(m);
         haveState = true;
         break;
@@ -220,6 +223,10 @@ struct ScriptedClient {
     }
     if ((stage == Stage::Betting || stage == Stage::Offer) && seats.contains(s.currentPlayer)) {
       if (stage == Stage::Offer) {
+        // One answer a state: a notice that comes between (the offer's
+        // own news) asks for nothing new.
+        if (offerAnswered == statesTaken) return out;
+        offerAnswered = statesTaken;
         if (s.step == "offer") tries = 0;
         out.push_back(ActionMessage(OfferStep(s.step, s.currentPlayer, tries++)));
         return out;
