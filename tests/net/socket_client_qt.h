@@ -29,7 +29,7 @@ class SocketClient : public testing::ScriptedClient {
     });
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
       std::string error;
-      std::optional<Message> m = ReadMessage(text.toStdString(), error);
+      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
       ASSERT_TRUE(m) << error;
       if (heard) heard(*m);
       if (m->type == MessageType::Hello) {
@@ -51,7 +51,11 @@ class SocketClient : public testing::ScriptedClient {
         }
         return;
       }
+      const bool stateCame = m->type == MessageType::State || m->type == MessageType::Resync;
       Take(std::move(*m));
+      // Moves follow from the state; the messages before it (the action
+      // applied, the race) would make them from the state before.
+      if (!stateCame) return;
       // A matching hash draws no answer: the next move follows at once.
       for (bool more = true; more && (!haveState || state.heat < pauseAtHeat);) {
         const std::vector<Message> moves = Moves();
