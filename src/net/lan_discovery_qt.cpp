@@ -4,17 +4,10 @@
 #include <QNetworkInterface>
 #include <QTimer>
 #include <QUdpSocket>
-#include <chrono>
 
 namespace pastura {
 
 namespace {
-
-std::int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // Datagrams one read looks at before the event loop runs again: a flood
 // cannot hold the thread the beacon shares with the game.
@@ -28,6 +21,7 @@ LanBeacon::LanBeacon(std::string host, quint16 gamePort, RoomList rooms, int per
   if (host.size() > kMaxHostNameBytes) host.resize(kMaxHostNameBytes);
   answer_.host = std::move(host);
   answer_.port = gamePort;
+  clock_.start();
 }
 
 LanBeacon::~LanBeacon() = default;
@@ -61,7 +55,7 @@ void LanBeacon::Read() {
     if (!ReadLanQuery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                       ignored))
       continue;
-    if (d.senderPort() <= 0 || !budget_.Take(NowMs())) continue;
+    if (d.senderPort() <= 0 || !budget_.Take(clock_.elapsed())) continue;
     answer_.rooms = rooms_ ? rooms_() : std::vector<LanRoom>();
     const std::string text = WriteLanAnswer(answer_);
     socket_->writeDatagram(text.data(), static_cast<qint64>(text.size()), d.senderAddress(),

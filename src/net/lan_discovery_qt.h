@@ -24,6 +24,7 @@
 // so joining goes the same way as a typed address.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -62,6 +63,7 @@ class LanBeacon : public QObject {
   LanAnswer answer_;
   RoomList rooms_;
   AnswerBudget budget_;
+  QElapsedTimer clock_;  // the budget's time
   QUdpSocket* socket_ = nullptr;
   QString error_;
 };

@@ -63,13 +63,10 @@ class Reader {
   bool Text(const char* key, std::string& out, std::size_t maxBytes) {
     if (!j_.contains(key)) return true;
     if (!j_[key].is_string()) return Fail(std::string("\"") + key + "\" is not a text");
-    const Cp1252FromUtf8 bytes = Utf8ToCp1252(j_[key].get_ref<const std::string&>());
-    if (!bytes.wellFormed || bytes.firstMissing)
-      return Fail(std::string("\"") + key + "\" holds a character the game cannot write");
-    if (bytes.bytes.size() > maxBytes)
-      return Fail(std::string("\"") + key + "\" is longer than " + std::to_string(maxBytes) +
-                  " characters");
-    out = bytes.bytes;
+    std::optional<std::string> bytes =
+        FieldToCp1252(key, j_[key].get_ref<const std::string&>(), maxBytes, error_);
+    if (!bytes) return false;
+    out = std::move(*bytes);
     return true;
   }
   // A text kept as it came (passwords, tokens, codes).
