@@ -81,7 +81,11 @@ bool LanFinder::Start(int forMs) {
   Stop();
   seen_.clear();
   socket_ = new QUdpSocket(this);
-  if (!socket_->bind(QHostAddress::AnyIPv4, 0)) {
+  // Asking the loopback alone, it listens there alone.
+  const bool loopbackOnly = !broadcast_ && target_.isLoopback();
+  if (!socket_->bind(loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
+                                  : QHostAddress(QHostAddress::AnyIPv4),
+                     0)) {
     delete socket_;
     socket_ = nullptr;
     return false;
