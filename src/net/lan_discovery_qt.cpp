@@ -46,6 +46,7 @@ quint16 LanBeacon::Port() const {
 }
 
 void LanBeacon::Read() {
+  if (!socket_) return;
   for (int i = 0; i < kReadsAtOnce && socket_->hasPendingDatagrams(); ++i) {
     // Reading at most one byte past the limit tells an oversized datagram
     // without taking it all in.
