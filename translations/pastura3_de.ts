@@ -542,6 +542,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Shows every page and dialog in this language at once</source>
         <translation>Zeigt jede Seite und jeden Dialog sofort in dieser Sprache</translation>
     </message>
+    <message>
+        <source>Every cow, a row each: the chart beside shows the chosen cow&apos;s form</source>
+        <translation>Jede Kuh in einer Zeile: Das Diagramm daneben zeigt die Form der gewählten Kuh</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -643,6 +647,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Back to menu</source>
         <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Choose a cow (click or arrows) to see its form.</source>
+        <translation>Kuh wählen (Klick oder Pfeile), um ihre Form zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -862,44 +870,120 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Enter, Return   press the button with the focus; in a text field, the</source>
-        <translation>Enter, Return   drückt die Schaltfläche mit dem Fokus; im Textfeld die</translation>
+        <source>Every key and game pad button, and what it does, a row each</source>
+        <translation>Jede Taste und jeder Gamepad-Knopf und was er tut, je eine Zeile</translation>
     </message>
     <message>
-        <source>                panel&apos;s own button (&quot;Done&quot;, &quot;OK&quot;)</source>
-        <translation>                des Feldes (&quot;Fertig&quot;, &quot;OK&quot;)</translation>
+        <source>Key</source>
+        <translation>Taste</translation>
     </message>
     <message>
-        <source>Space           press the button with the focus, tick a box</source>
-        <translation>Leertaste       drückt die Schaltfläche mit dem Fokus, kreuzt an</translation>
+        <source>What it does</source>
+        <translation>Was sie tut</translation>
     </message>
     <message>
-        <source>Escape          close what is open innermost: a drop-down list, a</source>
-        <translation>Escape          schließt das Innerste: eine Auswahlliste, einen</translation>
+        <source>Enter, Return</source>
+        <translation>Enter, Return</translation>
     </message>
     <message>
-        <source>                dialog, a panel; on a page, go back (&quot;Back&quot;, &quot;Done&quot;,</source>
-        <translation>                Dialog, ein Feld; auf einer Seite zurück (&quot;Zurück&quot;, &quot;Fertig&quot;,</translation>
+        <source>press the button with the focus; in a text field, the panel&apos;s own button (&quot;Done&quot;, &quot;OK&quot;)</source>
+        <translation>drückt die Schaltfläche mit dem Fokus; im Textfeld die des Feldes („Fertig“, „OK“)</translation>
     </message>
     <message>
-        <source>                &quot;Cancel&quot;, &quot;No&quot;); during a race replay, end it</source>
-        <translation>                &quot;Abbrechen&quot;, &quot;Nein&quot;); beendet eine Rennwiederholung</translation>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab  go to the next or the last control</source>
-        <translation>Tab, Umsch+Tab  zum nächsten oder vorigen Element</translation>
+        <source>press the button with the focus, tick a box</source>
+        <translation>drückt die Schaltfläche mit dem Fokus, kreuzt an</translation>
     </message>
     <message>
-        <source>Arrows          move in a choice, a list or a grid</source>
-        <translation>Pfeiltasten     bewegen in einer Auswahl, Liste oder Tabelle</translation>
+        <source>Escape</source>
+        <translation>Escape</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter  switch between full screen and a window</source>
-        <translation>F11, Alt+Enter  zwischen Vollbild und Fenster wechseln</translation>
+        <source>close what is open innermost: a drop-down list, a dialog, a panel; on a page, go back (&quot;Back&quot;, &quot;Done&quot;, &quot;Cancel&quot;, &quot;No&quot;); during a race replay, end it</source>
+        <translation>schließt das Innerste: eine Auswahlliste, einen Dialog, ein Feld; auf einer Seite zurück („Zurück“, „Fertig“, „Abbrechen“, „Nein“); beendet eine Rennwiederholung</translation>
     </message>
     <message>
-        <source>F1              this list of keys</source>
-        <translation>F1              diese Tastenliste</translation>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umsch+Tab</translation>
+    </message>
+    <message>
+        <source>go to the next or the last control</source>
+        <translation>zum nächsten oder vorigen Element</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move in a choice, a list or a grid</source>
+        <translation>bewegen in einer Auswahl, Liste oder Tabelle</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>during a race, skip to the finish</source>
+        <translation>im Rennen direkt zum Zieleinlauf</translation>
+    </message>
+    <message>
+        <source>F11, Alt+Enter</source>
+        <translation>F11, Alt+Enter</translation>
+    </message>
+    <message>
+        <source>switch between full screen and a window</source>
+        <translation>zwischen Vollbild und Fenster wechseln</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>diese Tastenliste</translation>
+    </message>
+    <message>
+        <source>Pad: d-pad, left stick</source>
+        <translation>Gamepad: Steuerkreuz, linker Stick</translation>
+    </message>
+    <message>
+        <source>move the focus, as the arrows and Tab do; in a text field, change the character</source>
+        <translation>bewegen den Fokus wie Pfeiltasten und Tab; im Textfeld ändern sie das Zeichen</translation>
+    </message>
+    <message>
+        <source>Pad: A</source>
+        <translation>Gamepad: A</translation>
+    </message>
+    <message>
+        <source>press the button with the focus, as Enter does</source>
+        <translation>drückt die Schaltfläche mit dem Fokus, wie Enter</translation>
+    </message>
+    <message>
+        <source>Pad: B</source>
+        <translation>Gamepad: B</translation>
+    </message>
+    <message>
+        <source>go back, as Escape does</source>
+        <translation>zurück, wie Escape</translation>
+    </message>
+    <message>
+        <source>Pad: LB, RB</source>
+        <translation>Gamepad: LB, RB</translation>
+    </message>
+    <message>
+        <source>go to the last or the next control, as Shift+Tab and Tab do</source>
+        <translation>zum vorigen oder nächsten Element, wie Umsch+Tab und Tab</translation>
+    </message>
+    <message>
+        <source>Pad: Start</source>
+        <translation>Gamepad: Start</translation>
+    </message>
+    <message>
+        <source>open the game menu during a game</source>
+        <translation>öffnet im Spiel das Spielmenü</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1322,17 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Show the finish now (S)</source>
         <translation>Gleich das Ziel zeigen (S)</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Race track</source>
+        <translation>Rennbahn</translation>
+    </message>
+    <message>
+        <source>Ten cows run from left to right; the leaders are said at each quarter</source>
+        <translation>Zehn Kühe laufen von links nach rechts; die Führenden werden bei jedem Viertel angesagt</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2383,214 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>An unknown error ended the operation.</source>
         <translation>Ein unbekannter Fehler hat den Vorgang beendet.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: Schreiben nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot set permissions: %2</source>
+        <translation>%1: Rechte können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot flush to disk: %2</source>
+        <translation>%1: kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace: %2</source>
+        <translation>%1: kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot create a temporary file in %2: %3</source>
+        <translation>%1: in %2 kann keine temporäre Datei angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: was written, but its folder could not be flushed to disk (%2); the new content may be lost if the power fails now</source>
+        <translation>%1: wurde geschrieben, aber sein Ordner konnte nicht auf die Platte geschrieben werden (%2); fällt jetzt der Strom aus, kann der neue Inhalt verloren gehen</translation>
+    </message>
+    <message>
+        <source>%1: is write-protected</source>
+        <translation>%1: ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1: is damaged: heat %2 of %3</source>
+        <translation>%1: ist beschädigt: Lauf %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: slot %2 is damaged: %3 players</source>
+        <translation>%1: Speicherplatz %2 ist beschädigt: %3 Spieler</translation>
+    </message>
+    <message>
+        <source>%1: slot %2 is damaged: no human player</source>
+        <translation>%1: Speicherplatz %2 ist beschädigt: kein menschlicher Spieler</translation>
+    </message>
+    <message>
+        <source>%1. It was moved aside as %2.</source>
+        <translation>%1. Die Datei wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1. It could not be moved aside (%2), so the game will not write over it.</source>
+        <translation>%1. Die Datei konnte nicht beiseitegelegt werden (%2), daher überschreibt das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1. It is a link to %2, which the game does not move aside, so it will not write over it; remove the link to start afresh.</source>
+        <translation>%1. Es ist ein Link auf %2, den das Spiel nicht beiseitelegt, daher überschreibt es ihn nicht; entferne den Link, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>Plattenkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>no such file or directory</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>file exists</source>
+        <translation>Datei ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>Money after each heat</source>
+        <translation>Geld nach jedem Lauf</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation>Kein Spiel im Gang.</translation>
+    </message>
+    <message>
+        <source>Places in the last ten races</source>
+        <translation>Plätze in den letzten zehn Rennen</translation>
+    </message>
+    <message>
+        <source>Races ago</source>
+        <translation>Rennen zurück</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Noch keine Rennen.</translation>
+    </message>
+    <message>
+        <source>Biggest single payout</source>
+        <translation>Größte Einzelauszahlung</translation>
+    </message>
+    <message>
+        <source>Longest odds that won</source>
+        <translation>Höchste Quote, die gewann</translation>
+    </message>
+    <message>
+        <source>Best heat</source>
+        <translation>Bester Lauf</translation>
+    </message>
+    <message>
+        <source>Worst heat</source>
+        <translation>Schlechtester Lauf</translation>
+    </message>
+    <message>
+        <source>Most loyal backer</source>
+        <translation>Treuester Wetter</translation>
+    </message>
+    <message>
+        <source>Nothing was paid out.</source>
+        <translation>Nichts wurde ausgezahlt.</translation>
+    </message>
+    <message>
+        <source>No bet won.</source>
+        <translation>Keine Wette gewann.</translation>
+    </message>
+    <message>
+        <source>No heat was run.</source>
+        <translation>Kein Lauf wurde gelaufen.</translation>
+    </message>
+    <message>
+        <source>Nobody backed one cow twice.</source>
+        <translation>Niemand setzte zweimal auf dieselbe Kuh.</translation>
+    </message>
+    <message>
+        <source>1, 2</source>
+        <translation>1, 2</translation>
+    </message>
+    <message>
+        <source>owner&apos;s prize</source>
+        <translation>Besitzerprämie</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 (%4) in heat %5</source>
+        <translation>%1: %2 von %3 (%4) in Lauf %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4) in heat %5</source>
+        <translation>%1: %2 zu %3 (%4) in Lauf %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, paid by %4</source>
+        <translation>%1: %2 in Lauf %3, bezahlt von %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, backing %4</source>
+        <translation>%1: %2 in Lauf %3, mit Wetten auf %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3</source>
+        <translation>%1: %2 in Lauf %3</translation>
+    </message>
+    <message>
+        <source>%1 backed %2 in %3 heats (%4)</source>
+        <translation>%1 setzte in %3 Läufen auf %2 (%4)</translation>
+    </message>
+    <message>
+        <source>Since the game was loaded after heat %1.</source>
+        <translation>Seit das Spiel nach Lauf %1 geladen wurde.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Shows every page and dialog in this language at once</source>
         <translation>Muestra al momento cada página y diálogo en este idioma</translation>
     </message>
+    <message>
+        <source>Every cow, a row each: the chart beside shows the chosen cow&apos;s form</source>
+        <translation>Cada vaca en una fila: el gráfico de al lado muestra la forma de la vaca elegida</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -643,6 +647,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Back to menu</source>
         <translation>Volver al menú</translation>
+    </message>
+    <message>
+        <source>Choose a cow (click or arrows) to see its form.</source>
+        <translation>Elige una vaca (clic o flechas) para ver su forma.</translation>
     </message>
 </context>
 <context>
@@ -862,44 +870,120 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Enter, Return   press the button with the focus; in a text field, the</source>
-        <translation>Intro, Retorno   pulsa el botón con el foco; en un campo de texto, el</translation>
+        <source>Every key and game pad button, and what it does, a row each</source>
+        <translation>Cada tecla y botón del mando y lo que hace, una fila cada uno</translation>
     </message>
     <message>
-        <source>                panel&apos;s own button (&quot;Done&quot;, &quot;OK&quot;)</source>
-        <translation>                botón del panel (&quot;Listo&quot;, &quot;Aceptar&quot;)</translation>
+        <source>Key</source>
+        <translation>Tecla</translation>
     </message>
     <message>
-        <source>Space           press the button with the focus, tick a box</source>
-        <translation>Espacio         pulsa el botón con el foco, marca una casilla</translation>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
     </message>
     <message>
-        <source>Escape          close what is open innermost: a drop-down list, a</source>
-        <translation>Escape          cierra lo más interior: una lista desplegable, un</translation>
+        <source>Enter, Return</source>
+        <translation>Intro, Retorno</translation>
     </message>
     <message>
-        <source>                dialog, a panel; on a page, go back (&quot;Back&quot;, &quot;Done&quot;,</source>
-        <translation>                diálogo, un panel; en una página, vuelve (&quot;Volver&quot;, &quot;Listo&quot;,</translation>
+        <source>press the button with the focus; in a text field, the panel&apos;s own button (&quot;Done&quot;, &quot;OK&quot;)</source>
+        <translation>pulsa el botón con el foco; en un campo de texto, el botón del panel («Listo», «Aceptar»)</translation>
     </message>
     <message>
-        <source>                &quot;Cancel&quot;, &quot;No&quot;); during a race replay, end it</source>
-        <translation>                &quot;Cancelar&quot;, &quot;No&quot;); termina la repetición de una carrera</translation>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab  go to the next or the last control</source>
-        <translation>Tab, Mayús+Tab  al control siguiente o anterior</translation>
+        <source>press the button with the focus, tick a box</source>
+        <translation>pulsa el botón con el foco, marca una casilla</translation>
     </message>
     <message>
-        <source>Arrows          move in a choice, a list or a grid</source>
-        <translation>Flechas         mueven en una opción, una lista o una tabla</translation>
+        <source>Escape</source>
+        <translation>Escape</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter  switch between full screen and a window</source>
-        <translation>F11, Alt+Intro  cambia entre pantalla completa y ventana</translation>
+        <source>close what is open innermost: a drop-down list, a dialog, a panel; on a page, go back (&quot;Back&quot;, &quot;Done&quot;, &quot;Cancel&quot;, &quot;No&quot;); during a race replay, end it</source>
+        <translation>cierra lo más interior: una lista desplegable, un diálogo, un panel; en una página, vuelve («Volver», «Listo», «Cancelar», «No»); termina la repetición de una carrera</translation>
     </message>
     <message>
-        <source>F1              this list of keys</source>
-        <translation>F1              esta lista de teclas</translation>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>go to the next or the last control</source>
+        <translation>al control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>move in a choice, a list or a grid</source>
+        <translation>mueven en una opción, una lista o una tabla</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>during a race, skip to the finish</source>
+        <translation>en una carrera, ir a la meta</translation>
+    </message>
+    <message>
+        <source>F11, Alt+Enter</source>
+        <translation>F11, Alt+Intro</translation>
+    </message>
+    <message>
+        <source>switch between full screen and a window</source>
+        <translation>cambia entre pantalla completa y ventana</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>esta lista de teclas</translation>
+    </message>
+    <message>
+        <source>Pad: d-pad, left stick</source>
+        <translation>Mando: cruceta, stick izquierdo</translation>
+    </message>
+    <message>
+        <source>move the focus, as the arrows and Tab do; in a text field, change the character</source>
+        <translation>mueven el foco como las flechas y Tab; en un campo de texto, cambian el carácter</translation>
+    </message>
+    <message>
+        <source>Pad: A</source>
+        <translation>Mando: A</translation>
+    </message>
+    <message>
+        <source>press the button with the focus, as Enter does</source>
+        <translation>pulsa el botón con el foco, como Intro</translation>
+    </message>
+    <message>
+        <source>Pad: B</source>
+        <translation>Mando: B</translation>
+    </message>
+    <message>
+        <source>go back, as Escape does</source>
+        <translation>vuelve, como Escape</translation>
+    </message>
+    <message>
+        <source>Pad: LB, RB</source>
+        <translation>Mando: LB, RB</translation>
+    </message>
+    <message>
+        <source>go to the last or the next control, as Shift+Tab and Tab do</source>
+        <translation>al control anterior o siguiente, como Mayús+Tab y Tab</translation>
+    </message>
+    <message>
+        <source>Pad: Start</source>
+        <translation>Mando: Start</translation>
+    </message>
+    <message>
+        <source>open the game menu during a game</source>
+        <translation>abre el menú de juego durante una partida</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1322,17 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Show the finish now (S)</source>
         <translation>Mostrar la meta ya (S)</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Race track</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Ten cows run from left to right; the leaders are said at each quarter</source>
+        <translation>Diez vacas corren de izquierda a derecha; se anuncian las primeras en cada cuarto</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2383,214 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>An unknown error ended the operation.</source>
         <translation>Un error desconocido terminó la operación.</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot set permissions: %2</source>
+        <translation>%1: no se pueden fijar los permisos: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot flush to disk: %2</source>
+        <translation>%1: no se puede volcar al disco: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace: %2</source>
+        <translation>%1: no se puede reemplazar: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot create a temporary file in %2: %3</source>
+        <translation>%1: no se puede crear un archivo temporal en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: was written, but its folder could not be flushed to disk (%2); the new content may be lost if the power fails now</source>
+        <translation>%1: se escribió, pero su carpeta no se pudo volcar al disco (%2); el contenido nuevo puede perderse si ahora se corta la luz</translation>
+    </message>
+    <message>
+        <source>%1: is write-protected</source>
+        <translation>%1: está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>%1: is damaged: heat %2 of %3</source>
+        <translation>%1: está dañado: manga %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: slot %2 is damaged: %3 players</source>
+        <translation>%1: la ranura %2 está dañada: %3 jugadores</translation>
+    </message>
+    <message>
+        <source>%1: slot %2 is damaged: no human player</source>
+        <translation>%1: la ranura %2 está dañada: ningún jugador humano</translation>
+    </message>
+    <message>
+        <source>%1. It was moved aside as %2.</source>
+        <translation>%1. Se apartó como %2.</translation>
+    </message>
+    <message>
+        <source>%1. It could not be moved aside (%2), so the game will not write over it.</source>
+        <translation>%1. No se pudo apartar (%2), así que el juego no la sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>%1. It is a link to %2, which the game does not move aside, so it will not write over it; remove the link to start afresh.</source>
+        <translation>%1. Es un enlace a %2, que el juego no aparta, así que no lo sobrescribirá; borra el enlace para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>cuota de disco excedida</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>no such file or directory</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>file exists</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>device or resource busy</source>
+        <translation>dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Money after each heat</source>
+        <translation>Dinero tras cada manga</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Manga</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Places in the last ten races</source>
+        <translation>Puestos en las diez últimas carreras</translation>
+    </message>
+    <message>
+        <source>Races ago</source>
+        <translation>Carreras atrás</translation>
+    </message>
+    <message>
+        <source>No races yet.</source>
+        <translation>Aún no ha corrido.</translation>
+    </message>
+    <message>
+        <source>Biggest single payout</source>
+        <translation>Mayor pago</translation>
+    </message>
+    <message>
+        <source>Longest odds that won</source>
+        <translation>Cuota más alta ganadora</translation>
+    </message>
+    <message>
+        <source>Best heat</source>
+        <translation>Mejor manga</translation>
+    </message>
+    <message>
+        <source>Worst heat</source>
+        <translation>Peor manga</translation>
+    </message>
+    <message>
+        <source>Most loyal backer</source>
+        <translation>Apostador más fiel</translation>
+    </message>
+    <message>
+        <source>Nothing was paid out.</source>
+        <translation>No se pagó nada.</translation>
+    </message>
+    <message>
+        <source>No bet won.</source>
+        <translation>Ninguna apuesta ganó.</translation>
+    </message>
+    <message>
+        <source>No heat was run.</source>
+        <translation>No se corrió ninguna manga.</translation>
+    </message>
+    <message>
+        <source>Nobody backed one cow twice.</source>
+        <translation>Nadie apostó dos veces a la misma vaca.</translation>
+    </message>
+    <message>
+        <source>1, 2</source>
+        <translation>1, 2</translation>
+    </message>
+    <message>
+        <source>owner&apos;s prize</source>
+        <translation>premio del dueño</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 (%4) in heat %5</source>
+        <translation>%1: %2 de %3 (%4) en la manga %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (%4) in heat %5</source>
+        <translation>%1: %2 a %3 (%4) en la manga %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, paid by %4</source>
+        <translation>%1: %2 en la manga %3, pagado por %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3, backing %4</source>
+        <translation>%1: %2 en la manga %3, apostando a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in heat %3</source>
+        <translation>%1: %2 en la manga %3</translation>
+    </message>
+    <message>
+        <source>%1 backed %2 in %3 heats (%4)</source>
+        <translation>%1 apostó a %2 en %3 mangas (%4)</translation>
+    </message>
+    <message>
+        <source>Since the game was loaded after heat %1.</source>
+        <translation>Desde que se cargó la partida tras la manga %1.</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,7 @@ void PaintLineChart(QPainter& p, const QRect& area, const LineChart& chart, bool
   p.drawText(titleRect, Qt::AlignCenter, ShownText(chart.title));
   if (chart.lines.empty()) {
     p.setPen(kAxisText);
-    p.drawText(area, Qt::AlignCenter, QString::fromStdString(chart.empty));
+    p.drawText(area, Qt::AlignCenter, ShownText(chart.empty));
     p.restore();
     return;
   }
@@ -233,7 +233,7 @@ void PaintLineChart(QPainter& p, const QRect& area, const LineChart& chart, bool
                QString::number(t < 0 ? -t : t));
   }
   p.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 14), Qt::AlignCenter,
-             QString::fromStdString(chart.xTitle));
+             ShownText(chart.xTitle));
 
   // The lines, then their markers on top. With many heats a marker goes on
   // every few points and always on the last, so each line keeps its shape.

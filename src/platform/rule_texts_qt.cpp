@@ -107,6 +107,35 @@ constexpr RuleText kRuleTexts[] = {
                        "1, 2: the first cow you name must win and the second must come second. "
                        "It pays the stake times twice the sum of both odds. At most 50000.")},
 
+    // The charts of the night and of a cow's form.
+    {QT_TRANSLATE_NOOP("RuleText", "Money after each heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "No game in progress.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Places in the last ten races")},
+    {QT_TRANSLATE_NOOP("RuleText", "Races ago")},
+    {QT_TRANSLATE_NOOP("RuleText", "No races yet.")},
+
+    // The awards at the end of a game: %1 a player, the heats as written,
+    // the kind of bet a rules' text of its own.
+    {QT_TRANSLATE_NOOP("RuleText", "Biggest single payout")},
+    {QT_TRANSLATE_NOOP("RuleText", "Longest odds that won")},
+    {QT_TRANSLATE_NOOP("RuleText", "Best heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Worst heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Most loyal backer")},
+    {QT_TRANSLATE_NOOP("RuleText", "Nothing was paid out.")},
+    {QT_TRANSLATE_NOOP("RuleText", "No bet won.")},
+    {QT_TRANSLATE_NOOP("RuleText", "No heat was run.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Nobody backed one cow twice.")},
+    {QT_TRANSLATE_NOOP("RuleText", "1, 2")},
+    {QT_TRANSLATE_NOOP("RuleText", "owner's prize")},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 from %3 (%4) in heat %5"), "5", "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 at %3 (%4) in heat %5"), "5", "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3, paid by %4"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3, backing %4"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: %2 in heat %3"), "3"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1 backed %2 in %3 heats (%4)"), "4"},
+    {QT_TRANSLATE_NOOP("RuleText", "Since the game was loaded after heat %1."), "1"},
+
     // What the race says to a screen reader; %1 and the others are the
     // line-up's names ("3. Daisy").
     {QT_TRANSLATE_NOOP("RuleText", "They're off!")},
@@ -126,15 +155,26 @@ constexpr RuleText kRuleTexts[] = {
     {QT_TRANSLATE_NOOP("RuleText", "10th %1")},
 
     // What the error box says when an operation fails: %1 is the file, as
-    // written; a system's own reason stays as the system gave it.
+    // written; the system's reason (%2 after "cannot be read: " and the
+    // like) is one of the reasons below, translated in turn.
     {QT_TRANSLATE_NOOP("RuleText", "%1: file not found"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written"), "1"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written: %2"), "12"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be written: %2"), "12", "2"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: permission denied"), "1"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be opened: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be made: %2"), "12"},
-    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be entered: %2"), "12"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be read: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be opened: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be made: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot be entered: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot write: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot set permissions: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot flush to disk: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot replace: %2"), "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: cannot create a temporary file in %2: %3"), "123", "3"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1: was written, but its folder could not be flushed to disk (%2); the "
+                       "new content may be lost if the power fails now"),
+     "12", "2"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: is write-protected"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a loop of symbolic links"), "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a link to a file that does not exist (%2)"), "12"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is a folder, not a file"), "1"},
@@ -149,6 +189,37 @@ constexpr RuleText kRuleTexts[] = {
                        "or remove it, then try again"),
      "1"},
     {QT_TRANSLATE_NOOP("RuleText", "%1: is damaged: it holds no game"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: is damaged: heat %2 of %3"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: slot %2 is damaged: %3 players"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "%1: slot %2 is damaged: no human player"), "1"},
+    // A file that could not be loaded and what became of it: %1 is one of
+    // the problems above.
+    {QT_TRANSLATE_NOOP("RuleText", "%1. It was moved aside as %2."), "2", "1"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1. It could not be moved aside (%2), so the game will not write over "
+                       "it."),
+     "2", "12"},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "%1. It is a link to %2, which the game does not move aside, so it will "
+                       "not write over it; remove the link to start afresh."),
+     "2", "1"},
+    // The system's reasons a file could not be used, as the game writes
+    // them: the C library's words with a small first letter.
+    {QT_TRANSLATE_NOOP("RuleText", "permission denied")},
+    {QT_TRANSLATE_NOOP("RuleText", "operation not permitted")},
+    {QT_TRANSLATE_NOOP("RuleText", "no space left on device")},
+    {QT_TRANSLATE_NOOP("RuleText", "disk quota exceeded")},
+    {QT_TRANSLATE_NOOP("RuleText", "read-only file system")},
+    {QT_TRANSLATE_NOOP("RuleText", "input/output error")},
+    {QT_TRANSLATE_NOOP("RuleText", "no such file or directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "not a directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "is a directory")},
+    {QT_TRANSLATE_NOOP("RuleText", "file exists")},
+    {QT_TRANSLATE_NOOP("RuleText", "file name too long")},
+    {QT_TRANSLATE_NOOP("RuleText", "file too large")},
+    {QT_TRANSLATE_NOOP("RuleText", "too many open files")},
+    {QT_TRANSLATE_NOOP("RuleText", "too many levels of symbolic links")},
+    {QT_TRANSLATE_NOOP("RuleText", "device or resource busy")},
     {QT_TRANSLATE_NOOP("RuleText", "There was not enough memory to finish the operation.")},
     {QT_TRANSLATE_NOOP("RuleText", "An unexpected error ended the operation.")},
     {QT_TRANSLATE_NOOP("RuleText", "An unknown error ended the operation.")},

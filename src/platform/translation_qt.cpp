@@ -88,10 +88,15 @@ void BuildCatalog(Languages& l) {
         {QRegularExpression(expression), text.english, QString::fromLatin1(text.asWritten),
          QString::fromLatin1(text.ruleTexts), english.size() - 2 * english.count(place)});
   }
-  // The pattern with the most words first: "Player: %1   Money: %2" before
+  // A pattern that holds rules' texts of its own first ("%1. It was moved
+  // aside as %2.", whose %1 is a file problem with its numbers, before the
+  // problem's own pattern, whose last number would take the rest); then
+  // the one with the most words: "Player: %1   Money: %2" before
   // "Player: %1", which would take the whole rest as the name.
-  std::stable_sort(l.patterns.begin(), l.patterns.end(),
-                   [](const Pattern& a, const Pattern& b) { return a.words > b.words; });
+  std::stable_sort(l.patterns.begin(), l.patterns.end(), [](const Pattern& a, const Pattern& b) {
+    if (a.ruleTexts.isEmpty() != b.ruleTexts.isEmpty()) return !a.ruleTexts.isEmpty();
+    return a.words > b.words;
+  });
 }
 
 // A whole number in thousands as the language groups them. Spanish leaves a
@@ -119,8 +124,15 @@ bool IsDecimal(const QString& text) {
   return real.match(text).hasMatch();
 }
 
+QString TranslateRuleLine(const QString& english, Languages& l);
+
+bool MatchesAPattern(const QString& text, const Languages& l) {
+  return std::any_of(l.patterns.begin(), l.patterns.end(),
+                     [&text](const Pattern& p) { return p.match.match(text).hasMatch(); });
+}
+
 // A name or number the rules put into a text, as the language writes it.
-QString ShownPart(const QString& part, bool asWritten, bool ruleText, const Languages& l) {
+QString ShownPart(const QString& part, bool asWritten, bool ruleText, Languages& l) {
   static const QRegularExpression real(QStringLiteral("^-?[0-9]+\\.([0-9]+)$"));
   if (!asWritten) {
     if (IsWholeNumber(part)) return GroupedNumber(part, l);
@@ -133,7 +145,30 @@ QString ShownPart(const QString& part, bool asWritten, bool ruleText, const Lang
   if (ruleText && l.fixedTexts.contains(part)) {
     return QCoreApplication::translate(kRuleContext, part.toUtf8().constData());
   }
+  // The system's reason as the C library writes it ("Permission denied"):
+  // the catalog holds it as the game writes it, with a small first letter.
+  if (ruleText && !part.isEmpty() && part.front().isUpper()) {
+    QString small = part;
+    small.front() = small.front().toLower();
+    if (l.fixedTexts.contains(small)) {
+      QString shown = QCoreApplication::translate(kRuleContext, small.toUtf8().constData());
+      if (!shown.isEmpty()) shown.front() = shown.front().toUpper();
+      return shown;
+    }
+  }
+  // A problem inside a longer text ("pastura.dat: is 12 bytes, ... It was
+  // moved aside as ..."): itself a text made with names and numbers.
+  if (ruleText && MatchesAPattern(part, l)) return TranslateRuleLine(part, l);
   return part;
+}
+
+// A problem said as a sentence of its own: a text of the catalog with a
+// full stop after it.
+bool EndsASentence(const QString& english, const Languages& l) {
+  if (!english.endsWith(QLatin1Char('.')) || english.size() < 2) return false;
+  const QString before = english.chopped(1);
+  return !before.endsWith(QLatin1Char('.')) &&
+         (l.fixedTexts.contains(before) || MatchesAPattern(before, l));
 }
 
 QString TranslateRuleLine(const QString& english, Languages& l) {
@@ -162,6 +197,7 @@ QString TranslateRuleLine(const QString& english, Languages& l) {
     }
     return result;
   }
+  if (EndsASentence(english, l)) return TranslateRuleLine(english.chopped(1), l) + QLatin1Char('.');
   return english;
 }
 
@@ -340,6 +376,7 @@ bool RuleTextKnown(const QString& english) {
   Languages& l = State();
   BuildCatalog(l);
   if (l.fixedTexts.contains(english)) return true;
+  if (EndsASentence(english, l)) return true;
   for (const Pattern& p : l.patterns) {
     if (p.match.match(english).hasMatch()) return true;
   }

@@ -1,5 +1,8 @@
 #include "race/race2d_frame_view.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -54,7 +57,31 @@ void RaceView::UpdateChanged() {
   shown_ = positions_;
   if (changed.isEmpty()) return;
   asked_ += changed;
-  update(changed);
+  if (!UpdateOnScreen(changed)) update(changed);
+}
+
+// Shown in the game's scaled view, an update of the view's item is joined
+// into one rectangle: the box around every cow that moved, from the last
+// cow to the leader over all ten lanes, most of it track that did not
+// change, all of it sent to the display each frame. The faster the race,
+// the further the cows move between two frames and the larger that box. So
+// the rectangles the sprites left and entered are asked of the screen's
+// view itself, each on its own; what the view then paints and sends to the
+// display is only those.
+bool RaceView::UpdateOnScreen(const QRegion& changed) {
+  const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+  if (!proxy || !proxy->scene() || !isVisible()) return false;
+  const QPoint offset = mapTo(window(), QPoint(0, 0));
+  for (QGraphicsView* view : proxy->scene()->views()) {
+    QRegion onView;
+    for (const QRect& piece : changed) {
+      const QRectF inScene = proxy->mapRectToScene(QRectF(piece.translated(offset)));
+      // A device pixel more on each side: the view rounds outwards.
+      onView += view->mapFromScene(inScene).boundingRect().adjusted(-1, -1, 1, 1);
+    }
+    view->viewport()->update(onView);
+  }
+  return true;
 }
 
 void RaceView::UpdateAll() {

@@ -74,6 +74,9 @@ class RaceView : public QWidget {
   // The area to paint for `event`: only the sprites' rectangles when nothing
   // else can have changed (see the definition).
   QRegion AreaToPaint(const QPaintEvent& event);
+  // Asks the views showing the window for `changed`, rectangle by
+  // rectangle; false when the window is not shown in one.
+  bool UpdateOnScreen(const QRegion& changed);
 
   // The track scaled by the view's scale: the rows from `top` the sprites
   // run on are kept (a frame copies from them), the rest is scaled when it

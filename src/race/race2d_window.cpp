@@ -111,9 +111,9 @@ void TForm3::BuildControls() {
   // The track holds the focus while the cows run, so that a screen reader
   // follows it and speaks what it announces; Tab never stops on it.
   DXDraw->setFocusPolicy(Qt::ClickFocus);
-  DXDraw->setAccessibleName(QStringLiteral("Race track"));
+  DXDraw->setAccessibleName(Tr("RaceWindow", "Race track"));
   DXDraw->setAccessibleDescription(
-      QStringLiteral("Ten cows run from left to right; the leaders are said at each quarter"));
+      Tr("RaceWindow", "Ten cows run from left to right; the leaders are said at each quarter"));
 
   betgrid = MakeGrid(this, "betgrid", QRect(26, 3, 303, 156), {100, 66, 69, 64});
   racefinish = MakeGrid(this, "racefinish", QRect(336, 3, 280, 156), {43, 33, 34, 113, 52});

@@ -33,6 +33,7 @@ class Race3dRun {
   void FinishUnseen(RaceListener* listener);
 
   int position(int lane) const { return race_.lanePosition[lane]; }
+  const RaceState& race() const { return race_; }
   std::int32_t raceStarted() const { return raceStarted_; }
   std::int32_t raceState() const { return race_.raceState; }
   std::int32_t raceFrames() const { return raceFrames_; }

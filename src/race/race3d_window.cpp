@@ -21,6 +21,7 @@
 #include "race/intro3d_music_qt.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race_grid_view.h"
+#include "ui/accessibility_qt.h"
 #include "ui/error_report_qt.h"
 #include "ui/style_qt.h"
 
@@ -84,6 +85,13 @@ void TForm6::BuildControls() {
   DXDraw3d = new SceneView(this);
   DXDraw3d->setObjectName("DXDraw3d");
   DXDraw3d->setGeometry(0, 0, kWidth, kHeight);
+  // As on the 2D track: the scene holds the focus while the cows run, so
+  // that a screen reader follows it and speaks what it announces; Tab never
+  // stops on it.
+  DXDraw3d->setFocusPolicy(Qt::ClickFocus);
+  DXDraw3d->setAccessibleName(Tr("RaceWindow", "Race track"));
+  DXDraw3d->setAccessibleDescription(
+      Tr("RaceWindow", "Ten cows run from left to right; the leaders are said at each quarter"));
   connect(DXDraw3d, &SceneView::frameShown, this, &TForm6::OnFrameShown);
   overlay_ = new SceneOverlay(DXDraw3d);
   overlay_->setGeometry(0, 0, kWidth, kHeight);
@@ -169,6 +177,18 @@ void TForm6::start3dbuttonClick() {
   SetControls(Controls::RaceStarted);
   run_.Start();
   StartFrameTimer();
+  commentary_ = RaceCommentary([this](int lane) { return board_.Lineup(lane); });
+  DXDraw3d->setFocus();
+  Announce(DXDraw3d, ShownText(commentary_.Start()));
+}
+
+void TForm6::SayAfterTick() {
+  if (const std::string said = commentary_.AfterTick(run_.race()); !said.empty())
+    Announce(DXDraw3d, ShownText(said));
+}
+
+void TForm6::SayFinish() {
+  Announce(DXDraw3d, ShownText(commentary_.FinishingOrder()));
   done3dbutton->setFocus();
 }
 
@@ -187,7 +207,7 @@ void TForm6::skip3dbuttonClick() {
     PutRaceCamera(*scene_, frames_);
   }
   UpdateControls();
-  done3dbutton->setFocus();
+  SayFinish();
   DXDraw3d->update();
 }
 
@@ -240,8 +260,14 @@ void TForm6::DXTimerTimer() {
   if (!DXDraw3d->isVisible()) return;  // nothing can be drawn: try again later
   if (run_.started()) {
     const bool wasOver = run_.over();
-    for (int i = 0; i < ticksPerFrame_; ++i) run_.Frame(listener_.get());
-    if (run_.over() != wasOver) UpdateControls();
+    for (int i = 0; i < ticksPerFrame_; ++i) {
+      run_.Frame(listener_.get());
+      SayAfterTick();
+    }
+    if (run_.over() != wasOver) {
+      UpdateControls();
+      SayFinish();
+    }
     for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
     PutRaceCamera(*scene_, frames_);
   }
@@ -291,6 +317,7 @@ void TForm6::PlaceLaneTags() {
 }
 
 void TForm6::OnLaneFinished(int lane, int place) {
+  commentary_.Finished(lane, place);
   if (place < 1 || place >= kGridRows) return;
   const auto row = board_.FinishRow(lane, place);
   for (int c = 0; c < 5; ++c)

@@ -30,6 +30,7 @@
 #include "race/race3d_run.h"
 #include "race/race3d_scene_qt.h"
 #include "race/race_board.h"
+#include "race/race_commentary.h"
 #include "race/race_pace.h"
 
 class QPushButton;
@@ -146,8 +147,13 @@ class SceneWindow3d : public QWidget {
   void StopFrameTimer();
   void OnFrameShown();
   void OnLaneFinished(int lane, int place);
+  // What a screen reader is told after a tick: a quarter's leaders.
+  void SayAfterTick();
+  // Every cow is home: the finishing order is said and Done takes the focus.
+  void SayFinish();
 
   RaceBoardTexts board_;
+  RaceCommentary commentary_;
   LanePalette palette_ = LanePalette::Standard;
   std::array<QPixmap, kLanes> laneTags_{};
   // Draws the lanes' tags over the cows where the camera now sees them.

@@ -31,7 +31,7 @@ const std::vector<int> kResultsColumns = {29, 194, 32, 32, 30, 30, 30, 29, 30, 2
 
 QTableWidget* MakeStatsGrid(QWidget* parent, const QString& name, const std::vector<int>& columns) {
   QTableWidget* grid =
-      MakeGameGrid(parent, name, kGridX, kGridY, {kCows + 1, columns, kRowHeight, false});
+      MakeGameGrid(parent, name, kGridX, kGridY, {kCows + 1, columns, kRowHeight, true});
   // Sixty cows do not fit in the grid's height: it scrolls a row at a time.
   grid->resize(kGridSize);
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -39,11 +39,15 @@ QTableWidget* MakeStatsGrid(QWidget* parent, const QString& name, const std::vec
   return grid;
 }
 
-// Shows `to` in place of `from`, scrolled so that the same cow is on top.
+// Shows `to` in place of `from`, scrolled so that the same cow is on top and
+// on the same cow, which keeps the keyboard if `from` had it.
 void SwitchGrid(QTableWidget* from, QTableWidget* to) {
   const int top = FirstVisibleRow(from);
+  const bool hadFocus = from->hasFocus();
+  if (from->currentRow() >= 1) to->setCurrentCell(from->currentRow(), 0);
   to->show();
   to->scrollToItem(to->item(top, 0), QAbstractItemView::PositionAtTop);
+  if (hadFocus) to->setFocus();
   from->hide();
 }
 }  // namespace
@@ -76,13 +80,17 @@ CowStatsPage::CowStatsPage(PageSwitch& form) : form_(form) {
                             QRect(12, 545, 538, 29), &CowStatsPage::backtomenubuttonClick);
   SetEscapeButton(this, backtomenubutton);
 
-  // A cow's last ten places as a line: click a cow's row to see it.
+  // A cow's last ten places as a line: the chart follows the grid's row,
+  // chosen with a click or with the arrows.
   QFrame* chartPanel = MakePanel(this, QStringLiteral("cowchartpanel"), QRect(580, 10, 212, 330));
-  MakeCaption(chartPanel, QStringLiteral("Click a cow to see its form."), QRect(6, 4, 200, 40), 9)
+  MakeCaption(chartPanel, Tr("CowStatsPage", "Choose a cow (click or arrows) to see its form."),
+              QRect(6, 4, 200, 40), 9)
       ->setWordWrap(true);
   cowchart = new LineChartView(chartPanel, QStringLiteral("cowchart"), QRect(4, 46, 204, 280));
   for (QTableWidget* grid : {cowstat1, cowstat2}) {
     connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { ShowCowChart(row); });
+    connect(grid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { ShowCowChart(row); });
   }
 }
 
@@ -96,6 +104,10 @@ void CowStatsPage::Enter() {
   ShowGridText(cowstat2, CowResultsGridText());
   cowstat2->hide();
   cowstat1->show();
+  for (QTableWidget* grid : {cowstat1, cowstat2}) {
+    grid->setCurrentCell(1, 0);
+    grid->scrollToTop();
+  }
   ShowCowChart(1);
 }
 

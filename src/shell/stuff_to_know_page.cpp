@@ -14,8 +14,8 @@
 
 namespace pastura {
 
-const QStringList& StuffToKnowLines() {
-  static const QStringList lines{
+QStringList StuffToKnowLines() {
+  const QStringList lines{
       Tr("StuffToKnowPage", "The advantages of owning a cow:"),
       QStringLiteral("--------------------"),
       Tr("StuffToKnowPage",
@@ -116,8 +116,7 @@ const QStringList& StuffToKnowLines() {
       Tr("StuffToKnowPage", "Keys (F1 shows them anywhere):"),
       QStringLiteral("--------------------"),
   };
-  static const QStringList withKeys = lines + KeyListLines();
-  return withKeys;
+  return lines + KeyListLines();
 }
 
 StuffToKnowPage::StuffToKnowPage(PageSwitch& form) : form_(form) {
@@ -137,6 +136,12 @@ StuffToKnowPage::StuffToKnowPage(PageSwitch& form) : form_(form) {
                                Tr("StuffToKnowPage", "Back"), QRect(199, 506, 282, 29));
   OnClick(rulesbackbutton, this, &StuffToKnowPage::rulesbackbuttonClick);
   SetEscapeButton(this, rulesbackbutton);
+}
+
+// Made afresh each time, in the language in use: the key lines are put
+// together from a key and what it does.
+void StuffToKnowPage::Enter() {
+  rulesmemo->setPlainText(StuffToKnowLines().join(QLatin1Char('\n')));
 }
 
 void StuffToKnowPage::Open(const PageArgs& args) {

@@ -10,8 +10,9 @@ class QPushButton;
 
 namespace pastura {
 
-// The lines of the rules text, one per line of the page.
-const QStringList& StuffToKnowLines();
+// The lines of the rules text, one per line of the page, in the language in
+// use.
+QStringList StuffToKnowLines();
 
 class StuffToKnowPage : public NotebookPage {
   Q_OBJECT
@@ -22,6 +23,7 @@ class StuffToKnowPage : public NotebookPage {
   QPlainTextEdit* rulesmemo;
   QPushButton* rulesbackbutton;
 
+  void Enter() override;
   // "Back" returns to the page that opened this one (the main menu unless told).
   void Open(const PageArgs& args) override;
   void rulesbackbuttonClick();

@@ -9,20 +9,24 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTableWidget>
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/scope_guard.h"
 #include "platform/scaled_host_view.h"
 #include "platform/translation_qt.h"
 #include "ui/style_qt.h"
+#include "ui/style_sheets_qt.h"
 
 namespace pastura {
 
@@ -230,37 +234,79 @@ void GiveCurrentRow(QAbstractItemView* view) {
   }
 }
 
+// Room beside a cell's text: the grid style's padding and the frame.
+constexpr int kKeyListCellPadding = 16;
+
 // The key list, drawn over whatever is on the screen, closed by "Ok",
-// Enter or Escape. F1 while it is open does nothing more.
+// Enter or Escape. F1 while it is open does nothing more. A table of two
+// columns, the keys and what they do; what they do wraps within its column,
+// so no language's longer words push a line out of the list.
 void ShowKeyList() {
   static bool open = false;
   if (open) return;
   open = true;
+  const ScopeGuard closed([] { open = false; });
   QDialog list;
   list.setObjectName(QStringLiteral("keylist"));
   list.setWindowTitle(Tr("Keyboard", "Keys"));
-  list.setFixedSize(460, 330);
+  list.setFixedSize(600, 440);
   list.setAutoFillBackground(true);
   QPalette p = list.palette();
   p.setColor(QPalette::Window, kTeal);
   list.setPalette(p);
-  auto* text = new QPlainTextEdit(&list);
-  text->setObjectName(QStringLiteral("keylistmemo"));
-  text->setGeometry(8, 8, 444, 278);
-  text->setReadOnly(true);
-  text->setFocusPolicy(Qt::NoFocus);
-  text->setFont(GameFont(9, false));
-  text->setStyleSheet(MemoStyle(MemoLook::Dialog));
-  text->setPlainText(KeyListLines().join(QLatin1Char('\n')));
+  const std::vector<KeyHelp> keys = KeyList();
+  auto* table = new QTableWidget(static_cast<int>(keys.size()), 2, &list);
+  table->setObjectName(QStringLiteral("keylisttable"));
+  table->setGeometry(8, 8, 584, 392);
+  table->setAccessibleName(Tr("Keyboard", "Keys"));
+  table->setAccessibleDescription(
+      Tr("Keyboard", "Every key and game pad button, and what it does, a row each"));
+  table->setFont(GameFont(9, false));
+  table->setStyleSheet(GameGridStyle());
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->verticalHeader()->hide();
+  table->setHorizontalHeaderLabels({Tr("Keyboard", "Key"), Tr("Keyboard", "What it does")});
+  table->horizontalHeader()->setFont(GameFont(9, true));
+  table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->horizontalHeader()->setSectionsClickable(false);
+  const QFontMetrics metrics(table->font());
+  int keysWidth = metrics.horizontalAdvance(table->horizontalHeaderItem(0)->text());
+  for (std::size_t row = 0; row < keys.size(); ++row) {
+    const int r = static_cast<int>(row);
+    table->setItem(r, 0, new QTableWidgetItem(keys[row].keys));
+    table->setItem(r, 1, new QTableWidgetItem(keys[row].does));
+    for (int c = 0; c < 2; ++c) {
+      table->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+      table->item(r, c)->setFlags(Qt::ItemIsEnabled);
+    }
+    keysWidth = std::max(keysWidth, metrics.horizontalAdvance(keys[row].keys));
+  }
+  // The keys on one line; what they do gets the rest and wraps. The rows
+  // take the whole width unless they need the scroll bar beside them.
+  keysWidth += kKeyListCellPadding;
+  const int inside = table->width() - 2 * table->frameWidth();
+  const auto fit = [&](int width) {
+    table->setColumnWidth(0, keysWidth);
+    table->setColumnWidth(1, std::max(1, width - keysWidth));
+    table->resizeRowsToContents();
+    int rows = table->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < table->rowCount(); ++r) rows += table->rowHeight(r);
+    return rows <= table->height() - 2 * table->frameWidth();
+  };
+  if (!fit(inside)) fit(inside - table->verticalScrollBar()->sizeHint().width());
   QPushButton* ok = MakeButton(&list, QStringLiteral("keylistokbutton"), Tr("Keyboard", "Ok"),
-                               QRect(377, 296, 75, 26));
+                               QRect(517, 406, 75, 26));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &list, &QDialog::accept);
   SetEscapeButton(&list, ok);
   ok->setFocus();
   const ReturnFocus back;
   ScaledHost::ExecOver(list);
-  open = false;
 }
 
 class KeyboardFilter : public QObject {
@@ -344,19 +390,43 @@ QPointer<QWidget>& HandedBackTo() {
 }
 }  // namespace
 
-const QStringList& KeyListLines() {
-  static const QStringList lines{
-      Tr("Keyboard", "Enter, Return   press the button with the focus; in a text field, the"),
-      Tr("Keyboard", "                panel's own button (\"Done\", \"OK\")"),
-      Tr("Keyboard", "Space           press the button with the focus, tick a box"),
-      Tr("Keyboard", "Escape          close what is open innermost: a drop-down list, a"),
-      Tr("Keyboard", "                dialog, a panel; on a page, go back (\"Back\", \"Done\","),
-      Tr("Keyboard", "                \"Cancel\", \"No\"); during a race replay, end it"),
-      Tr("Keyboard", "Tab, Shift+Tab  go to the next or the last control"),
-      Tr("Keyboard", "Arrows          move in a choice, a list or a grid"),
-      Tr("Keyboard", "F11, Alt+Enter  switch between full screen and a window"),
-      Tr("Keyboard", "F1              this list of keys"),
+std::vector<KeyHelp> KeyList() {
+  return {
+      KeyHelp{
+          Tr("Keyboard", "Enter, Return"),
+          Tr("Keyboard",
+             "press the button with the focus; in a text field, the panel's own button (\"Done\", "
+             "\"OK\")")},
+      KeyHelp{Tr("Keyboard", "Space"),
+              Tr("Keyboard", "press the button with the focus, tick a box")},
+      KeyHelp{Tr("Keyboard", "Escape"),
+              Tr("Keyboard",
+                 "close what is open innermost: a drop-down list, a dialog, a panel; on a page, go "
+                 "back "
+                 "(\"Back\", \"Done\", \"Cancel\", \"No\"); during a race replay, end it")},
+      KeyHelp{Tr("Keyboard", "Tab, Shift+Tab"),
+              Tr("Keyboard", "go to the next or the last control")},
+      KeyHelp{Tr("Keyboard", "Arrows"), Tr("Keyboard", "move in a choice, a list or a grid")},
+      KeyHelp{Tr("Keyboard", "S"), Tr("Keyboard", "during a race, skip to the finish")},
+      KeyHelp{Tr("Keyboard", "F11, Alt+Enter"),
+              Tr("Keyboard", "switch between full screen and a window")},
+      KeyHelp{Tr("Keyboard", "F1"), Tr("Keyboard", "this list of keys")},
+      KeyHelp{
+          Tr("Keyboard", "Pad: d-pad, left stick"),
+          Tr("Keyboard",
+             "move the focus, as the arrows and Tab do; in a text field, change the character")},
+      KeyHelp{Tr("Keyboard", "Pad: A"),
+              Tr("Keyboard", "press the button with the focus, as Enter does")},
+      KeyHelp{Tr("Keyboard", "Pad: B"), Tr("Keyboard", "go back, as Escape does")},
+      KeyHelp{Tr("Keyboard", "Pad: LB, RB"),
+              Tr("Keyboard", "go to the last or the next control, as Shift+Tab and Tab do")},
+      KeyHelp{Tr("Keyboard", "Pad: Start"), Tr("Keyboard", "open the game menu during a game")},
   };
+}
+
+QStringList KeyListLines() {
+  QStringList lines;
+  for (const KeyHelp& k : KeyList()) lines << k.keys + QStringLiteral(" \u2013 ") + k.does;
   return lines;
 }
 

@@ -66,9 +66,18 @@ class ReturnFocus {
   QPointer<QWidget> focus_;
 };
 
-// Every key of the game, a line each, as "Stuff to know" and the key list
-// on F1 show them. F1 anywhere shows this list over the screen.
-const QStringList& KeyListLines();
+// A key of the game, or a game pad's button, and what it does.
+struct KeyHelp {
+  QString keys;  // "Tab, Shift+Tab"
+  QString does;  // "go to the next or the last control"
+};
+
+// Every key of the game and the pad's buttons, in the language in use: the
+// table F1 shows anywhere, over the screen.
+std::vector<KeyHelp> KeyList();
+// The same, a line each ("Tab, Shift+Tab – go to the next or the last
+// control"), as "Stuff to know" shows them.
+QStringList KeyListLines();
 
 // The control the keys go to: the focused widget or, where that is a view
 // showing a window's content scaled (full screen), the content's focused control.

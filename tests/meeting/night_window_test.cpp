@@ -2,10 +2,12 @@
 // "result only" pace: the form guide beside the runners with its words in a
 // tooltip, the money chart on the standings (across a restart and "Continue
 // game"), a cow's places on its statistics, and the chart and awards at the end.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "game_window_fixture.h"
 #include "meeting/bet_page.h"
@@ -16,6 +18,7 @@
 #include "meeting/results_page.h"
 #include "shell/cow_stats_page.h"
 #include "shell/new_game_page.h"
+#include "ui/keyboard_qt.h"
 
 namespace pastura {
 namespace {
@@ -141,6 +144,58 @@ TEST_F(NightPages, ACowsChartFollowsTheRowClicked) {
   EXPECT_EQ(shown.lines[0].label, game.registry[9].name.str());
   EXPECT_EQ(shown.lines[0].points, CowPlacesChart(9).lines[0].points);
   EXPECT_EQ(shown.lines[0].points.back(), (ChartPoint{-1, 10.0}));
+}
+
+// Without a mouse: Tab reaches the stats grid, which a screen reader calls
+// by name, and the arrows move its row; the chart shows the row's cow, on
+// both grids. Each cow's places differ, so a chart one row off shows.
+TEST_F(NightPages, ACowsChartFollowsTheRowTheArrowsMoveTo) {
+  for (int cow = 1; cow <= kCows; ++cow) {
+    for (int i = 1; i <= 10; ++i)
+      game.registry[cow].recentPlaces[i] = static_cast<std::int8_t>(1 + (cow + i) % 10);
+  }
+  ASSERT_TRUE(Click(menu().viewcowstatsbutton));
+  auto& stats = PageAt<CowStatsPage>(TForm1::CowStats);
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::processEvents();
+    QWidget* to = FocusedControl() ? FocusedControl() : QApplication::activeWindow();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, k, modifiers);
+  };
+  const auto tabTo = [&](QWidget* control) {
+    for (int tabs = 0; tabs < 30 && FocusedControl() != control; ++tabs) key(Qt::Key_Tab);
+    return FocusedControl() == control;
+  };
+  const auto expectCow = [&](int cow) {
+    const LineChart& shown = stats.cowchart->chart();
+    ASSERT_EQ(shown.lines.size(), 1u) << cow;
+    EXPECT_EQ(shown.lines[0].label, game.registry[cow].name.str()) << cow;
+    EXPECT_EQ(shown.lines[0].points, CowPlacesChart(cow).lines[0].points) << cow;
+  };
+  ASSERT_TRUE(tabTo(stats.cowstat1));
+  EXPECT_EQ(stats.cowstat1->accessibleName(), QStringLiteral("Cow statistics"));
+  EXPECT_FALSE(stats.cowstat1->accessibleDescription().isEmpty());
+  expectCow(1);
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int cow;  // 0: wherever a page down goes
+  };
+  for (const Step step :
+       {Step{Qt::Key_Down, {}, 2}, Step{Qt::Key_Down, {}, 3}, Step{Qt::Key_Up, {}, 2},
+        Step{Qt::Key_End, Qt::ControlModifier, kCows}, Step{Qt::Key_Home, Qt::ControlModifier, 1},
+        Step{Qt::Key_PageDown, {}, 0}}) {
+    key(step.key, step.modifiers);
+    expectCow(step.cow ? step.cow : stats.cowstat1->currentRow());
+  }
+  EXPECT_GT(stats.cowstat1->currentRow(), 1) << "Page Down moves on";
+  // On the last results the same cow stays chosen, and the arrows go on.
+  const int cow = stats.cowstat1->currentRow();
+  ASSERT_TRUE(Click(stats.viewlastresultsbutton));
+  ASSERT_TRUE(tabTo(stats.cowstat2));
+  expectCow(cow);
+  key(Qt::Key_Down);
+  expectCow(cow + 1);
 }
 
 }  // namespace

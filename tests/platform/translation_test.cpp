@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,11 +22,15 @@
 #include "events/answers.h"
 #include "events/news.h"
 #include "events/offer_table.h"
+#include "game/damaged_file.h"
+#include "game/file_io.h"
 #include "game/grid_text.h"
 #include "game/registry_file.h"
 #include "game/state.h"
+#include "meeting/awards.h"
 #include "meeting/batch_season.h"
 #include "meeting/bet.h"
+#include "meeting/charts.h"
 #include "meeting/help_texts.h"
 #include "meeting/ingame_menu.h"
 #include "meeting/meeting_state.h"
@@ -88,11 +98,14 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
        "Zieleinlauf:\n1. Platz: 4. Cow4\n2. Platz: 7. Cow7\n10. Platz: 1. Cow1"},
       {"es", "Finishing order:\n3rd 2. Cow2", "Orden de llegada:\n3.º 2. Cow2"},
       // A failed operation: the file as it is named (a year in its path is
-      // no sum), the system's reason as the system gave it.
+      // no sum), the system's reason in the language too, also as a library
+      // writes it, with a capital; a reason the catalog lacks as it came.
       {"de", "/home/ana/2024/pastura.sav: file not found",
        "/home/ana/2024/pastura.sav: Datei nicht gefunden"},
       {"es", "save: 2.sav: cannot be written: No space left on device",
-       "save: 2.sav: no se puede escribir: No space left on device"},
+       "save: 2.sav: no se puede escribir: No queda espacio en el dispositivo"},
+      {"es", "save: 2.sav: cannot be written: Stale file handle",
+       "save: 2.sav: no se puede escribir: Stale file handle"},
       {"de", "pastura.dat: is 12 bytes, expected at least 2048",
        "pastura.dat: hat 12 Bytes, erwartet wurden mindestens 2.048"},
       {"es", "An unknown error ended the operation.", "Un error desconocido terminó la operación."},
@@ -101,6 +114,101 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
     SetLanguage(QString::fromLatin1(c.language));
     EXPECT_EQ(ShownText(c.english).toStdString(), c.shown) << c.language << ": " << c.english;
   }
+}
+
+// The failures the game's file code really makes, each put together from
+// the file, what went wrong and the system's reason, read whole in each
+// language: nothing of the English is left inside a translated message.
+TEST_F(Translation, FileFailuresReadWholeInTheLanguage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  struct Failure {
+    std::function<std::string()> make;  // the English message, from the failure itself
+    const char* de;
+    const char* es;
+  };
+  const auto failedWrite = [](std::optional<WriteStep> step, int error) {
+    return [step, error] {
+      InjectWriteFault(step, error);
+      std::string message;
+      try {
+        WriteFileAtomically("pastura.sav", Bytes(16, 7));
+      } catch (const FileError& e) {
+        message = e.what();
+      }
+      InjectWriteFault(std::nullopt);
+      return message;
+    };
+  };
+  // A short registry, loaded, then moved aside as the game does.
+  std::string aside;
+  const auto damaged = [&aside](const char* name, bool present) {
+    return [&aside, name, present] {
+      if (present) WriteFileAtomically(name, Bytes(12, 1));
+      try {
+        (void)ReadWholeFile(name, 6200);
+      } catch (const FileError& e) {
+        const SetAside set = SetDamagedFileAside(name, e, 1700000000);
+        aside = set.movedTo;
+        return set.message;
+      }
+      return std::string();
+    };
+  };
+  const Failure failures[] = {
+      {failedWrite(WriteStep::Write, ENOSPC),
+       "pastura.sav: Schreiben nicht möglich: kein Platz mehr auf dem Datenträger",
+       "pastura.sav: no se puede escribir: no queda espacio en el dispositivo"},
+      {failedWrite(WriteStep::Rename, EIO),
+       "pastura.sav: kann nicht ersetzt werden: Ein-/Ausgabefehler",
+       "pastura.sav: no se puede reemplazar: error de entrada/salida"},
+      {failedWrite(WriteStep::Flush, EDQUOT),
+       "pastura.sav: kann nicht auf die Platte geschrieben werden: Plattenkontingent überschritten",
+       "pastura.sav: no se puede volcar al disco: cuota de disco excedida"},
+      {failedWrite(WriteStep::FolderSync, EIO),
+       "pastura.sav: wurde geschrieben, aber sein Ordner konnte nicht auf die Platte geschrieben "
+       "werden (Ein-/Ausgabefehler); fällt jetzt der Strom aus, kann der neue Inhalt verloren "
+       "gehen",
+       "pastura.sav: se escribió, pero su carpeta no se pudo volcar al disco (error de "
+       "entrada/salida); el contenido nuevo puede perderse si ahora se corta la luz"},
+      {[&] {
+         std::filesystem::permissions("pastura.sav", std::filesystem::perms::owner_read);
+         return failedWrite(std::nullopt, 0)();
+       },
+       "pastura.sav: ist schreibgeschützt", "pastura.sav: está protegido contra escritura"},
+      {damaged("pastura.dat", true),
+       "pastura.dat: hat 12 Bytes, erwartet wurden mindestens 6.200. Die Datei wurde als %1 "
+       "beiseitegelegt.",
+       "pastura.dat: tiene 12 bytes, se esperaban al menos 6200. Se apartó como %1."},
+      // A link to nothing: nothing to move aside, the problem said as a
+      // sentence.
+      {[&] {
+         std::filesystem::create_symlink("nowhere.dat", "link.dat");
+         const std::string message = damaged("link.dat", false)();
+         aside = ResolveLinks("link.dat");
+         return message;
+       },
+       "link.dat: ist ein Link auf eine Datei, die es nicht gibt (%1).",
+       "link.dat: es un enlace a un archivo que no existe (%1)."},
+  };
+  for (const Failure& f : failures) {
+    aside.clear();
+    const std::string english = f.make();
+    ASSERT_FALSE(english.empty());
+    EXPECT_TRUE(RuleTextKnown(QString::fromStdString(english))) << english;
+    for (const auto& [language, expected] : {std::pair{"de", f.de}, std::pair{"es", f.es}}) {
+      SetLanguage(QString::fromLatin1(language));
+      QString shown = QString::fromUtf8(expected);
+      if (shown.contains(QStringLiteral("%1"))) shown = shown.arg(QString::fromStdString(aside));
+      EXPECT_EQ(ShownText(english).toStdString(), shown.toStdString())
+          << language << ": " << english;
+    }
+    SetLanguage(QStringLiteral("en"));
+    EXPECT_EQ(ShownText(english).toStdString(), english);
+  }
+  QDir::setCurrent(before);
 }
 
 TEST_F(Translation, EnglishShowsEveryTextExactlyAsTheRulesWroteIt) {
@@ -215,6 +323,20 @@ void AddSeasons(RulesTexts& texts) {
           texts.Add(outcome.marketNews);
         });
     EXPECT_EQ(result.violation, "") << seed;
+    // The night's charts and awards as the end page shows them.
+    for (const Award& award : NightAwards(meeting.night)) {
+      texts.Add(award.title);
+      texts.Add(award.text);
+    }
+    NightRecord loaded = meeting.night;
+    loaded.firstHeat = 4;
+    texts.Add(AwardsScope(loaded));
+    for (const LineChart& chart :
+         {MoneyChart(meeting.night), MoneyChart(NightRecord{}), CowPlacesChart(1)}) {
+      texts.Add(chart.title);
+      texts.Add(chart.xTitle);
+      texts.Add(chart.empty);
+    }
   }
 }
 

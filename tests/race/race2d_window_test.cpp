@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +36,7 @@
 #include "race/race2d_host_view.h"
 #include "race/race2d_pictures_qt.h"
 #include "support/content_on_screen.h"
+#include "support/race_commentary_checks.h"
 #include "support/recorders.h"
 #include "support/recording_wave_list.h"
 #include "support/window_wait.h"
@@ -199,10 +202,7 @@ TEST_F(Race2dWindow, WholeRaceFillsTheResultsInPlaceOrderAndHandsBack) {
 TEST_F(Race2dWindow, TheTrackAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
   world.UseSeed(77);
   OpenForRace();
-  struct Said {
-    QString text;
-    std::array<std::int32_t, kLanes> positions;
-  };
+  using testing::Said;
   // What the reader is told is the track's accessible name as it changes
   // (setting it sends QAccessible::NameChanged); heard after every tick.
   std::vector<Said> said;
@@ -226,27 +226,8 @@ TEST_F(Race2dWindow, TheTrackAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
 
   ASSERT_EQ(said.size(), 5u);
   EXPECT_EQ(said[0].text, "They're off!");
-  const char* quarters[] = {"First quarter: ", "Half way: ", "Three quarters: "};
-  for (int q = 0; q < 3; ++q) {
-    const Said& s = said[static_cast<std::size_t>(q + 1)];
-    ASSERT_TRUE(s.text.startsWith(quarters[q])) << s.text.toStdString();
-    const int named =
-        s.text.mid(static_cast<int>(std::strlen(quarters[q]))).section('.', 0, 0).toInt();
-    ASSERT_TRUE(named >= 1 && named <= kLanes) << s.text.toStdString();
-    EXPECT_EQ(s.positions[static_cast<std::size_t>(named - 1)],
-              *std::max_element(s.positions.begin(), s.positions.end()))
-        << s.text.toStdString();
-  }
-  std::string order = "Finishing order:";
-  const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
-  for (int place = 1; place <= kLanes; ++place) {
-    const int lane =
-        static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), place) -
-                         game.lanePlace.begin() + 1);
-    order += std::string("\n") + ordinals[place - 1] + " " + std::to_string(lane) + ". Cow" +
-             std::to_string(game.lineup[lane]);
-  }
-  EXPECT_EQ(said[4].text.toStdString(), order);
+  for (int q = 1; q <= 3; ++q) testing::ExpectQuarterLeader(said[static_cast<std::size_t>(q)], q);
+  EXPECT_EQ(said[4].text.toStdString(), testing::ExpectedFinishingOrder());
 }
 
 // With the colour-safe cloths every cow wears its lane's colour, and its
@@ -674,6 +655,62 @@ TEST(RaceFrame, FramesOfMovedSpritesLeaveTheScreenAWholeFrameWouldShow) {
         EXPECT_TRUE(shown == whole()) << "frame " << frame;
       }
     }
+  }
+}
+
+// Shown in the scaled host, a frame in which the first and the last cow move
+// asks the screen for their rectangles only, not for the box around both:
+// the track between them stays unpainted and is not sent to the display, at
+// the normal pace's steps and at the fast pace's, and with a cow standing
+// still.
+TEST(RaceFrame, AFrameSendsTheScreenOnlyTheRectanglesOfTheCowsThatMoved) {
+  class PaintedRegion : public QObject {
+   public:
+    QRegion painted;
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  };
+  const RacePictures pictures = BuiltInRacePictures();
+  SpritePositions positions{};
+  positions.fill(300);
+  auto* content = new QWidget;
+  auto* view = new RaceView(pictures, positions, content);
+  ScaledHost host(content, QSize(kRaceWidth, kRaceHeight), DisplayMode::Windowed);
+  host.Present();
+  host.resize(1440, 1080);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
+  QTest::qWait(50);
+  PaintedRegion region;
+  host.view()->viewport()->installEventFilter(&region);
+  const auto onScreen = [&](int x, int y) {  // a point of the race frame on the viewport
+    return host.view()->mapFromScene(
+        content->graphicsProxyWidget()->mapToScene(QPointF(x + 0.5, y + 0.5)));
+  };
+  for (const int step : {1, 2, 6}) {
+    SCOPED_TRACE(step);
+    positions.fill(300);
+    positions[0] = 40;
+    positions[kLanes - 1] = 520;
+    view->UpdateAll();
+    QTest::qWait(50);
+    region.painted = QRegion();
+    positions[0] += step;
+    positions[kLanes - 1] += step;
+    view->UpdateChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !region.painted.isEmpty(); }, 2000));
+    QTest::qWait(20);
+    const QRect first = SpriteRect(pictures, 1, positions[0]);
+    const QRect last = SpriteRect(pictures, kLanes, positions[kLanes - 1]);
+    EXPECT_TRUE(region.painted.contains(onScreen(first.center().x(), first.center().y())));
+    EXPECT_TRUE(region.painted.contains(onScreen(last.center().x(), last.center().y())));
+    // The cows that stood, and the track between the two that ran.
+    EXPECT_FALSE(region.painted.contains(onScreen(300 + 10, LaneY(5) + 8)));
+    EXPECT_FALSE(region.painted.contains(onScreen(300, LaneY(1) + 8)));
+    EXPECT_FALSE(region.painted.contains(onScreen(520, LaneY(1) + 8)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QOffscreenSurface>
@@ -20,13 +21,16 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <set>
 
 #include "game/problem_report.h"
 #include "meeting/race_rows.h"
+#include "platform/scene3d_view.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race3d_scene_qt.h"
 #include "shell/ui_helpers.h"
+#include "support/race_commentary_checks.h"
 #include "support/recorders.h"
 #include "support/window_wait.h"
 #include "ui/keyboard_qt.h"
@@ -297,8 +301,11 @@ TEST_F(Race3dWindow, StartAndDoneByKeyboard) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_NE(form.run().raceStarted(), 0);
   EXPECT_FALSE(form.start3dbutton->isVisible());
-  ASSERT_EQ(QApplication::focusWidget(), form.done3dbutton);
+  // The scene holds the focus while the cows run, for a screen reader to
+  // follow; Done takes it once they are in.
+  EXPECT_EQ(QApplication::focusWidget(), form.DXDraw3d);
   for (int frames = 0; !form.run().over() && frames < 5000; ++frames) form.DXTimerTimer();
+  ASSERT_EQ(QApplication::focusWidget(), form.done3dbutton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(handBacks, 1);
   EXPECT_FALSE(form.isVisible());
@@ -371,6 +378,65 @@ TEST_F(Race3dWindow, EveryPaceAndASkipGiveTheSameFinish) {
     EXPECT_EQ(skipped.places, normal.places);
     EXPECT_EQ(skipped.rows, normal.rows);
     EXPECT_EQ(skipped.frames, 100);
+  }
+}
+
+// A screen reader hears the race as on the 2D track: the start, the three in
+// front as the leader passes each quarter, and the finishing order, at both
+// paces. A race skipped halfway says the quarters run before the skip and
+// then the whole order.
+TEST_F(Race3dWindow, TheSceneAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
+  using testing::Said;
+  struct Case {
+    RacePace pace;
+    int skipAt;  // the frame "Skip to finish" is pressed at; -1 never
+  };
+  for (const Case c : {Case{RacePace::Normal, -1}, Case{RacePace::Fast, -1},
+                       Case{RacePace::Normal, 100}, Case{RacePace::Fast, 100}}) {
+    SCOPED_TRACE(static_cast<int>(c.pace) * 1000 + c.skipAt);
+    world.UseSeed(77);
+    game.lanePlace.fill(0);
+    form.setPace(c.pace);
+    form.Open();
+    // What the reader is told is the scene's accessible name as it changes
+    // (setting it sends QAccessible::NameChanged); heard after every frame.
+    std::vector<Said> said;
+    const auto listen = [&] {
+      const QString name =
+          QAccessible::queryAccessibleInterface(form.DXDraw3d)->text(QAccessible::Name);
+      if (!said.empty() && said.back().text == name) return;
+      Said s{name, {}};
+      for (int lane = 1; lane <= kLanes; ++lane)
+        s.positions[static_cast<std::size_t>(lane - 1)] = form.run().position(lane);
+      said.push_back(s);
+    };
+    ASSERT_TRUE(testing::Click(form.start3dbutton));
+    EXPECT_EQ(form.focusWidget(), form.DXDraw3d);
+    for (int frames = 0; !form.run().over() && frames < 5000; ++frames) {
+      listen();
+      if (frames == c.skipAt) {
+        ASSERT_TRUE(testing::Click(form.skip3dbutton));
+        break;
+      }
+      form.DXTimerTimer();
+    }
+    listen();
+    ASSERT_TRUE(form.run().over());
+    EXPECT_EQ(form.focusWidget(), form.done3dbutton);
+
+    // The start, the quarters passed while it was seen, the order.
+    ASSERT_GE(said.size(), 2u);
+    const int passed = static_cast<int>(said.size()) - 2;
+    if (c.skipAt < 0) {
+      EXPECT_EQ(passed, 3);
+    } else {
+      EXPECT_LT(passed, 3) << "skipped before the last quarter";
+    }
+    EXPECT_EQ(said.front().text, "They're off!");
+    for (int q = 1; q <= std::min(passed, 3); ++q)
+      testing::ExpectQuarterLeader(said[static_cast<std::size_t>(q)], q);
+    EXPECT_EQ(said.back().text.toStdString(), testing::ExpectedFinishingOrder());
+    ASSERT_TRUE(testing::Click(form.done3dbutton));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTest>
 
 #include "events/event_window.h"
 #include "events/offer_table.h"
@@ -72,6 +73,7 @@ class FitCheck {
         }
       } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
         Headers(grid, where);
+        if (grid->wordWrap()) WrappedCells(grid, where);
       }
     }
   }
@@ -137,6 +139,42 @@ class FitCheck {
                        .arg(needed)
                        .arg(room);
       }
+    }
+  }
+
+  // A grid that wraps its cells shows each whole: no word wider than its
+  // column, every line inside its row, every row inside the grid.
+  void WrappedCells(QTableWidget* grid, const QString& where) {
+    const QFontMetrics metrics(grid->font());
+    int rows = grid->horizontalHeader()->isVisible() ? grid->horizontalHeader()->height() : 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      if (grid->isRowHidden(r)) continue;
+      rows += grid->rowHeight(r);
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        const QTableWidgetItem* item = grid->item(r, c);
+        if (!item || item->text().isEmpty()) continue;
+        // A cell's text sits inside 2 pixels of padding each side and its edge.
+        const QRect room(0, 0, grid->columnWidth(c) - 5, grid->rowHeight(r) - 1);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, item->text());
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+          faults_ << QStringLiteral("%1: %2 cell %3,%4 \"%5\" needs %6 x %7 px, has %8 x %9")
+                         .arg(where, grid->objectName())
+                         .arg(r)
+                         .arg(c)
+                         .arg(item->text().left(40))
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(room.width())
+                         .arg(room.height());
+        }
+      }
+    }
+    if (rows > grid->viewport()->height() + grid->horizontalHeader()->height()) {
+      faults_ << QStringLiteral("%1: %2 needs %3 px for its rows, has %4")
+                     .arg(where, grid->objectName())
+                     .arg(rows)
+                     .arg(grid->viewport()->height() + grid->horizontalHeader()->height());
     }
   }
 
@@ -212,6 +250,15 @@ TEST_P(TextFit, EveryTextFitsItsControlOnEveryPageDialogAndWindow) {
     fit.Check(&program->form4(), QStringLiteral("yes/no dialog"));
   }
   fit.Check(&program->form2(), QStringLiteral("information dialog"));
+  // The key list F1 shows.
+  bool keyList = false;
+  testing::AnswerNextModal([&](QWidget* shown) {
+    keyList = shown->objectName() == QLatin1String("keylist");
+    fit.Check(shown, QStringLiteral("key list"));
+    return false;
+  });
+  QTest::keyClick(form().page(form().Notebook->currentIndex()), Qt::Key_F1);
+  EXPECT_TRUE(keyList);
   EventWindow offers;
   game.currentPlayer = 1;
   // The offers that stake a cow name one of the player's.

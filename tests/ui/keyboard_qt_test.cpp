@@ -10,11 +10,13 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scaled_host_view.h"
@@ -242,18 +244,32 @@ TEST(KeyboardInTheScreen, F1ShowsTheKeysOverTheScreen) {
   host.Present();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::kWindowWaitMs));
   button->setFocus();
-  QString shown;
+  // What the table shows, a row each: the keys, then what they do.
+  std::vector<std::pair<QString, QString>> shown;
   testing::ScreenScript script({
       {[] { return ScaledHost::Overlay() && ScaledHost::Overlay()->isVisible(); },
        [&] {
-         if (auto* memo = ScaledHost::Overlay()->findChild<QPlainTextEdit*>())
-           shown = memo->toPlainText();
+         if (auto* table = ScaledHost::Overlay()->findChild<QTableWidget*>()) {
+           for (int r = 0; r < table->rowCount(); ++r) {
+             if (table->columnCount() == 2 && table->item(r, 0) && table->item(r, 1))
+               shown.emplace_back(table->item(r, 0)->text(), table->item(r, 1)->text());
+           }
+         }
          testing::KeyOnScreen(host, Qt::Key_Escape);
        }},
   });
   testing::KeyOnScreen(host, Qt::Key_F1);  // returns once the list is closed
   EXPECT_TRUE(script.finished());
-  EXPECT_EQ(shown, KeyListLines().join(QLatin1Char('\n')));
+  std::vector<std::pair<QString, QString>> listed;
+  for (const KeyHelp& k : KeyList()) listed.emplace_back(k.keys, k.does);
+  EXPECT_EQ(shown, listed);
+  // The pad's buttons are listed with the keys.
+  for (const QString& padButton : {QStringLiteral("d-pad"), QStringLiteral("A"),
+                                   QStringLiteral("B"), QStringLiteral("Start")}) {
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& row) {
+      return row.first.startsWith(QStringLiteral("Pad:")) && row.first.contains(padButton);
+    })) << padButton.toStdString();
+  }
   EXPECT_EQ(ScaledHost::Overlay(), nullptr);
 }
 
