@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
+#include "net/json_fields.h"
 
 namespace pastura {
 
@@ -30,26 +31,12 @@ class Fields {
     return true;
   }
   bool Int(const char* key, int& out, int lo, int hi) {
-    const Json& v = j_[key];
-    if (!v.is_number_integer() || v.get<std::int64_t>() < lo || v.get<std::int64_t>() > hi)
-      return Fail(std::string("\"") + key + "\" is not a whole number from " + std::to_string(lo) +
-                  " to " + std::to_string(hi));
-    out = v.get<int>();
-    return true;
+    return ReadWholeNumber(j_[key], key, lo, hi, out, error_);
   }
-  bool Bool(const char* key, bool& out) {
-    if (!j_[key].is_boolean()) return Fail(std::string("\"") + key + "\" is not true or false");
-    out = j_[key].get<bool>();
-    return true;
-  }
+  bool Bool(const char* key, bool& out) { return ReadTrueOrFalse(j_[key], key, out, error_); }
   // UTF-8 in the datagram, the code page's bytes in the answer.
   bool Name(const char* key, std::string& out, std::size_t maxBytes) {
-    if (!j_[key].is_string()) return Fail(std::string("\"") + key + "\" is not a text");
-    std::optional<std::string> bytes =
-        FieldToCp1252(key, j_[key].get_ref<const std::string&>(), maxBytes, error_);
-    if (!bytes) return false;
-    out = std::move(*bytes);
-    return true;
+    return ReadCodePageText(j_[key], key, maxBytes, out, error_);
   }
   bool Code(std::string& out) {
     const Json& v = j_["code"];
