@@ -15,7 +15,7 @@ bin=$build/fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-targets="registry save_slot name_file picture_header mesh_check mp3_decoder night_record room"
+targets="registry save_slot name_file picture_header mesh_check mp3_decoder night_record room lan_message"
 for target in $targets; do
   mkdir -p "$work/$target"
   if [ -d "$here/corpus/fuzz_$target" ]; then

@@ -105,6 +105,21 @@ Cp1252FromUtf8 Utf8ToCp1252(std::string_view text) {
   return result;
 }
 
+std::optional<std::string> FieldToCp1252(std::string_view field, std::string_view utf8,
+                                         std::size_t maxBytes, std::string& error) {
+  Cp1252FromUtf8 bytes = Utf8ToCp1252(utf8);
+  const std::string quoted = "\"" + std::string(field) + "\"";
+  if (!bytes.wellFormed || bytes.firstMissing) {
+    error = quoted + " holds a character the game cannot write";
+    return std::nullopt;
+  }
+  if (bytes.bytes.size() > maxBytes) {
+    error = quoted + " is longer than " + std::to_string(maxBytes) + " characters";
+    return std::nullopt;
+  }
+  return std::move(bytes.bytes);
+}
+
 std::string TerminalText(std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;

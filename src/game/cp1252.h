@@ -13,6 +13,7 @@
 // name never gains one (`TypedNameByte`).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ struct Cp1252FromUtf8 {
   std::optional<char32_t> firstMissing;
 };
 Cp1252FromUtf8 Utf8ToCp1252(std::string_view text);
+
+// A named field's UTF-8 text (from the network or a file) as the code
+// page's bytes. Nothing, with the reason in words in `error`, when it is not
+// UTF-8, holds a character the code page cannot, or is longer than
+// `maxBytes` characters.
+std::optional<std::string> FieldToCp1252(std::string_view field, std::string_view utf8,
+                                         std::size_t maxBytes, std::string& error);
 
 // `text` as it may be written to a terminal: well-formed UTF-8 stays as it
 // is, and every byte of a broken sequence and every control character but a

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
+#include "net/json_fields.h"
 
 namespace pastura {
 
@@ -51,26 +52,11 @@ class Reader {
   Reader(const Json& j, std::string& error) : j_(j), error_(error) {}
 
   bool Int(const char* key, int& out, int lo, int hi) {
-    if (!j_.contains(key)) return true;
-    const Json& v = j_[key];
-    if (!v.is_number_integer() || v.get<std::int64_t>() < lo || v.get<std::int64_t>() > hi)
-      return Fail(std::string("\"") + key + "\" is not a whole number from " + std::to_string(lo) +
-                  " to " + std::to_string(hi));
-    out = v.get<int>();
-    return true;
+    return !j_.contains(key) || ReadWholeNumber(j_[key], key, lo, hi, out, error_);
   }
   // UTF-8 on the wire, the code page's bytes in the message.
   bool Text(const char* key, std::string& out, std::size_t maxBytes) {
-    if (!j_.contains(key)) return true;
-    if (!j_[key].is_string()) return Fail(std::string("\"") + key + "\" is not a text");
-    const Cp1252FromUtf8 bytes = Utf8ToCp1252(j_[key].get_ref<const std::string&>());
-    if (!bytes.wellFormed || bytes.firstMissing)
-      return Fail(std::string("\"") + key + "\" holds a character the game cannot write");
-    if (bytes.bytes.size() > maxBytes)
-      return Fail(std::string("\"") + key + "\" is longer than " + std::to_string(maxBytes) +
-                  " characters");
-    out = bytes.bytes;
-    return true;
+    return !j_.contains(key) || ReadCodePageText(j_[key], key, maxBytes, out, error_);
   }
   // A text kept as it came (passwords, tokens, codes).
   bool Raw(const char* key, std::string& out, std::size_t maxBytes) {
@@ -83,10 +69,7 @@ class Reader {
     return true;
   }
   bool Bool(const char* key, bool& out) {
-    if (!j_.contains(key)) return true;
-    if (!j_[key].is_boolean()) return Fail(std::string("\"") + key + "\" is not true or false");
-    out = j_[key].get<bool>();
-    return true;
+    return !j_.contains(key) || ReadTrueOrFalse(j_[key], key, out, error_);
   }
   bool Slot(Bytes& out) { return Base64("slot", out); }
   bool Base64(const char* key, Bytes& out) {

@@ -3,8 +3,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <cstdio>
+#include <memory>
 
+#include "game/cp1252.h"
+#include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 
 namespace {
@@ -46,12 +50,19 @@ int main(int argc, char** argv) {
        QStringLiteral("1000")},
       {QStringLiteral("log-level"), QStringLiteral("quiet, error, info or debug"),
        QStringLiteral("level"), QStringLiteral("info")},
+      {QStringLiteral("discovery-port"),
+       QStringLiteral("UDP port on which games on the local network are answered"),
+       QStringLiteral("port"), QString::number(pastura::kDiscoveryPort)},
+      {QStringLiteral("no-discovery"),
+       QStringLiteral("do not answer games looking for rooms on the local network")},
   });
   args.process(app);
 
   pastura::ServerLimits limits;
   int port = 0;
+  int discoveryPort = 0;
   if (!ReadCount(args, QStringLiteral("port"), 0, 65535, port) ||
+      !ReadCount(args, QStringLiteral("discovery-port"), 0, 65535, discoveryPort) ||
       !ReadCount(args, QStringLiteral("max-rooms"), 1, 100000, limits.maxRooms) ||
       !ReadCount(args, QStringLiteral("max-clients"), 1, 1000000, limits.maxClients))
     return 2;
@@ -75,5 +86,27 @@ int main(int argc, char** argv) {
   }
   pastura::RoomServer server(limits, level);
   if (!server.Listen(address, static_cast<quint16>(port))) return 1;
+
+  // Broadcasts reach only a socket bound to every address; a server held to
+  // one address answers on that one alone.
+  std::unique_ptr<pastura::LanBeacon> beacon;
+  if (!args.isSet(QStringLiteral("no-discovery"))) {
+    const bool everywhere = address == QHostAddress::Any || address == QHostAddress::AnyIPv4 ||
+                            address == QHostAddress::AnyIPv6;
+    beacon = std::make_unique<pastura::LanBeacon>(
+        pastura::Utf8ToCp1252(QHostInfo::localHostName().toStdString()).bytes, server.Port(),
+        [&server] { return server.RoomList(); });
+    if (!beacon->Listen(everywhere ? QHostAddress(QHostAddress::AnyIPv4) : address,
+                        static_cast<quint16>(discoveryPort))) {
+      std::fprintf(stderr,
+                   "pastura3-server: cannot answer on UDP port %d: %s (--no-discovery runs "
+                   "without)\n",
+                   discoveryPort, beacon->ErrorText().toLocal8Bit().constData());
+      return 1;
+    }
+    if (level >= pastura::LogLevel::Info)
+      std::fprintf(stderr, "pastura3-server: answering games on the local network on UDP port %d\n",
+                   beacon->Port());
+  }
   return QCoreApplication::exec();
 }

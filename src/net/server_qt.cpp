@@ -5,7 +5,10 @@
 #include <QWebSocketServer>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <random>
 
 #include "game/random.h"
@@ -66,11 +69,36 @@ class RoomWorker {
     QMetaObject::invokeMethod(&context_, what, Qt::BlockingQueuedConnection);
   }
 
+  // What the local network is told of the room: made on the room's
+  // thread, read on any.
+  void Summarize() {
+    LanRoom r;
+    r.code = room_->Code();
+    r.password = password;
+    if (meeting.stage != Stage::NoGame) {  // a finished game takes nobody in
+      r.players = PlayersInPlay();
+      for (int seat = 1; seat <= r.players; ++seat) {
+        if (game.players[seat].isComputer != 0) continue;
+        if (r.host.empty()) r.host = PlayerName(seat);
+        if (room_->HolderOf(seat) < 0) ++r.open;
+      }
+    }
+    const std::lock_guard lock(summaryMutex_);
+    summary_ = std::move(r);
+  }
+  LanRoom Summary() const {
+    const std::lock_guard lock(summaryMutex_);
+    return summary_;
+  }
+
   std::unique_ptr<Room> room_;  // touched on the room's thread only
+  bool password = false;        // set before the room is shown to anyone
 
  private:
   QThread thread_;
   QObject context_;
+  mutable std::mutex summaryMutex_;
+  LanRoom summary_;
 };
 
 RoomServer::RoomServer(ServerLimits limits, LogLevel level, QObject* parent)
@@ -135,6 +163,8 @@ QString RoomServer::OpenRoom(RoomSetup setup, std::optional<std::uint32_t> seed,
     error = QString::fromStdString(refused);
     return {};
   }
+  w->password = !setup.password.empty();
+  w->RunAndWait([w] { w->Summarize(); });
   rooms_.emplace(code, std::move(worker));
   Log(LogLevel::Info, QStringLiteral("room %1 opened").arg(code));
   return code;
@@ -145,6 +175,38 @@ void RoomServer::OnRoomThread(const QString& code, const std::function<void(Room
   if (it == rooms_.end()) return;
   RoomWorker* w = it->second.get();
   w->RunAndWait([w, &what] { what(*w->room_); });
+}
+
+std::vector<LanRoom> RoomServer::RoomList() const {
+  // Every room sums itself up on its own thread at once. The server's
+  // thread waits for them a fifth of a second at most: a room busier than
+  // that is told as it last stood, and no connection waits on it.
+  struct Pending {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t left = 0;
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->left = rooms_.size();
+  for (const auto& [code, worker] : rooms_) {
+    RoomWorker* w = worker.get();
+    w->Post([w, pending] {
+      w->Summarize();
+      const std::lock_guard lock(pending->mutex);
+      if (--pending->left == 0) pending->done.notify_one();
+    });
+  }
+  {
+    std::unique_lock lock(pending->mutex);
+    pending->done.wait_for(lock, std::chrono::milliseconds(200),
+                           [&pending] { return pending->left == 0; });
+  }
+  std::vector<LanRoom> list;
+  for (const auto& [code, worker] : rooms_) {
+    LanRoom r = worker->Summary();
+    if (r.players >= 1) list.push_back(std::move(r));
+  }
+  return list;
 }
 
 void RoomServer::Accept() {

@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "net/lan_message.h"
 #include "net/room.h"
 
 class QWebSocket;
@@ -51,6 +53,9 @@ class RoomServer : public QObject {
   // meeting's draws repeatable. Empty when refused, with the reason in `error`.
   QString OpenRoom(RoomSetup setup, std::optional<std::uint32_t> seed, QString& error);
   int Rooms() const { return static_cast<int>(rooms_.size()); }
+  // The rooms still playing, as the local network's finders are told of
+  // them; asks each room's thread in turn.
+  std::vector<LanRoom> RoomList() const;
   int Clients() const { return static_cast<int>(sockets_.size()); }
 
   // Runs `what` on the room's thread and waits for it (tests and tools read

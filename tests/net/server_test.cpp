@@ -4,84 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QWebSocket>
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "net/season_script.h"
 #include "net/server_qt.h"
+#include "net/socket_client_qt.h"
 
 namespace pastura {
 namespace {
 
 using testing::kCode;
 using testing::kHeats;
-
-// A scripted client on its own WebSocket.
-class SocketClient : public testing::ScriptedClient {
- public:
-  SocketClient(int clientId, quint16 port, std::vector<int> wanted) : wanted_(std::move(wanted)) {
-    id = clientId;
-    QObject::connect(&socket_, &QWebSocket::connected, [this] {
-      Message hello;
-      hello.type = MessageType::Hello;
-      hello.version = kProtocolVersion;
-      Send(hello);
-    });
-    QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
-      std::string error;
-      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
-      ASSERT_TRUE(m) << error;
-      if (m->type == MessageType::Hello) {
-        for (int seat : wanted_) {
-          Message join;
-          join.type = MessageType::Join;
-          join.room = kCode;
-          join.seat = seat;
-          join.password = "hay bales";
-          join.token = rejoinToken;
-          Send(join);
-        }
-        return;
-      }
-      const bool stateCame = m->type == MessageType::State || m->type == MessageType::Resync;
-      Take(std::move(*m));
-      // Moves follow from the state; the messages before it (the action
-      // applied, the race) would make them from the state before.
-      if (!stateCame) return;
-      // A matching hash draws no answer: the next move follows at once.
-      for (bool more = true; more && (!haveState || state.heat < pauseAtHeat);) {
-        const std::vector<Message> moves = Moves();
-        for (const Message& move : moves) Send(move);
-        more = moves.size() == 1 && moves[0].type == MessageType::HeatHash;
-      }
-    });
-    QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed = true; });
-    socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-  }
-
-  void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
-  void Abort() { socket_.abort(); }
-
-  std::string rejoinToken;
-  int pauseAtHeat = 1000;  // from this many heats run it reads, but makes no move
-  bool closed = false;
-
- private:
-  QWebSocket socket_;
-  std::vector<int> wanted_;
-};
-
-// Runs the event loop until `done`, for at most 60 s.
-bool RunUntil(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(60000);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using testing::RunUntil;
+using testing::SocketClient;
 
 class ServerSeason : public ::testing::Test {
  protected:
@@ -93,6 +31,12 @@ class ServerSeason : public ::testing::Test {
     setup.password = "hay bales";
     setup.newGame = testing::SeasonStart();
     setup.options = testing::Lively();
+    // The scripted clients answer every state at once, far faster than
+    // anyone types: on a fast machine the table's client sends more than
+    // the room lets a player send in a second, and was cut off with the
+    // season half played. The flood rule has its own case in the room's
+    // hostile table.
+    setup.floodMessages = 1000000;
     QString error;
     ASSERT_EQ(server_.OpenRoom(setup, seed, error), QString(kCode)) << error.toStdString();
   }
@@ -100,10 +44,36 @@ class ServerSeason : public ::testing::Test {
     clients_.push_back(std::make_unique<SocketClient>(clientId, server_.Port(), std::move(seats)));
     return *clients_.back();
   }
+  // A client the server closed that the test did not cut off itself: the
+  // season cannot end, so a wait stops at once and says where it stood.
+  bool CutOff() const {
+    for (const auto& c : clients_)
+      if (c->closed && !c->aborted) return true;
+    return false;
+  }
   bool Over() {
     bool over = false;
     server_.OnRoomThread(QString(kCode), [&over](Room&) { over = meeting.stage == Stage::NoGame; });
     return over;
+  }
+  // Where the room and every client stand: what a stalled wait prints.
+  std::string Where() {
+    std::string out;
+    server_.OnRoomThread(QString(kCode), [&out](Room& room) {
+      out += "room: stage " + std::to_string(static_cast<int>(meeting.stage)) + ", player " +
+             std::to_string(game.currentPlayer) + ", heats " + std::to_string(room.HeatsRun()) +
+             "\n";
+    });
+    for (const auto& c : clients_) {
+      out += "client " + std::to_string(c->id) + (c->closed ? " (closed)" : "") + ": stage " +
+             std::to_string(c->state.stage) + ", player " + std::to_string(c->state.currentPlayer) +
+             ", heat " + std::to_string(c->state.heat) + ", step \"" + c->state.step +
+             "\", hashed " + std::to_string(c->hashedHeat) + ", traded " +
+             std::to_string(c->tradedHeat);
+      for (const Message& e : c->errors) out += "; error: " + e.text;
+      out += "\n";
+    }
+    return out;
   }
   // The room's slot, registry and heat hashes, read on its thread.
   void ExpectTheLocalSeason() {
@@ -145,7 +115,8 @@ TEST_F(ServerSeason, ThreeClientsPlayASeasonOverWebSockets) {
     }
     return true;
   };
-  ASSERT_TRUE(RunUntil([&] { return Over() && allHashed(); }));
+  ASSERT_TRUE(RunUntil([&] { return CutOff() || (Over() && allHashed()); }) && !CutOff())
+      << Where();
   for (const auto& c : clients_)
     EXPECT_EQ(c->sentHashes.size(), static_cast<std::size_t>(kHeats)) << c->id;
   ExpectTheLocalSeason();
@@ -161,28 +132,29 @@ TEST_F(ServerSeason, ACutOffClientComesBackWithItsToken) {
   Add(2, {3});
   SocketClient& c = Add(3, {4});
   c.pauseAtHeat = 1;  // it never takes its turn in heat 2
-  ASSERT_TRUE(RunUntil([&c] {
+  const auto seat4sTurn = [&c] {
     return c.haveState && c.state.heat == 1 && c.state.currentPlayer == 4 &&
            static_cast<Stage>(c.state.stage) == Stage::Betting;
-  }));
+  };
+  ASSERT_TRUE(RunUntil([&] { return CutOff() || seat4sTurn(); }) && !CutOff()) << Where();
   const std::string token = c.tokens[4];
   c.Abort();
-  ASSERT_TRUE(RunUntil([this] { return server_.Clients() == 2; }));
+  ASSERT_TRUE(RunUntil([this] { return server_.Clients() == 2; })) << Where();
 
   SocketClient& back = Add(4, {4});
   back.rejoinToken = token;
   back.hashedHeat = 1;
-  ASSERT_TRUE(RunUntil([&back] { return back.haveState; }));
+  ASSERT_TRUE(RunUntil([&back] { return back.haveState; })) << Where();
   EXPECT_NE(back.tokens[4], token) << "the seat gets a new token";
 
   SocketClient& stale = Add(5, {4});
   stale.rejoinToken = token;
-  ASSERT_TRUE(RunUntil([&stale] { return !stale.errors.empty(); }));
+  ASSERT_TRUE(RunUntil([&stale] { return !stale.errors.empty(); })) << Where();
   EXPECT_EQ(stale.errors.front().text, "wrong token for seat 4");
   EXPECT_FALSE(stale.haveState);
   stale.errors.clear();
 
-  ASSERT_TRUE(RunUntil([this] { return Over(); }));
+  ASSERT_TRUE(RunUntil([this] { return CutOff() || Over(); }) && !CutOff()) << Where();
   ExpectTheLocalSeason();
 }
 
