@@ -13,6 +13,7 @@
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
 #include "meeting/page_columns.h"
+#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"
@@ -152,7 +153,16 @@ void BetPage::ShowRunnerGrid() {
 }
 
 void BetPage::ShowTurn() {
-  wholab->setText(ShownText(WhoLabel()));
+  const int player = game.currentPlayer;
+  if (PlaysHere(player)) {
+    wholab->setText(ShownText(WhoLabel()));
+  } else {
+    // Another computer's turn: the line-up stays to be read, and who is
+    // acting is named.
+    const QString name = ShownName(PlayerName(player));
+    wholab->setText(SeatAway(player) ? Tr("BetPage", "Waiting for %1").arg(name)
+                                     : Tr("BetPage", "%1 is placing bets…").arg(name));
+  }
   UpdateMoney();
   UpdateKindButtons();
   CloseBetPanel();
@@ -160,11 +170,24 @@ void BetPage::ShowTurn() {
   cgrid2->clearSelection();
 }
 
+void BetPage::ShowBooked() {
+  UpdateMoney();
+  UpdateKindButtons();
+  if (betpanel->isVisible() && !meeting.betButtonShown[static_cast<int>(betKind_)]) {
+    CloseBetPanel();
+  }
+}
+
 void BetPage::UpdateMoney() {
   moneylab->setText(ShownText(MoneyLabel()));
 }
 
 void BetPage::UpdateKindButtons() {
+  // Only the seat's own computer acts in its turn.
+  const bool mine = PlaysHere(game.currentPlayer);
+  for (QPushButton* b : {placebutton, winbutton, onetwobutton, betbuytipbutton, betdonebutton}) {
+    b->setEnabled(mine);
+  }
   placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
   winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
   onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
@@ -207,22 +230,20 @@ void BetPage::Memo23KeyUp() {
 }
 
 void BetPage::betokbuttonClick() {
-  if (!betpanel->isVisible()) return;
+  if (!betpanel->isVisible() || !PlaysHere(game.currentPlayer)) return;
   Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
   bet.number = static_cast<int>(betKind_);
   bet.text = TypedText(Memo11->text());
   bet.text2 = TypedText(Memo24->text());
   bet.text3 = TypedText(Memo23->text());
   form_.Send(bet);
-  UpdateMoney();
-  UpdateKindButtons();
-  if (meeting.betButtonShown[static_cast<int>(betKind_)]) {
-    // Refused: the entry stays, to be corrected.
+  ShowBooked();
+  if (betpanel->isVisible()) {
+    // Refused, or not yet answered by the host: the entry stays, to be
+    // corrected, and the panel closes once the bet is booked.
     Memo11->setFocus();
     Memo11->selectAll();
-    return;
   }
-  CloseBetPanel();
 }
 
 void BetPage::betcancelbuttonClick() {
@@ -245,7 +266,7 @@ void BetPage::betviewstatsbuttonClick() {
 }
 
 void BetPage::cgridClick(QTableWidget* grid, int row) {
-  if (row < 1) return;  // the header
+  if (row < 1 || !PlaysHere(game.currentPlayer)) return;  // the header; another's turn
   OwnCowClick(row, CellText(grid, row, 1));
 }
 

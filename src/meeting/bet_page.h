@@ -54,6 +54,9 @@ class BetPage : public NotebookPage {
   void ShowRunnerGrid();
   // The labels and kind buttons of currentPlayer's turn; the bet panel closed.
   void ShowTurn();
+  // After a bet or tip is applied: the money and kind buttons as they stand
+  // now, the bet panel closed once its kind is booked.
+  void ShowBooked();
 
   void placebuttonClick() { OpenBetPanel(BetKind::Place); }
   void winbuttonClick() { OpenBetPanel(BetKind::Win); }

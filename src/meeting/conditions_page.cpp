@@ -9,6 +9,7 @@
 #include "meeting/form_guide_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/page_columns.h"
+#include "meeting/table_seats.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"
 #include "ui/grid_view.h"
@@ -39,6 +40,8 @@ void ConditionsPage::Enter() {
   ShowGridText(betg, meeting.betsMade);
   ShowGridText(condition, WithFormColumns(meeting.conditionsShown));
   ShowFormTips(condition);
+  // Across machines the host's table runs the race.
+  ColorButton1->setEnabled(PlaysHere(0));
   ColorButton1->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "meeting/page_columns.h"
 #include "meeting/player_stats.h"
 #include "meeting/position_curve_view.h"
+#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"
@@ -70,6 +71,8 @@ void EndPage::Enter() {
   DrawCurveOfRow(1);
   moneychart->setChart(MoneyChart(meeting.night));
   awardslab->setText(AwardsText());
+  // Across machines the host's table ends the game.
+  ColorButton10->setEnabled(PlaysHere(0));
   ColorButton10->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "meeting/page_columns.h"
 #include "meeting/player_stats.h"
 #include "meeting/save_panel.h"
+#include "meeting/table_seats.h"
 #include "meeting/top_ten.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
@@ -84,6 +85,8 @@ void InGameMenuPage::Enter() {
   ShowGridText(pgrid, StandingsGrid());
   pgrid->clearSelection();
   moneychart->setChart(MoneyChart(meeting.night));
+  // Across machines the host's table starts the heats.
+  menustartbutton->setEnabled(PlaysHere(0));
   // Enter starts the next race, as the first button says, rather than
   // opening a player's stats from the grid: once the page is shown, where
   // its panel would otherwise give the focus to its first control.

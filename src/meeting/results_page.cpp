@@ -10,6 +10,7 @@
 #include "meeting/heat_cycle.h"
 #include "meeting/meeting_state.h"
 #include "meeting/page_columns.h"
+#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "race/race_replay.h"
@@ -63,6 +64,8 @@ void ResultsPage::Enter() {
   ShowGridText(whowon, rows);
   whowonpanel->show();
   UpdateButtons();
+  // Across machines the host's table goes on to the news.
+  ColorButton9->setEnabled(PlaysHere(0));
   ColorButton9->setFocus();
 }
 
