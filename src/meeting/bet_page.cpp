@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "meeting/bet.h"
+#include "meeting/chat_panel.h"
 #include "meeting/form_guide.h"
 #include "meeting/form_guide_view.h"
 #include "meeting/heat_cycle.h"
@@ -125,6 +126,15 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   OnClick(betviewresultsbutton, this, &BetPage::betviewresultsbuttonClick);
   OnClick(betbuytipbutton, this, &BetPage::betbuytipbuttonClick);
   OnClick(betdonebutton, this, &BetPage::betdonebuttonClick);
+  // The host hands a silent seat's turn to the computer.
+  handoverbutton = MakeButton(this, QStringLiteral("handoverbutton"),
+                              Tr("BetPage", "Hand turn to computer"), QRect(478, 62, 302, 34));
+  OnClick(handoverbutton, this, &BetPage::handoverbuttonClick);
+  handoverbutton->hide();
+
+  // The room's chat in a game across machines.
+  chat = new ChatPanel(this, QStringLiteral("betchatpanel"), QRect(20, 476, 760, 110));
+
   // Escape with no bet panel open goes back from the last results to the
   // statistics and odds; inside the panel it cancels the entry.
   SetEscapeButton(this, betviewstatsbutton);
@@ -138,6 +148,7 @@ void BetPage::Enter() {
   ShowGridText(cgrid2, LastResultsGrid());
   ShowRunnerGrid();
   ShowTurn();
+  chat->Redraw();
   // A new turn starts on the first bet kind, never on "Done".
   for (QPushButton* kind : {placebutton, winbutton, onetwobutton}) {
     if (!kind->isHidden()) {
@@ -188,6 +199,7 @@ void BetPage::UpdateKindButtons() {
   for (QPushButton* b : {placebutton, winbutton, onetwobutton, betbuytipbutton, betdonebutton}) {
     b->setEnabled(mine);
   }
+  handoverbutton->setVisible(!mine && PlaysHere(0) && Seats().takeover != nullptr);
   placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
   winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
   onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
@@ -268,6 +280,12 @@ void BetPage::betviewstatsbuttonClick() {
 void BetPage::cgridClick(QTableWidget* grid, int row) {
   if (row < 1 || !PlaysHere(game.currentPlayer)) return;  // the header; another's turn
   OwnCowClick(row, CellText(grid, row, 1));
+}
+
+void BetPage::handoverbuttonClick() {
+  const int player = game.currentPlayer;
+  if (PlaysHere(player) || !PlaysHere(0) || !Seats().takeover) return;
+  Seats().takeover(player);
 }
 
 void BetPage::betdonebuttonClick() {

@@ -16,6 +16,7 @@ class QTableWidget;
 namespace pastura {
 
 class PageSwitch;
+class ChatPanel;
 
 class BetPage : public NotebookPage {
   Q_OBJECT
@@ -36,8 +37,12 @@ class BetPage : public NotebookPage {
   QPushButton* betviewresultsbutton;
   QPushButton* betviewstatsbutton;
   QPushButton* betdonebutton;
+  // At the host of a game across machines, in another computer's turn:
+  // "Hand turn to computer".
+  QPushButton* handoverbutton;
   QTableWidget* cgrid1;  // stats and odds
   QTableWidget* cgrid2;  // last results
+  ChatPanel* chat;       // a game across machines: the room's chat
 
   QFrame* betpanel;
   QLabel* Label57;
@@ -71,6 +76,7 @@ class BetPage : public NotebookPage {
   void betviewstatsbuttonClick();
   void cgridClick(QTableWidget* grid, int row);
   void betdonebuttonClick();
+  void handoverbuttonClick();
 
  private:
   void OpenBetPanel(BetKind kind);

@@ -20,6 +20,11 @@ bool PlaysHere(int seat) {
   return seats.here.contains(seat);
 }
 
+void HearChat(int seat, const std::string& text) {
+  seats.chat.push_back({seat, text});
+  while (seats.chat.size() > kChatLinesKept) seats.chat.pop_front();
+}
+
 bool SeatAway(int seat) {
   return seats.network && seat >= 1 && seat <= 10 &&
          seats.presence[static_cast<std::size_t>(seat)] == SeatPresence::Away;

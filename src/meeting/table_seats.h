@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -22,7 +24,21 @@ struct TableSeats {
   std::set<int> here;    // the seats held at this computer
   bool table = false;    // this computer starts heats, runs races and goes on
   std::array<SeatPresence, 11> presence{};
+  // The room's chat: its last lines (code page bytes) with the seat that
+  // said each (0: someone watching), and what sends a line typed here.
+  struct ChatLine {
+    int seat = 0;
+    std::string text;
+  };
+  std::deque<ChatLine> chat;
+  std::function<void(const std::string&)> say;
+  // At the host: hands a seat's current turn to the computer player's rules.
+  std::function<void(int seat)> takeover;
 };
+
+inline constexpr std::size_t kChatLinesKept = 50;
+// A line said at seat `seat` joins the chat, which keeps its last lines.
+void HearChat(int seat, const std::string& text);
 
 // The seats of the meeting on this thread.
 TableSeats& Seats();

@@ -89,6 +89,8 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   Seats() = TableSeats{};
   Seats().network = true;
   Seats().table = true;
+  Seats().takeover = [this](int seat) { Takeover(seat); };
+  Seats().say = [this](const std::string& text) { Chat(text); };
   password_ = create.password;
   client_ = std::make_unique<TableClient>();
   client_->follower().AskToCreate(std::move(create));
@@ -103,6 +105,7 @@ void NetworkTable::Join(const QUrl& url, const std::string& room, const std::str
   Leave();
   Seats() = TableSeats{};
   Seats().network = true;
+  Seats().say = [this](const std::string& text) { Chat(text); };
   password_ = password;
   client_ = std::make_unique<TableClient>();
   TableFollower& follower = client_->follower();

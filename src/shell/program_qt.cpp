@@ -14,6 +14,7 @@
 #include "game/services.h"
 #include "meeting/autorun.h"
 #include "meeting/bet_page.h"
+#include "meeting/chat_panel.h"
 #include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/meeting_engine.h"
@@ -192,7 +193,10 @@ Program::Program(const CommandLine& commandLine) {
     form1_->mainMenu().networkpanel->Redraw();
   };
   shows.lobby = [this] { ShowSeats(); };
-  shows.chat = [](int, const std::string&) {};
+  shows.chat = [](int seat, const std::string& text) {
+    HearChat(seat, text);
+    ChatPanel::RedrawAll();
+  };
   shows.message = [](const std::string& text) { ShowMessage(text); };
   network_ = std::make_unique<NetworkTable>(std::move(shows));
   NetworkPanel* networkPanel = form1_->mainMenu().networkpanel;
