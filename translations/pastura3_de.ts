@@ -1247,8 +1247,8 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Zuschauen</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Starten</translation>
+        <source>Start the game</source>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <source>Back</source>

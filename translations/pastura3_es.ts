@@ -1247,12 +1247,12 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Mirar</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
+        <source>Start the game</source>
+        <translation>Empezar la partida</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message numerus="yes">
         <source>%1 (room %2, %n open seat(s))</source>

@@ -111,8 +111,8 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
                               Tr("NetworkPanel", "Take seat"), QRect(16, 424, 136, 32));
   watchbutton = MakeButton(self, QStringLiteral("watchbutton"), Tr("NetworkPanel", "Watch"),
                            QRect(162, 424, 136, 32));
-  hoststartbutton = MakeButton(self, QStringLiteral("hoststartbutton"), Tr("NetworkPanel", "Start"),
-                               QRect(16, 424, 206, 32));
+  hoststartbutton = MakeButton(self, QStringLiteral("hoststartbutton"),
+                               Tr("NetworkPanel", "Start the game"), QRect(16, 424, 206, 32));
   netbackbutton = MakeButton(self, QStringLiteral("netbackbutton"), Tr("NetworkPanel", "Back"),
                              QRect(308, 424, 136, 32));
   OnClick(connectbutton, this, &NetworkPanel::connectbuttonClick);

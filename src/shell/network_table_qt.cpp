@@ -171,10 +171,12 @@ void NetworkTable::Leave() {
   status_.clear();
   hostedElsewhere_ = false;
   playing_ = false;
+  reached_ = false;
   PlayAtOneTable();
 }
 
 void NetworkTable::Took(const FollowStep& step) {
+  reached_ = true;
   const std::string room = client_->follower().room();
   for (const auto& [seat, token] : step.tokens) StoreSeatToken(room, seat, token);
   if (!step.created.empty()) status_.clear();
@@ -197,9 +199,12 @@ void NetworkTable::Connection(bool up, const QString& why) {
   } else {
     const bool first = status_ != QStringLiteral("lost");
     status_ = QStringLiteral("lost");
-    if (first) {
+    if (first && reached_) {
       shows_.message("The connection to the game is lost (" + why.toStdString() +
                      "). The game tries to reach it again.");
+    } else if (first) {
+      shows_.message("The game cannot be reached (" + why.toStdString() +
+                     "). Check the address; the game tries again.");
     }
   }
   shows_.lobby();

@@ -92,6 +92,7 @@ class NetworkTable : public QObject {
   QString status_;
   bool hostedElsewhere_ = false;
   bool playing_ = false;
+  bool reached_ = false;  // the room answered once on this connection's address
   bool awaiting_ = false;
   std::function<void()> answered_;
 };

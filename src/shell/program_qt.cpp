@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -468,7 +469,7 @@ void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out
     if (CurrentSettings().racePace == RacePace::ResultOnly) {
       ShowResultOnly();
     } else {
-      ShowRace(action.flag);
+      ShowRace(action.flag, Seats().network);
     }
     return;
   }
@@ -553,7 +554,7 @@ void Program::ShowResultOnly() {
   form1_->ShowPage(TForm1::Results);
 }
 
-void Program::ShowRace(bool in3d) {
+void Program::ShowRace(bool in3d, bool startNow) {
   TForm1* main = form1_;
   // The pace the player chose; a race asked for again with "Replay race"
   // after "result only" is shown at the normal pace.
@@ -581,6 +582,15 @@ void Program::ShowRace(bool in3d) {
         form6_->hide();
         form3Owner_->hide();
       });
+  if (!startNow) return;
+  if (!in3d) {
+    race_->startbuttonClick();
+    return;
+  }
+  // The 3D scene is set up as its window first shows.
+  QTimer::singleShot(0, form6_, [scene = form6_] {
+    if (scene->start3dbutton->isVisible()) scene->start3dbuttonClick();
+  });
 }
 
 // Both race windows hand back here, after the heat's race and after a replay:

@@ -82,7 +82,9 @@ class Program : public ActionSink {
   // The room's seats or the connection changed.
   void ShowSeats();
   // Shows the last recorded race in the race window it is meant for.
-  void ShowRace(bool in3d);
+  // `startNow`: the heat's race of a game across machines, which starts on
+  // every screen as it arrives rather than when each player presses Start.
+  void ShowRace(bool in3d, bool startNow = false);
   // "Result only": no race window; a short bell and the heat's results.
   void ShowResultOnly();
   // A race window handed back after showing a race.

@@ -110,7 +110,9 @@ class NetworkGame : public testing::GameWindow {
     server.OnRoomThread(code, [&hash](Room& room) { hash = room.Hash(); });
     return hash;
   }
-  bool Turn(int player) { return RunUntil([player] { return game.currentPlayer == player; }); }
+  bool Turn(int player) {
+    return RunUntil([player] { return game.currentPlayer == player; });
+  }
 };
 
 // Joining a room by its address and code: the player's own turn on its own
@@ -176,8 +178,10 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   EXPECT_FALSE(PageAt<ConditionsPage>(TForm1::Conditions).ColorButton1->isEnabled());
 
   host.Act(Act(ActionKind::RunRace));
+  // The race starts as it arrives, on every screen at once.
   ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
-  RunTheRace();
+  EXPECT_FALSE(race->startbutton->isVisible());
+  FinishTheStartedRace();
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
   host.Act(Act(ActionKind::Continue));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
