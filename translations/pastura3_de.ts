@@ -629,6 +629,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Watches the game without a seat</source>
         <translation>Schaut dem Spiel ohne Platz zu</translation>
     </message>
+    <message>
+        <source>Hosts the loaded game on the network: its other seats open again</source>
+        <translation>Hostet das geladene Spiel im Netzwerk: seine anderen Plätze öffnen sich wieder</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -1037,6 +1041,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Host it on the network</source>
+        <translation>Im Netzwerk hosten</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Watches the game without a seat</source>
         <translation>Mira la partida sin puesto</translation>
     </message>
+    <message>
+        <source>Hosts the loaded game on the network: its other seats open again</source>
+        <translation>Aloja la partida cargada en la red: sus otros puestos se abren de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -1037,6 +1041,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Host it on the network</source>
+        <translation>Alojarla en la red</translation>
     </message>
 </context>
 <context>

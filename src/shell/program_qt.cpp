@@ -206,6 +206,7 @@ Program::Program(const CommandLine& commandLine) {
     network_->setPlaying(true);
     ShowFollowedGame();
   });
+  form1_->mainMenu().loadpanel->setHostSlot([this](int slot) { HostSavedGame(slot); });
   if (auto* newGame = dynamic_cast<NewGamePage*>(form1_->page(TForm1::NewGame))) {
     newGame->setHost(
         [this](const NewGameForm& form, const std::vector<int>& here) { HostGame(form, here); });
@@ -421,6 +422,7 @@ void Program::Send(const Action& sent) {
           return;
         }
         SaveGame(action.number, action.text);
+        StoreHostedSeats(action.number, {Seats().here.begin(), Seats().here.end()});
         if (!action.flag) LeaveNetworkGame();
         return;
       default:
@@ -432,6 +434,8 @@ void Program::Send(const Action& sent) {
   const Stage before = meeting.stage;
   const Outcome out = Apply(action);
   if (!out.refusal.empty()) return;  // nothing a page offers is refused; nothing changed
+  // A game saved at one table leaves no seats of a game across machines behind.
+  if (action.kind == ActionKind::SaveGame) StoreHostedSeats(action.number, {});
   ShowOutcome(action, before, out);
 }
 
@@ -514,6 +518,22 @@ void Program::HostGame(const NewGameForm& form, const std::vector<int>& here) {
   create.type = MessageType::Create;
   create.action = NewGameAction(form);
   create.held = here;
+  OpenRoom(std::move(create));
+}
+
+void Program::HostSavedGame(int slot) {
+  const std::optional<Bytes> bytes = ReadSlotBytes(slot);
+  if (!bytes) return;
+  Message create;
+  create.type = MessageType::Create;
+  create.slot = *bytes;
+  create.held = StoredHostedSeats(slot);
+  // A game saved at one table is hosted with its first seat here.
+  if (create.held.empty()) create.held = {1};
+  OpenRoom(std::move(create));
+}
+
+void Program::OpenRoom(Message create) {
   create.registry = EncodeRegistryFile();
   std::string error;
   if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), QUrl(), error)) {

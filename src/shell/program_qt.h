@@ -35,6 +35,7 @@ using TForm3 = RaceWindow2d;
 class NetworkTable;
 struct Outcome;
 struct NewGameForm;
+struct Message;
 
 class Program : public ActionSink {
  public:
@@ -79,6 +80,10 @@ class Program : public ActionSink {
   void LeaveNetworkGame();
   // Hosts the new-game page's game with `here` played at this computer.
   void HostGame(const NewGameForm& form, const std::vector<int>& here);
+  // Hosts the game saved in `slot`, its seats played here as when it was saved.
+  void HostSavedGame(int slot);
+  // Opens the room `create` asks for and shows its lobby.
+  void OpenRoom(Message create);
   // The room's seats or the connection changed.
   void ShowSeats();
   // Shows the last recorded race in the race window it is meant for.

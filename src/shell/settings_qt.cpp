@@ -191,6 +191,35 @@ void StoreSeatToken(const std::string& room, int seat, const std::string& token)
   held->sync();
 }
 
+std::vector<int> StoredHostedSeats(int slot) {
+  std::vector<int> seats;
+  if (TheStore().keptAway) return seats;
+  const auto held = Open();
+  const QStringList listed =
+      held->value(QStringLiteral("hosted/%1").arg(slot)).toString().split(QLatin1Char(','));
+  for (const QString& s : listed) {
+    bool ok = false;
+    const int seat = s.toInt(&ok);
+    if (ok && seat >= 1 && seat <= 10 && std::find(seats.begin(), seats.end(), seat) == seats.end())
+      seats.push_back(seat);
+  }
+  return seats;
+}
+
+void StoreHostedSeats(int slot, const std::vector<int>& seats) {
+  if (TheStore().keptAway) return;
+  const auto held = Open();
+  QStringList listed;
+  for (int seat : seats) listed << QString::number(seat);
+  const QString key = QStringLiteral("hosted/%1").arg(slot);
+  if (listed.isEmpty()) {
+    held->remove(key);
+  } else {
+    held->setValue(key, listed.join(QLatin1Char(',')));
+  }
+  held->sync();
+}
+
 GameSettings& CurrentSettings() {
   static GameSettings settings;
   return settings;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "net/protocol.h"
 #include "race/race_pace.h"
@@ -65,5 +66,11 @@ void ChangeSettings(const GameSettings& settings);
 // takes the same seats again with them. An empty token forgets the seat.
 std::map<int, std::string> StoredSeatTokens(const std::string& room);
 void StoreSeatToken(const std::string& room, int seat, const std::string& token);
+
+// The seats a saved game across machines was played at this computer, by
+// its save slot: hosting it again opens the others. Empty for a game saved
+// at one table.
+std::vector<int> StoredHostedSeats(int slot);
+void StoreHostedSeats(int slot, const std::vector<int>& seats);
 
 }  // namespace pastura
