@@ -2522,6 +2522,70 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>An unknown error ended the operation.</source>
         <translation>Ein unbekannter Fehler hat den Vorgang beendet.</translation>
     </message>
+    <message>
+        <source>The room code is six letters.</source>
+        <translation>Der Raumcode besteht aus sechs Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Only the host can save a game played across machines.</source>
+        <translation>Nur der Gastgeber kann ein Netzwerkspiel speichern.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost. The game tries to reach it again.</source>
+        <translation>Die Verbindung zum Spiel ist verloren. Das Spiel versucht, es wieder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost (%1). The game tries to reach it again.</source>
+        <translation>Die Verbindung zum Spiel ist verloren (%1). Das Spiel versucht, es wieder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached (%1). Check the address; the game tries again.</source>
+        <translation>Das Spiel ist nicht erreichbar (%1). Prüfe die Adresse; das Spiel versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
+        <translation>Das Spiel kann nicht auf Port %1 gehostet werden: ein anderes Programm nutzt ihn vielleicht. Wähle in den Einstellungen einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>type the address of the game, such as 192.168.1.20:%1</source>
+        <translation>gib die Adresse des Spiels ein, etwa 192.168.1.20:%1</translation>
+    </message>
+    <message>
+        <source>an address holds no spaces</source>
+        <translation>eine Adresse enthält keine Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a game&apos;s address starts with ws:// or wss://</source>
+        <translation>die Adresse eines Spiels beginnt mit ws:// oder wss://</translation>
+    </message>
+    <message>
+        <source>an address with a path starts with ws:// or wss://</source>
+        <translation>eine Adresse mit Pfad beginnt mit ws:// oder wss://</translation>
+    </message>
+    <message>
+        <source>the address&apos;s [ has no ]</source>
+        <translation>zur [ der Adresse fehlt die ]</translation>
+    </message>
+    <message>
+        <source>only a port may follow the address</source>
+        <translation>nach der Adresse darf nur ein Port folgen</translation>
+    </message>
+    <message>
+        <source>the address in [ ] is no IPv6 address</source>
+        <translation>die Adresse in [ ] ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>the port after the : is missing</source>
+        <translation>der Port nach dem : fehlt</translation>
+    </message>
+    <message>
+        <source>the address needs a computer&apos;s name or number before the port</source>
+        <translation>die Adresse braucht vor dem Port den Namen oder die Nummer eines Computers</translation>
+    </message>
+    <message>
+        <source>the port is a number from 1 to 65535</source>
+        <translation>der Port ist eine Zahl von 1 bis 65535</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>

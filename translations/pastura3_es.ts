@@ -2522,6 +2522,70 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>An unknown error ended the operation.</source>
         <translation>Un error desconocido terminó la operación.</translation>
     </message>
+    <message>
+        <source>The room code is six letters.</source>
+        <translation>El código de sala tiene seis letras.</translation>
+    </message>
+    <message>
+        <source>Only the host can save a game played across machines.</source>
+        <translation>Solo el anfitrión puede guardar una partida en red.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost. The game tries to reach it again.</source>
+        <translation>Se ha perdido la conexión con la partida. El juego intenta alcanzarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost (%1). The game tries to reach it again.</source>
+        <translation>Se ha perdido la conexión con la partida (%1). El juego intenta alcanzarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached (%1). Check the address; the game tries again.</source>
+        <translation>No se puede alcanzar la partida (%1). Comprueba la dirección; el juego lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
+        <translation>La partida no se puede alojar en el puerto %1: quizá otro programa lo usa. Elige otro puerto en los ajustes.</translation>
+    </message>
+    <message>
+        <source>type the address of the game, such as 192.168.1.20:%1</source>
+        <translation>escribe la dirección de la partida, por ejemplo 192.168.1.20:%1</translation>
+    </message>
+    <message>
+        <source>an address holds no spaces</source>
+        <translation>una dirección no lleva espacios</translation>
+    </message>
+    <message>
+        <source>a game&apos;s address starts with ws:// or wss://</source>
+        <translation>la dirección de una partida empieza por ws:// o wss://</translation>
+    </message>
+    <message>
+        <source>an address with a path starts with ws:// or wss://</source>
+        <translation>una dirección con ruta empieza por ws:// o wss://</translation>
+    </message>
+    <message>
+        <source>the address&apos;s [ has no ]</source>
+        <translation>al [ de la dirección le falta el ]</translation>
+    </message>
+    <message>
+        <source>only a port may follow the address</source>
+        <translation>tras la dirección solo puede ir un puerto</translation>
+    </message>
+    <message>
+        <source>the address in [ ] is no IPv6 address</source>
+        <translation>la dirección entre [ ] no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>the port after the : is missing</source>
+        <translation>falta el puerto tras los :</translation>
+    </message>
+    <message>
+        <source>the address needs a computer&apos;s name or number before the port</source>
+        <translation>la dirección necesita el nombre o el número de un equipo antes del puerto</translation>
+    </message>
+    <message>
+        <source>the port is a number from 1 to 65535</source>
+        <translation>el puerto es un número de 1 a 65535</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
