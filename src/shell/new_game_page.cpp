@@ -118,8 +118,8 @@ void NewGamePage::Open(const PageArgs& args) {
 void NewGamePage::UpdateOpenMarks() {
   for (std::size_t i = 0; i < playeropen.size(); ++i) {
     const bool human = playerkind[i]->checkedId() == static_cast<int>(SlotChoice::Human);
-    playeropen[i]->setVisible(hosting_);
-    playeropen[i]->setEnabled(human);
+    // Only a human seat can be open for someone who joins.
+    playeropen[i]->setVisible(hosting_ && human);
     if (!human) playeropen[i]->setChecked(false);
     playername[i]->resize(hosting_ ? 130 : 200, playername[i]->height());
   }
