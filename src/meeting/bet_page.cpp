@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/bet.h"
 #include "meeting/chat_panel.h"
 #include "meeting/form_guide.h"
@@ -14,7 +15,6 @@
 #include "meeting/help_texts.h"
 #include "meeting/lineup_odds.h"
 #include "meeting/page_columns.h"
-#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"

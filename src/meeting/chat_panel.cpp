@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/state.h"
-#include "meeting/table_seats.h"
+#include "game/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/style_qt.h"

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/form_guide.h"
 #include "meeting/form_guide_view.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/page_columns.h"
-#include "meeting/table_seats.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"
 #include "ui/grid_view.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu.h"
@@ -12,7 +13,6 @@
 #include "meeting/page_columns.h"
 #include "meeting/player_stats.h"
 #include "meeting/position_curve_view.h"
-#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/chat_panel.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
@@ -15,7 +16,6 @@
 #include "meeting/page_columns.h"
 #include "meeting/player_stats.h"
 #include "meeting/save_panel.h"
-#include "meeting/table_seats.h"
 #include "meeting/top_ten.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/meeting_state.h"
 #include "meeting/page_columns.h"
-#include "meeting/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "race/race_replay.h"

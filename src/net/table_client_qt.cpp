@@ -36,6 +36,7 @@ void TableClient::Open(const QUrl& url) {
 
 void TableClient::Close() {
   leaving_ = true;
+  waiting_.clear();
   retry_.stop();
   greeted_ = false;
   socket_.close();
@@ -45,7 +46,24 @@ void TableClient::Send(const Message& m) {
   socket_.sendTextMessage(QString::fromStdString(WriteMessage(m)));
 }
 
+void TableClient::Release() {
+  if (held_ > 0) --held_;
+  if (held_ > 0 || waiting_.empty()) return;
+  // Read once the caller has finished what it was doing.
+  QTimer::singleShot(0, this, [this] {
+    while (held_ == 0 && !waiting_.empty()) {
+      const QString text = waiting_.front();
+      waiting_.pop_front();
+      Arrived(text);
+    }
+  });
+}
+
 void TableClient::Arrived(const QString& text) {
+  if (held_ > 0) {
+    waiting_.push_back(text);
+    return;
+  }
   std::string error;
   const std::optional<Message> m = ReadRoomMessage(text.toStdString(), error);
   if (!m) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <deque>
 #include <functional>
 
 #include "net/table_follower.h"
@@ -39,6 +40,12 @@ class TableClient : public QObject {
   void setConnectionHandler(std::function<void(bool up, const QString& why)> handle) {
     handleConnection_ = std::move(handle);
   }
+  // While held, what the room sends waits in order, unread: the player
+  // finishes reading the news or watching the race before the game moves
+  // on. Holds nest; the last release reads what waited.
+  void Hold() { ++held_; }
+  void Release();
+
   // How long to wait before trying again after a drop.
   void setRetryMs(int ms) { retry_.setInterval(ms); }
 
@@ -53,6 +60,8 @@ class TableClient : public QObject {
   bool leaving_ = false;
   bool greeted_ = false;
   bool wasUp_ = false;
+  int held_ = 0;
+  std::deque<QString> waiting_;
   std::function<void(const FollowStep&)> handleStep_;
   std::function<void(bool, const QString&)> handleConnection_;
 };

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/state.h"
+#include "game/table_seats.h"
 #include "meeting/game_log.h"
-#include "meeting/table_seats.h"
 
 namespace pastura {
 

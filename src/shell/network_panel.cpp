@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "game/services.h"
-#include "meeting/table_seats.h"
+#include "game/table_seats.h"
 #include "net/room_address.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"

@@ -5,7 +5,7 @@
 #include <QNetworkInterface>
 #include <QTimer>
 
-#include "meeting/table_seats.h"
+#include "game/table_seats.h"
 #include "net/server_qt.h"
 #include "net/table_client_qt.h"
 #include "shell/settings_qt.h"
@@ -163,9 +163,20 @@ void NetworkTable::Takeover(int seat) {
   client_->Send(takeover);
 }
 
+void NetworkTable::Hold() {
+  if (client_) client_->Hold();
+}
+
+void NetworkTable::Release() {
+  if (client_) client_->Release();
+}
+
 void NetworkTable::Leave() {
-  if (client_) client_->Close();
-  client_.reset();
+  // The connection may be what called here: it goes once its call is over.
+  if (client_) {
+    client_->Close();
+    client_.release()->deleteLater();
+  }
   server_.reset();
   seats_.clear();
   status_.clear();
@@ -182,7 +193,11 @@ void NetworkTable::Took(const FollowStep& step) {
   if (!step.created.empty()) status_.clear();
   if (step.seatsChanged) seats_ = client_->follower().seats();
   const bool answer = step.applied || !step.error.empty();
-  if (!step.error.empty()) shows_.message(step.error);
+  if (!step.error.empty()) {
+    Hold();
+    shows_.message(step.error);
+    Release();
+  }
   if (step.reloaded) {
     status_.clear();
     shows_.reloaded();

@@ -58,6 +58,10 @@ class NetworkTable : public QObject {
   void Takeover(int seat);
   // Leaves the game: the connection closes and a hosted server stops.
   void Leave();
+  // Holds what the room sends while the player reads or watches (see
+  // TableClient::Hold).
+  void Hold();
+  void Release();
 
   // Whether the screens follow the game (once the lobby is left).
   bool playing() const { return playing_; }

@@ -13,6 +13,7 @@
 #include "game/save_file.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
+#include "game/table_seats.h"
 #include "meeting/autorun.h"
 #include "meeting/bet_page.h"
 #include "meeting/chat_panel.h"
@@ -22,7 +23,6 @@
 #include "meeting/new_game.h"
 #include "meeting/race_rows.h"
 #include "meeting/results_page.h"
-#include "meeting/table_seats.h"
 #include "net/protocol.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host_view.h"
@@ -453,6 +453,11 @@ void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out
       main.ShowPage(TForm1::Bet);
     }
   }
+  // What the room sends next waits while the player reads.
+  if (Seats().network) network_->Hold();
+  ScopeGuard read([this] {
+    if (Seats().network) network_->Release();
+  });
   for (const Notice& notice : out.notices) {
     // Hot seat: the next human is named before the turn, unless the players
     // turned it off. Across machines the screen is passed only between two
@@ -469,6 +474,8 @@ void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out
     PlayWave(item.wave);
     form5_->PresentNews(item);
   }
+  read.Dismiss();
+  if (Seats().network) network_->Release();
   if (out.raceRun) {
     if (CurrentSettings().racePace == RacePace::ResultOnly) {
       ShowResultOnly();
@@ -603,6 +610,9 @@ void Program::ShowRace(bool in3d, bool startNow) {
         form3Owner_->hide();
       });
   if (!startNow) return;
+  // The game moves on here once the race has been watched to its end.
+  network_->Hold();
+  raceHeld_ = true;
   if (!in3d) {
     race_->startbuttonClick();
     return;
@@ -617,6 +627,10 @@ void Program::ShowRace(bool in3d, bool startNow) {
 // the game as the meeting left it, on its results.
 void Program::RaceShown() {
   EndRaceReplay();
+  if (raceHeld_) {
+    raceHeld_ = false;
+    network_->Release();
+  }
   form1_->TakeScreen();
   if (meeting.stage == Stage::Results && form1_->Notebook->currentIndex() != TForm1::Results) {
     form1_->ShowPage(TForm1::Results);

@@ -127,6 +127,7 @@ class Program : public ActionSink {
   QWidget* form6Owner_ = nullptr;
   TForm3* race_ = nullptr;  // form3_ as the race window it is
   bool offerOpen_ = false;
+  bool raceHeld_ = false;  // a network game's heat race on the screen holds the room's news
   MeetingOptions played_;
   std::unique_ptr<GamepadInput> pads_;
   std::unique_ptr<NetworkTable> network_;

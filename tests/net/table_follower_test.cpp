@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "meeting/table_seats.h"
+#include "game/table_seats.h"
 
 namespace pastura {
 namespace {

@@ -10,13 +10,13 @@
 #include <deque>
 #include <functional>
 
+#include "game/table_seats.h"
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/game_log.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
-#include "meeting/table_seats.h"
 #include "net/server_qt.h"
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"

@@ -1,4 +1,4 @@
-#include "meeting/table_seats.h"
+#include "game/table_seats.h"
 
 namespace pastura {
 
