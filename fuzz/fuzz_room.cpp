@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool refused = false;
     for (const Outgoing& out : reply.messages) {
       std::string why;
-      const std::optional<Message> m = ReadMessage(out.text, why);
+      const std::optional<Message> m = ReadMessage(out.text, why, kMaxRoomMessageBytes);
       PASTURA_REQUIRE(m.has_value());
       if (m->type == MessageType::Error) {
         PASTURA_REQUIRE(out.client == client);

@@ -10,13 +10,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 19> kNames = {
+constexpr std::array<std::string_view, 20> kNames = {
     "new_game", "load_game",   "continue_game", "start_heat", "place_bet",
     "buy_tip",  "done",        "answer_offer",  "choose_cow", "choose_player",
     "invest",   "close_offer", "run_race",      "continue",   "buy_cow",
-    "sell_cow", "save_game",   "end_game",      "abandon",
+    "sell_cow", "save_game",   "end_game",      "abandon",    "computer_turn",
 };
-static_assert(kNames.size() == static_cast<std::size_t>(ActionKind::Abandon) + 1);
+static_assert(kNames.size() == static_cast<std::size_t>(ActionKind::ComputerTurn) + 1);
 
 bool Has(const Json& j, const char* key) {
   return j.contains(key);

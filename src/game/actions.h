@@ -35,6 +35,7 @@ enum class ActionKind : std::uint8_t {
   SaveGame,      // number: slot, text: name; the game is set aside unless flag (play on)
   EndGame,       // "OK" under the final standings
   Abandon,       // the players gave the game up
+  ComputerTurn,  // the computer player's rules play the seat's turn (a silent seat handed over)
 };
 
 struct Action {

@@ -112,8 +112,8 @@ void StartGameLog(LogStart start) {
 }
 
 void NoteInGameLog(const Action& action) {
-  // Only a game that keeps its files keeps a log.
-  if (!meeting.options.keepFiles) return;
+  // Only a game that keeps its files, or is followed elsewhere, keeps a log.
+  if (!meeting.options.keepFiles && !meeting.options.keepLog) return;
   // Loading starts a log of its own; the action it came with is the slot.
   meeting.log.applying = action;
   if (LoggedRandom* random = GameRandom()) random->TakeNoted();
@@ -221,8 +221,11 @@ std::optional<Header> ReadHeader(const std::string& line, std::string& error) {
 
 }  // namespace
 
-ReplayResult ReplayGameLog(std::istream& log,
-                           const std::function<void(int heat, std::uint64_t hash)>& heatEnded) {
+namespace {
+
+ReplayResult Replay(std::istream& log,
+                    const std::function<void(int heat, std::uint64_t hash)>& heatEnded,
+                    bool follow) {
   ReplayResult result;
   std::string line;
   result.line = 1;
@@ -245,6 +248,8 @@ ReplayResult ReplayGameLog(std::istream& log,
   LoggedRandom* seeds = random.get();
   SetRandomSource(std::move(random));
   MeetingOptions options = header->options;
+  // A followed game shows its races, and keeps no files here: they are the host's.
+  options.recordRaces = follow;
   SetMeetingOptions(options);
   if (header->slot) {
     const auto record = ParseSlotRecord(*header->slot, 1, kGameLogFileName);
@@ -281,6 +286,33 @@ ReplayResult ReplayGameLog(std::istream& log,
   result.ok = true;
   result.slot = EncodeSaveRecord(CurrentGameRecord(kAutosaveName));
   return result;
+}
+
+}  // namespace
+
+ReplayResult ReplayGameLog(std::istream& log,
+                           const std::function<void(int heat, std::uint64_t hash)>& heatEnded) {
+  return Replay(log, heatEnded, false);
+}
+
+ReplayResult FollowGameLog(std::istream& log) {
+  return Replay(log, nullptr, true);
+}
+
+Outcome FollowAction(const Action& action, std::string& error) {
+  LoggedRandom* seeds = GameRandom();
+  if (seeds == nullptr) {
+    error = "no game is being followed here";
+    return {};
+  }
+  seeds->Queue(action.reseeds);
+  Outcome out = Apply(action);
+  if (!out.refusal.empty()) {
+    error = "the game here refuses it: " + out.refusal;
+  } else if (seeds->queueMismatch()) {
+    error = "its re-seeds do not match the game here";
+  }
+  return out;
 }
 
 }  // namespace pastura

@@ -17,6 +17,7 @@
 
 #include "game/actions.h"
 #include "game/record_codec.h"
+#include "meeting/meeting_engine.h"
 
 namespace pastura {
 
@@ -55,5 +56,14 @@ struct ReplayResult {
 // replay at that line.
 ReplayResult ReplayGameLog(std::istream& log,
                            const std::function<void(int heat, std::uint64_t hash)>& heatEnded);
+
+// A game played at another table and followed here: the host's log replayed
+// on this thread's state, with its races recorded so that they can be shown
+// and no file written. The game then follows the host action by action.
+ReplayResult FollowGameLog(std::istream& log);
+// Applies an action the host applied, with the seeds it drew. `error` says
+// why it does not fit this game (refused, or other seeds drawn); the game
+// here has then gone another way and must take the host's log again.
+Outcome FollowAction(const Action& action, std::string& error);
 
 }  // namespace pastura

@@ -81,8 +81,20 @@ Stage StageOf(ActionKind kind) {
       return Stage::End;
     case ActionKind::Abandon:
       return meeting.stage;  // a game can be given up at any stage but none
+    case ActionKind::ComputerTurn:
+      // A turn can be handed over before its offer is answered, or after.
+      return meeting.stage == Stage::Offer ? Stage::Offer : Stage::Betting;
   }
   return Stage::NoGame;
+}
+
+bool LogKept() {
+  return meeting.options.keepFiles || meeting.options.keepLog;
+}
+
+bool NoBetYet(int seat) {
+  return game.placeBetAmount[seat] == 0 && game.winBetAmount[seat] == 0 &&
+         game.oneTwoAmount[seat] == 0;
 }
 
 bool SeatActsThisTurn(ActionKind kind) {
@@ -175,10 +187,41 @@ NewGameForm FormOf(const Action& a) {
   return form;
 }
 
+void ApplyInStage(const Action& a, Outcome& out);
+
+// A silent seat's turn, played as a computer player plays it: an open offer
+// gets its second, cautious answer (which never asks for a lane, a player or
+// an amount); an offer its player had already taken up gets the first lane or
+// player listed, or the smallest amount. The computer players' rule stakes the
+// money unless the seat has bet already, and the turn passes on.
+void PlayComputerTurn(int seat, Outcome& out) {
+  if (meeting.stage == Stage::Offer) {
+    if (!OfferStep()) {
+      Action cautious = Act(ActionKind::AnswerOffer, seat);
+      cautious.number = 2;
+      ApplyInStage(cautious, out);
+    }
+    for (int row = 0; row < kPlayers && OfferStep() != AnswerStep::Result; ++row) {
+      Action pick = Act(ActionKind::ChooseCow, seat);
+      if (OfferStep() == AnswerStep::ChoosePlayer) pick.kind = ActionKind::ChoosePlayer;
+      if (OfferStep() == AnswerStep::EnterAmount) {
+        pick.kind = ActionKind::Invest;
+        pick.text = "1";
+      }
+      pick.number = row;
+      ApplyInStage(pick, out);
+    }
+    if (OfferStep() != AnswerStep::Result) return;  // nothing listed: the seat's own player answers
+    ApplyInStage(Act(ActionKind::CloseOffer, seat), out);
+  }
+  if (NoBetYet(seat)) PlaceComputerBets(seat);
+  ApplyInStage(Act(ActionKind::Done, seat), out);
+}
+
 void ApplyInStage(const Action& a, Outcome& out) {
   switch (a.kind) {
     case ActionKind::NewGame:
-      if (meeting.options.keepFiles) StartGameLog(LogStart::NewGame);
+      if (LogKept()) StartGameLog(LogStart::NewGame);
       if (!Accept(FormOf(a))) {
         meeting.log = GameLog{};
         return;
@@ -191,7 +234,7 @@ void ApplyInStage(const Action& a, Outcome& out) {
       BeginGame();
       // The rows of the game that was running before must not show through.
       meeting.whoWonRows.clear();
-      if (meeting.options.keepFiles) StartGameLog(LogStart::LoadedGame);
+      if (LogKept()) StartGameLog(LogStart::LoadedGame);
       meeting.night =
           meeting.options.keepFiles ? ReadNightFile(SlotNightFile(a.number)) : StartNightRecord();
       ArriveAtMenu();
@@ -199,7 +242,7 @@ void ApplyInStage(const Action& a, Outcome& out) {
     case ActionKind::ContinueGame: {
       const Page resume = ContinueAutosave();
       meeting.whoWonRows.clear();
-      if (meeting.options.keepFiles) StartGameLog(LogStart::LoadedGame);
+      if (LogKept()) StartGameLog(LogStart::LoadedGame);
       meeting.night =
           meeting.options.keepFiles ? ReadNightFile(kAutosaveNightFile) : StartNightRecord();
       ArriveAtMenuOrEnd(resume == Page::End);
@@ -303,6 +346,9 @@ void ApplyInStage(const Action& a, Outcome& out) {
         meeting.gameInProgress = false;
       }
       return;
+    case ActionKind::ComputerTurn:
+      PlayComputerTurn(a.seat, out);
+      return;
     case ActionKind::Abandon:
       if (meeting.options.keepFiles) {
         AbandonGame();
@@ -333,6 +379,24 @@ Action NewGameAction(const NewGameForm& form) {
 void EnterLoadedGame(bool atEnd) {
   meeting.night = StartNightRecord();
   ArriveAtMenuOrEnd(atEnd);
+}
+
+std::string EnterGameFromSlot(ByteView slot) {
+  if (meeting.stage != Stage::NoGame) return "a game is running already";
+  if (slot.size() != kSaveSlotSize) return "the saved game is not one save slot";
+  std::optional<TSaveGameRecord> record;
+  try {
+    record = ParseSlotRecord(slot, 1, "the saved game");
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  if (!record) return "the saved game is empty";
+  CommitLoadedGame(*record);
+  BeginGame();
+  meeting.whoWonRows.clear();
+  if (LogKept()) StartGameLog(LogStart::LoadedGame);
+  EnterLoadedGame(game.currentHeat >= game.heatCount);
+  return {};
 }
 
 void SetMeetingOptions(const MeetingOptions& options) {

@@ -28,6 +28,7 @@
 
 #include "events/news.h"
 #include "game/actions.h"
+#include "game/record_codec.h"
 #include "meeting/meeting_state.h"
 #include "meeting/new_game.h"
 
@@ -68,6 +69,12 @@ Outcome Apply(const Action& action);
 // header) takes its place at the in-game menu, or at the final standings
 // when every heat was run.
 void EnterLoadedGame(bool atEnd);
+
+// Starts a game from a save slot's bytes (a saved game its host hands over)
+// at the in-game menu, or at the final standings when every heat was run.
+// Empty, or why it did not start: another game is running, or the bytes
+// hold no game.
+std::string EnterGameFromSlot(ByteView slot);
 
 // Whether the stage and seat allow the action, without applying it: empty,
 // or the refusal Apply would give.

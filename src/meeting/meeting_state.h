@@ -47,6 +47,7 @@ struct MeetingOptions {
   bool news = true;          // the news and the computer players' market between heats
   bool recordRaces = false;  // keep each race's start and draws (replays, the windows)
   bool keepFiles = false;    // the autosave, its log and pastura.dat, as a played game has
+  bool keepLog = false;      // the log in memory only (a networked meeting hands it to its screens)
   // What the pages and prompts show: grids, the hot-seat prompt, the news
   // items. Seasons nobody watches skip making them.
   bool shown = true;

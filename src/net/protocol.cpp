@@ -14,15 +14,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 11> kTypeNames = {
-    "hello",      "join",      "spectate", "action", "state", "notice",
-    "race_start", "heat_hash", "resync",   "chat",   "error",
+constexpr std::array<std::string_view, 18> kTypeNames = {
+    "hello",      "join",      "spectate", "action", "state",    "notice",
+    "race_start", "heat_hash", "resync",   "chat",   "error",    "create",
+    "created",    "log",       "applied",  "seats",  "takeover", "want_log",
 };
-static_assert(kTypeNames.size() == static_cast<std::size_t>(MessageType::Error) + 1);
+static_assert(kTypeNames.size() == static_cast<std::size_t>(MessageType::WantLog) + 1);
 
 // The fields each type may carry besides "type".
 const std::vector<std::string_view>& FieldsOf(MessageType type) {
-  static const std::array<std::vector<std::string_view>, 11> fields = {{
+  static const std::array<std::vector<std::string_view>, 18> fields = {{
       {"version", "room"},                                     // hello
       {"room", "seat", "token", "password", "name"},           // join
       {"room", "password"},                                    // spectate
@@ -34,6 +35,13 @@ const std::vector<std::string_view>& FieldsOf(MessageType type) {
       {"slot", "stage", "player", "heat", "choices", "step"},  // resync
       {"seat", "text"},                                        // chat
       {"text"},                                                // error
+      {"action", "slot", "registry", "password", "held"},      // create
+      {"room"},                                                // created
+      {"text", "seq"},                                         // log
+      {"action", "seq"},                                       // applied
+      {"seats"},                                               // seats
+      {"seat"},                                                // takeover
+      {},                                                      // want_log
   }};
   return fields[static_cast<std::size_t>(type)];
 }
@@ -80,12 +88,58 @@ class Reader {
     out = j_[key].get<bool>();
     return true;
   }
-  bool Slot(Bytes& out) {
-    if (!j_.contains("slot")) return true;
-    if (!j_["slot"].is_string()) return Fail("\"slot\" is not a text");
-    std::optional<Bytes> bytes = Base64Decode(j_["slot"].get_ref<const std::string&>());
-    if (!bytes) return Fail("\"slot\" is not base64");
+  bool Slot(Bytes& out) { return Base64("slot", out); }
+  bool Base64(const char* key, Bytes& out) {
+    if (!j_.contains(key)) return true;
+    if (!j_[key].is_string()) return Fail(std::string("\"") + key + "\" is not a text");
+    std::optional<Bytes> bytes = Base64Decode(j_[key].get_ref<const std::string&>());
+    if (!bytes) return Fail(std::string("\"") + key + "\" is not base64");
     out = std::move(*bytes);
+    return true;
+  }
+  // Seat numbers, each at most once.
+  bool Held(std::vector<int>& out) {
+    if (!j_.contains("held")) return true;
+    const Json& v = j_["held"];
+    if (!v.is_array() || v.size() > 10) return Fail("\"held\" is not a list of seats");
+    for (const Json& seat : v) {
+      if (!seat.is_number_integer() || seat.get<std::int64_t>() < 1 ||
+          seat.get<std::int64_t>() > 10 ||
+          std::find(out.begin(), out.end(), seat.get<int>()) != out.end())
+        return Fail("\"held\" is not a list of seats");
+      out.push_back(seat.get<int>());
+    }
+    return true;
+  }
+  bool Seats(std::vector<SeatInfo>& out) {
+    if (!j_.contains("seats")) return true;
+    const Json& v = j_["seats"];
+    if (!v.is_array() || v.size() > 10) return Fail("\"seats\" is not a list of up to ten seats");
+    for (const Json& one : v) {
+      if (!one.is_object()) return Fail("\"seats\" holds something other than a seat");
+      SeatInfo seat;
+      Reader r(one, error_);
+      for (const auto& item : one.items()) {
+        if (item.key() != "seat" && item.key() != "name" && item.key() != "human" &&
+            item.key() != "state")
+          return Fail("\"" + item.key().substr(0, 40) + "\" does not belong in a seat");
+      }
+      if (!r.Required({"seat", "state"}, "seat") || !r.Int("seat", seat.seat, 1, 10) ||
+          !r.Text("name", seat.name, kMaxNameBytes) || !r.Bool("human", seat.human) ||
+          !r.Raw("state", seat.state, 10))
+        return false;
+      if (seat.state != "open" && seat.state != "taken" && seat.state != "away" &&
+          seat.state != "computer")
+        return Fail("a seat's \"state\" is not open, taken, away or computer");
+      out.push_back(std::move(seat));
+    }
+    return true;
+  }
+  bool ActionField(Action& out) {
+    if (!j_.contains("action")) return true;
+    std::optional<Action> a = ActionFromJson(j_["action"].dump(), error_);
+    if (!a) return Fail("the action: " + error_);
+    out = std::move(*a);
     return true;
   }
   bool Hash(std::uint64_t& out) {
@@ -264,13 +318,53 @@ std::string WriteMessage(const Message& m) {
     case MessageType::Error:
       j["text"] = Cp1252ToUtf8(m.text);
       break;
+    case MessageType::Create:
+      if (m.slot.empty()) {
+        j["action"] = Json::parse(ActionToJson(m.action));
+      } else {
+        j["slot"] = Base64Encode(m.slot);
+      }
+      if (!m.registry.empty()) j["registry"] = Base64Encode(m.registry);
+      if (!m.password.empty()) j["password"] = m.password;
+      j["held"] = m.held;
+      break;
+    case MessageType::Created:
+      j["room"] = m.room;
+      break;
+    case MessageType::Log:
+      j["text"] = m.text;  // the log's own lines, UTF-8 already
+      j["seq"] = m.seq;
+      break;
+    case MessageType::Applied:
+      j["action"] = Json::parse(ActionToJson(m.action));
+      j["seq"] = m.seq;
+      break;
+    case MessageType::Seats: {
+      Json seats = Json::array();
+      for (const SeatInfo& seat : m.seats) {
+        Json one = Json::object();
+        one["seat"] = seat.seat;
+        if (!seat.name.empty()) one["name"] = Cp1252ToUtf8(seat.name);
+        one["human"] = seat.human;
+        one["state"] = seat.state;
+        seats.push_back(std::move(one));
+      }
+      j["seats"] = std::move(seats);
+      break;
+    }
+    case MessageType::Takeover:
+      j["seat"] = m.seat;
+      break;
+    case MessageType::WantLog:
+      break;
   }
   return j.dump();
 }
 
-std::optional<Message> ReadMessage(std::string_view text, std::string& error) {
-  if (text.size() > kMaxMessageBytes) {
-    error = "the message is over 64 kB";
+std::optional<Message> ReadMessage(std::string_view text, std::string& error,
+                                   std::size_t maxBytes) {
+  if (text.size() > maxBytes) {
+    error = "the message is over " + std::to_string(maxBytes / 1024) + " kB";
     return std::nullopt;
   }
   const Json j = Json::parse(text, nullptr, false);
@@ -319,19 +413,36 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error) {
       ok = r.Required({"room"}, name) && r.Raw("room", m.room, 6) &&
            r.Raw("password", m.password, kMaxPasswordBytes);
       break;
-    case MessageType::Action: {
-      ok = r.Required({"action"}, name);
-      if (ok) {
-        std::optional<Action> a = ActionFromJson(j["action"].dump(), error);
-        if (!a) {
-          error = "the action: " + error;
-          ok = false;
-        } else {
-          m.action = std::move(*a);
-        }
+    case MessageType::Action:
+      ok = r.Required({"action"}, name) && r.ActionField(m.action);
+      break;
+    case MessageType::Create:
+      ok = r.ActionField(m.action) && r.Slot(m.slot) && r.Base64("registry", m.registry) &&
+           r.Raw("password", m.password, kMaxPasswordBytes) && r.Held(m.held);
+      if (ok && j.contains("action") == j.contains("slot")) {
+        error = "a create needs a new game's \"action\" or a saved game's \"slot\"";
+        ok = false;
       }
       break;
-    }
+    case MessageType::Created:
+      ok = r.Required({"room"}, name) && r.Raw("room", m.room, 6);
+      break;
+    case MessageType::Log:
+      ok = r.Required({"text", "seq"}, name) && r.Raw("text", m.text, kMaxRoomMessageBytes) &&
+           r.Int("seq", m.seq, 0, 1000000000);
+      break;
+    case MessageType::Applied:
+      ok = r.Required({"action", "seq"}, name) && r.ActionField(m.action) &&
+           r.Int("seq", m.seq, 1, 1000000000);
+      break;
+    case MessageType::Seats:
+      ok = r.Required({"seats"}, name) && r.Seats(m.seats);
+      break;
+    case MessageType::Takeover:
+      ok = r.Required({"seat"}, name) && r.Int("seat", m.seat, 1, 10);
+      break;
+    case MessageType::WantLog:
+      break;
     case MessageType::State:
     case MessageType::Resync:
       ok = r.Required({"slot", "stage", "player", "heat"}, name) && r.Slot(m.slot) &&
@@ -354,7 +465,9 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error) {
       ok = r.Required({"text"}, name) && r.Text("text", m.text, 4096);
       break;
   }
-  if (ok && (m.type == MessageType::Join || m.type == MessageType::Spectate) &&
+  if (ok &&
+      (m.type == MessageType::Join || m.type == MessageType::Spectate ||
+       m.type == MessageType::Created) &&
       !IsRoomCode(m.room)) {
     error = "\"room\" is not a code of six letters";
     ok = false;

@@ -2,9 +2,17 @@
 // as WebSocket text frames. The host or server runs the engine; a client
 // sends the actions of the seats it holds and draws the state it is sent.
 //
-// client -> room: hello, join, spectate, action, heat_hash, chat
-// room -> client: hello, join (the seat and its token), state, notice,
-//                 race_start, resync, chat, error
+// client -> room: hello, create, join, spectate, action, takeover,
+//                 heat_hash, want_log, chat
+// room -> client: hello, created, join (the seat and its token), log,
+//                 applied, seats, state, notice, race_start, resync, chat,
+//                 error
+//
+// A screen that shows the game follows the host's engine: it replays the
+// game's log once (`log`), then applies every action the host applied, in
+// order and with the seeds the host drew (`applied`), so its game is the
+// host's to the byte. `state` and `notice` serve clients that only play
+// their seats and draw nothing.
 //
 // Whatever arrives is read with hard limits: a message over 64 kB, text that
 // is not a JSON object, an unknown type, a missing or mistyped field, a field
@@ -26,6 +34,8 @@ namespace pastura {
 
 inline constexpr int kProtocolVersion = 1;
 inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+// What a client accepts from its room: the game's log grows with the game.
+inline constexpr std::size_t kMaxRoomMessageBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t kMaxChatBytes = 200;
 inline constexpr std::size_t kMaxNameBytes = 31;
 inline constexpr std::size_t kMaxPasswordBytes = 128;
@@ -43,6 +53,25 @@ enum class MessageType : std::uint8_t {
   Resync,
   Chat,
   Error,
+  Create,
+  Created,
+  Log,
+  Applied,
+  Seats,
+  Takeover,
+  WantLog,
+};
+
+// A seat of the room as everyone sees it.
+struct SeatInfo {
+  int seat = 0;
+  std::string name;  // code page bytes
+  bool human = false;
+  // Humans: "open" (nobody joined), "taken", or "away" (its holder dropped
+  // and may come back with the token). Computer players: "computer".
+  std::string state;
+
+  bool operator==(const SeatInfo&) const = default;
 };
 
 std::string_view MessageTypeName(MessageType type);
@@ -51,13 +80,13 @@ std::string_view MessageTypeName(MessageType type);
 struct Message {
   MessageType type = MessageType::Error;
   int version = 0;       // hello
-  std::string room;      // hello (the room's answer), join, spectate: six letters
-  int seat = 0;          // join; notice, chat: the seat it concerns (0: none)
+  std::string room;      // hello and created (the room's answer), join, spectate: six letters
+  int seat = 0;          // join, takeover; notice, chat: the seat it concerns (0: none)
   std::string token;     // join: a held seat's token (32 hex digits)
-  std::string password;  // join, spectate: as typed (UTF-8), never logged
+  std::string password;  // join, spectate, create: as typed (UTF-8), never logged
   std::string name;      // join: who sits down (code page bytes)
-  Action action;         // action
-  Bytes slot;            // state, resync, race_start: the game as a save slot
+  Action action;         // action, applied (with its seeds); create: the new game
+  Bytes slot;            // state, resync, race_start: the game as a save slot; create: a saved game
   int stage = 0;         // state, resync: the meeting's Stage
   int currentPlayer = 0;
   int heat = 0;                      // state, resync, heat_hash: the heats run so far
@@ -66,15 +95,21 @@ struct Message {
   std::uint64_t hash = 0;            // heat_hash
   std::vector<int> draws;            // race_start: every draw the race made
   bool in3d = false;                 // race_start
-  std::string text;                  // notice, chat, error (code page bytes)
+  std::string text;                  // notice, chat, error (code page bytes); log: the log
+  int seq = 0;                       // log, applied: actions applied so far
+  std::vector<int> held;             // create: the seats at the creator's own screen
+  Bytes registry;                    // create: the host's registry file (empty: a fresh one)
+  std::vector<SeatInfo> seats;       // seats
 
   bool operator==(const Message&) const = default;
 };
 
 // Writes one message (texts as UTF-8, the slot in base64, the hash in hex).
 std::string WriteMessage(const Message& message);
-// Reads one message; nullopt with the reason in `error` for anything else.
-std::optional<Message> ReadMessage(std::string_view text, std::string& error);
+// Reads one message of at most `maxBytes`; nullopt with the reason in
+// `error` for anything else.
+std::optional<Message> ReadMessage(std::string_view text, std::string& error,
+                                   std::size_t maxBytes = kMaxMessageBytes);
 
 std::string Base64Encode(const Bytes& bytes);
 std::optional<Bytes> Base64Decode(std::string_view text);

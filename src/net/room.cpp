@@ -2,13 +2,17 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <utility>
 
 #include "events/answers.h"
+#include "game/file_error.h"
+#include "game/registry_file.h"
 #include "game/save_file.h"
 #include "game/state.h"
+#include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
 #include "race/race_replay.h"
@@ -75,14 +79,36 @@ bool SameSecret(std::string_view a, std::string_view b) {
 
 Room::Room(RoomSetup setup) : setup_(std::move(setup)) {
   setup_.options.recordRaces = true;
+  // The log is what a joining screen replays to stand where the game stands.
+  setup_.options.keepLog = true;
+  setup_.options.keepFiles = false;
 }
 
 std::string Room::Open() {
   meeting.stage = Stage::NoGame;
   SetMeetingOptions(setup_.options);
-  const Outcome out = Apply(setup_.newGame);
-  if (!out.refusal.empty()) return out.refusal;
-  if (meeting.stage != Stage::Menu) return "the new game did not start";
+  if (!setup_.registry.empty()) {
+    try {
+      CommitRegistryFile(setup_.registry, "the host's registry");
+    } catch (const FileError& error) {
+      return error.what();
+    }
+  }
+  if (!setup_.savedGame.empty()) {
+    const std::string refused = EnterGameFromSlot(setup_.savedGame);
+    if (!refused.empty()) return refused;
+  } else {
+    if (setup_.newGame.kind != ActionKind::NewGame)
+      return "a room opens with a new game or a saved one";
+    const Outcome out = Apply(setup_.newGame);
+    if (!out.refusal.empty()) return out.refusal;
+    if (meeting.stage != Stage::Menu) {
+      // The form's own message (no human player, a bad name) says why.
+      for (const Notice& n : out.notices)
+        if (n.kind == Notice::Kind::Message) return n.text;
+      return "the new game did not start";
+    }
+  }
   heatsRun_ = 0;
   heatHash_ = 0;
   heatHashes_.clear();
@@ -121,7 +147,8 @@ RoomReply Room::Receive(int client, std::string_view text, std::int64_t nowMs) {
   if (Flooding(c, nowMs)) {
     Error(client, "too many messages: the connection is closed", reply);
     reply.disconnect.insert(client);
-    Leave(client);
+    const RoomReply left = Leave(client);
+    reply.messages.insert(reply.messages.end(), left.messages.begin(), left.messages.end());
     return reply;
   }
   std::string error;
@@ -134,11 +161,62 @@ RoomReply Room::Receive(int client, std::string_view text, std::int64_t nowMs) {
   return reply;
 }
 
-void Room::Leave(int client) {
+RoomReply Room::Leave(int client) {
+  RoomReply reply;
   const auto it = clients_.find(client);
-  if (it == clients_.end()) return;
+  if (it == clients_.end()) return reply;
+  const bool seated = !it->second.seats.empty();
   for (int seat : it->second.seats) seats_[static_cast<std::size_t>(seat)].client = -1;
   clients_.erase(it);
+  if (seated) Broadcast(SeatsMessage(), reply);
+  return reply;
+}
+
+bool Room::Over() const {
+  return meeting.stage == Stage::NoGame;
+}
+
+RoomReply Room::Claim(int client, const std::vector<int>& seats) {
+  RoomReply reply;
+  for (int seat : seats) {
+    if (seat < 1 || seat > game.playerCount || game.players[seat].isComputer != 0) {
+      Error(client, "seat " + std::to_string(seat) + " is no human player's seat", reply);
+      return reply;
+    }
+    if (!seats_[static_cast<std::size_t>(seat)].token.empty()) {
+      Error(client, "seat " + std::to_string(seat) + " is taken", reply);
+      return reply;
+    }
+  }
+  if (seats.empty() || std::find(seats.begin(), seats.end(), setup_.tableSeat) == seats.end()) {
+    Error(client, "the room's creator holds the table's seat " + std::to_string(setup_.tableSeat),
+          reply);
+    return reply;
+  }
+  Client& c = clients_[client];
+  c.greeted = true;
+  c.watching = true;
+  Message created;
+  created.type = MessageType::Created;
+  created.room = setup_.code;
+  reply.messages.push_back({client, WriteMessage(created)});
+  for (int number : seats) {
+    Seat& seat = seats_[static_cast<std::size_t>(number)];
+    seat.token = NewSeatToken();
+    seat.client = client;
+    seat.name = game.players[number].name.str();
+    c.seats.insert(number);
+    Message joined;
+    joined.type = MessageType::Join;
+    joined.room = setup_.code;
+    joined.seat = number;
+    joined.token = seat.token;
+    reply.messages.push_back({client, WriteMessage(joined)});
+  }
+  reply.messages.push_back({client, WriteMessage(LogMessage())});
+  reply.messages.push_back({client, WriteMessage(StateMessage(MessageType::State))});
+  Broadcast(SeatsMessage(), reply);
+  return reply;
 }
 
 void Room::Handle(int client, const Message& m, RoomReply& reply) {
@@ -179,10 +257,23 @@ void Room::Handle(int client, const Message& m, RoomReply& reply) {
         return;
       }
       c.watching = true;
+      reply.messages.push_back({client, WriteMessage(LogMessage())});
       reply.messages.push_back({client, WriteMessage(StateMessage(MessageType::State))});
+      reply.messages.push_back({client, WriteMessage(SeatsMessage())});
       return;
     case MessageType::Action:
       Act(client, m.action, reply);
+      return;
+    case MessageType::Takeover:
+      Takeover(client, m, reply);
+      return;
+    case MessageType::WantLog:
+      if (!c.watching) {
+        Error(client, "join a seat or watch first", reply);
+        return;
+      }
+      reply.messages.push_back({client, WriteMessage(LogMessage())});
+      reply.messages.push_back({client, WriteMessage(StateMessage(MessageType::State))});
       return;
     case MessageType::HeatHash:
       CheckHash(client, m, reply);
@@ -248,7 +339,9 @@ void Room::Join(int client, const Message& m, RoomReply& reply) {
   joined.seat = m.seat;
   joined.token = seat.token;
   reply.messages.push_back({client, WriteMessage(joined)});
+  reply.messages.push_back({client, WriteMessage(LogMessage())});
   reply.messages.push_back({client, WriteMessage(StateMessage(MessageType::State))});
+  Broadcast(SeatsMessage(), reply);
 }
 
 void Room::Act(int client, const Action& a, RoomReply& reply) {
@@ -271,6 +364,38 @@ void Room::Act(int client, const Action& a, RoomReply& reply) {
   if (!out.refusal.empty()) {
     Error(client, out.refusal, reply);
     return;
+  }
+  Applied(client, a, out, before, reply);
+}
+
+void Room::Takeover(int client, const Message& m, RoomReply& reply) {
+  const Client& c = clients_[client];
+  if (!c.seats.contains(setup_.tableSeat)) {
+    Error(client, "only the table's seat hands a turn to the computer", reply);
+    return;
+  }
+  const Action a = pastura::Act(ActionKind::ComputerTurn, m.seat);
+  const Outcome out = Apply(a);
+  if (!out.refusal.empty()) {
+    Error(client, out.refusal, reply);
+    return;
+  }
+  Applied(client, a, out, Bytes(), reply);
+}
+
+// What every screen learns of an applied action: the action itself with the
+// seeds it drew (for the screens that follow the game), the rules' messages
+// for the seat's holder, the race and the state (for the others).
+void Room::Applied(int client, const Action& a, const Outcome& out, const Bytes& before,
+                   RoomReply& reply) {
+  if (!meeting.log.lines.empty()) {
+    std::string why;
+    Message applied;
+    applied.type = MessageType::Applied;
+    applied.seq = static_cast<int>(meeting.log.lines.size()) - 1;
+    std::optional<Action> logged = ActionFromJson(meeting.log.lines.back(), why);
+    applied.action = logged ? std::move(*logged) : a;
+    Broadcast(applied, reply);
   }
   for (const Notice& n : out.notices) {
     if (n.kind != Notice::Kind::Message) continue;  // the hot-seat prompt has no place here
@@ -312,6 +437,32 @@ void Room::CheckHash(int client, const Message& m, RoomReply& reply) {
     Message resync = StateMessage(MessageType::Resync);
     reply.messages.push_back({client, WriteMessage(resync)});
   }
+}
+
+Message Room::LogMessage() const {
+  Message m;
+  m.type = MessageType::Log;
+  m.text = GameLogText();
+  m.seq = meeting.log.lines.empty() ? 0 : static_cast<int>(meeting.log.lines.size()) - 1;
+  return m;
+}
+
+Message Room::SeatsMessage() const {
+  Message m;
+  m.type = MessageType::Seats;
+  for (int number = 1; number <= game.playerCount && number <= 10; ++number) {
+    const Seat& seat = seats_[static_cast<std::size_t>(number)];
+    SeatInfo info;
+    info.seat = number;
+    info.name = game.players[number].name.str();
+    info.human = game.players[number].isComputer == 0;
+    info.state = !info.human          ? "computer"
+                 : seat.token.empty() ? "open"
+                 : seat.client >= 0   ? "taken"
+                                      : "away";
+    m.seats.push_back(std::move(info));
+  }
+  return m;
 }
 
 Message Room::StateMessage(MessageType type) const {

@@ -21,6 +21,7 @@
 
 #include "game/actions.h"
 #include "game/record_codec.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
 #include "net/protocol.h"
 
@@ -29,7 +30,9 @@ namespace pastura {
 struct RoomSetup {
   std::string code;                   // six letters
   std::string password;               // empty: none
-  Action newGame;                     // the host's new-game form
+  Action newGame;                     // the host's new-game form ...
+  Bytes savedGame;                    // ... or a saved game's slot, when not empty
+  Bytes registry;                     // the host's registry file; empty: the thread's own
   MeetingOptions options;             // races are always recorded (clients run them again)
   int tableSeat = 1;                  // its holder starts heats, runs races, goes on, ends the game
   int floodMessages = 60;             // more than this many messages ...
@@ -60,7 +63,15 @@ class Room {
 
   RoomReply Receive(int client, std::string_view text, std::int64_t nowMs);
   // The client's connection is gone; its seats wait for their tokens.
-  void Leave(int client);
+  RoomReply Leave(int client);
+  // The room's creator sits down at `seats` (its own screen's seats), which
+  // must be human seats nobody holds: the room's code, a token for each seat,
+  // the game's log and the seats; an error alone when a seat cannot be held.
+  RoomReply Claim(int client, const std::vector<int>& seats);
+
+  // Connections in the room, and whether its game is over (ended or given up).
+  int Clients() const { return static_cast<int>(clients_.size()); }
+  bool Over() const;
 
   // The game as a save slot, and its hash, as they stand.
   Bytes Slot() const;
@@ -90,7 +101,12 @@ class Room {
   void Join(int client, const Message& m, RoomReply& reply);
   void Act(int client, const Action& a, RoomReply& reply);
   void CheckHash(int client, const Message& m, RoomReply& reply);
+  void Takeover(int client, const Message& m, RoomReply& reply);
+  void Applied(int client, const Action& a, const Outcome& out, const Bytes& before,
+               RoomReply& reply);
   Message StateMessage(MessageType type) const;
+  Message LogMessage() const;
+  Message SeatsMessage() const;
   void Broadcast(const Message& m, RoomReply& reply) const;
   static void Error(int client, const std::string& text, RoomReply& reply);
   bool Flooding(Client& c, std::int64_t nowMs) const;

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -228,6 +229,10 @@ void RoomServer::Arrived(int id, const QString& qtext) {
     SendTo(id, ErrorText("say hello first"));
     return;
   }
+  if (m->type == MessageType::Create) {
+    Create(id, *m);
+    return;
+  }
   if (m->type != MessageType::Join && m->type != MessageType::Spectate) {
     SendTo(id, ErrorText("join a seat or watch a room first"));
     return;
@@ -258,6 +263,68 @@ void RoomServer::Arrived(int id, const QString& qtext) {
   });
 }
 
+// A host opens its meeting here: the room starts from the host's new game
+// or saved game, and the host's connection sits down at its own seats.
+void RoomServer::Create(int id, const Message& m) {
+  RoomSetup setup;
+  setup.password = m.password;
+  setup.newGame = m.action;
+  setup.savedGame = m.slot;
+  setup.registry = m.registry;
+  setup.tableSeat = m.held.empty() ? 0 : *std::min_element(m.held.begin(), m.held.end());
+  if (setup.tableSeat == 0) {
+    SendTo(id, ErrorText("a new room needs at least one seat of its creator's"));
+    return;
+  }
+  QString error;
+  const QString code = OpenRoom(std::move(setup), std::nullopt, error);
+  if (code.isEmpty()) {
+    SendTo(id, ErrorText(error.toStdString()));
+    return;
+  }
+  sockets_[id].room = code;
+  Log(LogLevel::Info, QStringLiteral("connection %1 created room %2").arg(id).arg(code));
+  RoomWorker* w = rooms_[code].get();
+  const std::vector<int> held = m.held;
+  w->Post([this, w, id, held, code] {
+    RoomReply reply = w->room_->Claim(id, held);
+    const bool refused = w->room_->Clients() == 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this, reply, refused, code] {
+          Deliver(reply);
+          // A room its creator could not sit down in has no one to run it.
+          if (refused) CloseRoom(code);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void RoomServer::CloseRoom(const QString& code) {
+  const auto room = rooms_.find(code);
+  if (room == rooms_.end()) return;
+  for (auto& [id, c] : sockets_)
+    if (c.room == code) c.room.clear();
+  rooms_.erase(room);
+  Log(LogLevel::Info, QStringLiteral("room %1 closed").arg(code));
+}
+
+int RoomServer::ConnectionsIn(const QString& code) const {
+  int n = 0;
+  for (const auto& [id, c] : sockets_)
+    if (c.room == code) ++n;
+  return n;
+}
+
+void RoomServer::CloseIfStillEmpty(const QString& code) {
+  QTimer::singleShot(limits_.emptyRoomMs, this, [this, code] {
+    if (rooms_.contains(code) && ConnectionsIn(code) == 0) {
+      Log(LogLevel::Info, QStringLiteral("room %1 stood empty").arg(code));
+      CloseRoom(code);
+    }
+  });
+}
+
 void RoomServer::Gone(int id) {
   const auto it = sockets_.find(id);
   if (it == sockets_.end()) return;
@@ -268,7 +335,22 @@ void RoomServer::Gone(int id) {
   const auto room = rooms_.find(code);
   if (room == rooms_.end()) return;
   RoomWorker* w = room->second.get();
-  w->Post([w, id] { w->room_->Leave(id); });
+  w->Post([this, w, id, code] {
+    const RoomReply reply = w->room_->Leave(id);
+    // A finished game's room goes with its last connection.
+    const bool done = w->room_->Clients() == 0 && w->room_->Over();
+    QMetaObject::invokeMethod(
+        this,
+        [this, reply, done, code] {
+          Deliver(reply);
+          if (done) {
+            CloseRoom(code);
+          } else if (ConnectionsIn(code) == 0) {
+            CloseIfStillEmpty(code);
+          }
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void RoomServer::Deliver(const RoomReply& reply) {

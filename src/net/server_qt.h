@@ -29,6 +29,9 @@ struct ServerLimits {
   int maxRooms = 100;
   int maxClients = 1000;
   int helloTimeoutMs = 10000;  // a connection that never says hello is closed
+  // A room nobody is connected to waits this long for its players to come
+  // back with their tokens, then closes.
+  int emptyRoomMs = 30 * 60 * 1000;
 };
 
 class RoomWorker;
@@ -64,6 +67,11 @@ class RoomServer : public QObject {
 
   void Accept();
   void Arrived(int id, const QString& text);
+  void Create(int id, const Message& m);
+  void CloseRoom(const QString& code);
+  // Closes the room after limits_.emptyRoomMs unless someone is in it then.
+  void CloseIfStillEmpty(const QString& code);
+  int ConnectionsIn(const QString& code) const;
   void Gone(int id);
   void Deliver(const RoomReply& reply);
   void SendTo(int id, const std::string& text);

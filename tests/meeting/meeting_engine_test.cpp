@@ -39,7 +39,7 @@ TEST(Actions, EveryKindSurvivesAJsonLine) {
   Action market = Act(ActionKind::Continue);
   market.reseeds = {1u, 4294967295u};
   std::vector<Action> all = {bet, newGame, market};
-  for (int k = 0; k <= static_cast<int>(ActionKind::Abandon); ++k) {
+  for (int k = 0; k <= static_cast<int>(ActionKind::ComputerTurn); ++k) {
     all.push_back(Act(static_cast<ActionKind>(k), k % 11));
   }
   for (const Action& a : all) {

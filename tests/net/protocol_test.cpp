@@ -68,6 +68,44 @@ TEST(Protocol, EveryTypeReadsBackAsWritten) {
   m.type = MessageType::Error;
   m.text = "no";
   all.push_back(m);
+  m = {};
+  m.type = MessageType::Create;
+  m.action = Act(ActionKind::NewGame);
+  m.action.names = {"Zo\xeb", "", "", "", "", "", "", "", "", ""};
+  m.action.choices = "HH--------";
+  m.registry = {1, 2, 3};
+  m.password = "secret";
+  m.held = {2, 1};
+  all.push_back(m);
+  m.action = {};
+  m.slot = {4, 5, 6};
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::Created;
+  m.room = "HAYBAL";
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::Log;
+  m.text = "{\"log\":\"pastura3\"}\n{\"action\":\"new_game\"}\n";
+  m.seq = 1;
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::Applied;
+  m.action = Act(ActionKind::Continue);
+  m.action.reseeds = {7u, 4000000000u};
+  m.seq = 42;
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::Seats;
+  m.seats = {{1, "Zo\xeb", true, "taken"}, {2, "Moo", false, "computer"}, {3, "", true, "away"}};
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::Takeover;
+  m.seat = 3;
+  all.push_back(m);
+  m = {};
+  m.type = MessageType::WantLog;
+  all.push_back(m);
   for (const Message& one : all) {
     std::string error;
     const std::optional<Message> back = ReadMessage(WriteMessage(one), error);
@@ -111,12 +149,36 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
       {R"({"type":"action","action":5})", "the action: not a JSON object"},
       {R"({"type":"heat_hash","heat":1,"hash":"12"})", "\"hash\" is not 16 hex digits"},
       {R"({"type":"state","slot":"@@@@","stage":1,"player":1,"heat":0})", "\"slot\" is not base64"},
+      {R"({"type":"create","held":[1]})",
+       "a create needs a new game's \"action\" or a saved game's \"slot\""},
+      {R"({"type":"create","slot":"AAAA","action":{"action":"new_game"},"held":[1]})",
+       "a create needs a new game's \"action\" or a saved game's \"slot\""},
+      {R"({"type":"create","slot":"AAAA","held":[1,1]})", "\"held\" is not a list of seats"},
+      {R"({"type":"create","slot":"AAAA","held":[0]})", "\"held\" is not a list of seats"},
+      {R"({"type":"create","slot":"AAAA","registry":"A"})", "\"registry\" is not base64"},
+      {R"({"type":"seats","seats":[{"seat":1,"state":"king"}]})",
+       "a seat's \"state\" is not open, taken, away or computer"},
+      {R"({"type":"seats","seats":[{"seat":1,"state":"open","token":"x"}]})",
+       "\"token\" does not belong in a seat"},
+      {R"({"type":"seats","seats":[3]})", "\"seats\" holds something other than a seat"},
+      {R"({"type":"applied","action":{"action":"done"},"seq":0})",
+       "\"seq\" is not a whole number from 1 to 1000000000"},
+      {R"({"type":"takeover"})", "a takeover needs \"seat\""},
+      {R"({"type":"want_log","seq":3})", "\"seq\" does not belong in a want_log"},
+      {R"({"type":"created","room":"ab"})", "\"room\" is not a code of six letters"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(ReadMessage(c.text, error)) << c.text.substr(0, 80);
     EXPECT_EQ(error, c.error) << c.text.substr(0, 80);
   }
+  // A room's log may pass 64 kB; a client reads it with the room's limit.
+  Message log;
+  log.type = MessageType::Log;
+  log.text = std::string(100 * 1024, 'x');
+  std::string error;
+  EXPECT_FALSE(ReadMessage(WriteMessage(log), error));
+  EXPECT_TRUE(ReadMessage(WriteMessage(log), error, kMaxRoomMessageBytes)) << error;
 }
 
 TEST(Protocol, Base64RoundTripsEveryLengthAndRefusesDamage) {

@@ -132,6 +132,9 @@ class RoomSeason : public ::testing::Test {
   void StartRoom(std::uint32_t seed) {
     local_ = PlayLocally(seed);
     world_.UseSeed(seed);
+    // The room starts from nothing, as a server's room does: a screen that
+    // follows it starts from nothing too.
+    ResetGameState();
     ResetMeetingState();
     MakeFreshRegistry();
     ASSERT_EQ(net_.room->Open(), "");
@@ -188,6 +191,16 @@ TEST_F(RoomSeason, ThreeClientsPlayTheSeasonOfOneTable) {
       EXPECT_EQ(c.races.size(), static_cast<std::size_t>(kHeats)) << id;
       for (const Message& race : c.races) EXPECT_FALSE(race.draws.empty());
     }
+    // A screen following client 2's messages stands where the room stands
+    // after every heat, and ends with the room's game and high scores.
+    const testing::Followed screen = testing::FollowOnOwnThread(net_.clients[2].followed);
+    EXPECT_EQ(screen.error, "") << seed;
+    ASSERT_EQ(screen.heatHashes.size(), static_cast<std::size_t>(kHeats)) << seed;
+    for (int heat = 1; heat <= kHeats; ++heat)
+      EXPECT_EQ(screen.heatHashes.at(heat), net_.room->HeatHashes().at(heat))
+          << seed << " heat " << heat;
+    EXPECT_EQ(screen.slot, net_.room->Slot()) << seed;
+    EXPECT_EQ(screen.registry, EncodeRegistryFile()) << seed;
     // The stake beyond the money is told to the seat's own client only.
     for (const auto& [id, c] : net_.clients) {
       std::set<int> seats;
@@ -228,9 +241,18 @@ TEST_F(RoomSeason, ADroppedClientRejoinsWithItsTokenAndFinishes) {
   });
   ASSERT_EQ(game.currentPlayer, 3);
   const std::string oldToken = net_.clients[3].tokens[4];
-  net_.room->Leave(3);
+  const RoomReply left = net_.room->Leave(3);
   net_.dropped.insert(3);
   EXPECT_EQ(net_.room->HolderOf(4), -1);
+  // Everyone still there learns that seat 4 is away.
+  ASSERT_FALSE(left.messages.empty());
+  std::string why;
+  const std::optional<Message> seatList = ReadMessage(left.messages.front().text, why);
+  ASSERT_TRUE(seatList && seatList->type == MessageType::Seats) << why;
+  ASSERT_GE(seatList->seats.size(), 4u);
+  EXPECT_EQ(seatList->seats[3].state, "away");
+  EXPECT_EQ(seatList->seats[2].state, "taken");
+  EXPECT_EQ(seatList->seats[4].state, "computer");
   net_.Play();  // nobody can move for seat 4: the meeting waits
   EXPECT_NE(meeting.stage, Stage::NoGame);
   const Bytes waiting = net_.room->Slot();
@@ -249,6 +271,9 @@ TEST_F(RoomSeason, ADroppedClientRejoinsWithItsTokenAndFinishes) {
   ASSERT_TRUE(back.errors.size() == 2u && back.haveState);
   EXPECT_NE(back.tokens[4], oldToken) << "the seat gets a new token";
   EXPECT_EQ(back.state.slot, waiting) << "the game as it stands";
+  const testing::Followed caughtUp = testing::FollowOnOwnThread(back.followed);
+  EXPECT_EQ(caughtUp.error, "");
+  EXPECT_EQ(caughtUp.slot, waiting) << "the log brings a screen to the game as it stands";
 
   // The token just used is old now.
   Client& thief = net_.AddClient(5);
@@ -261,6 +286,59 @@ TEST_F(RoomSeason, ADroppedClientRejoinsWithItsTokenAndFinishes) {
   back.hashedHeat = net_.clients[3].hashedHeat;
   net_.Play();
   ExpectTheLocalSeason();
+}
+
+// Seat 4's player has gone silent at an event offer: only the table's seat
+// can hand the turn to the computer, and only when it is that seat's turn.
+// The computer's rules answer the offer, stake the money and pass the turn;
+// a screen following the room plays the hand-over the same way.
+TEST_F(RoomSeason, TheTableHandsASilentSeatsTurnToTheComputer) {
+  std::set<Stage> handedOver;
+  // Seeds until the turn has been handed over both at an offer and at the bets.
+  for (std::uint32_t seed = 1; seed <= 60 && handedOver.size() < 2; ++seed) {
+    net_ = NetSeason();
+    StartRoom(seed);
+    SeatEveryone();
+    net_.dropped.insert(3);  // connected, but seat 4 never moves
+    net_.Play([&] {
+      return (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer) &&
+             game.currentPlayer == 4;
+    });
+    ASSERT_EQ(game.currentPlayer, 4) << seed;
+    const Bytes before = net_.room->Slot();
+    auto takeover = [this](Client& from, int seat) {
+      Message m;
+      m.type = MessageType::Takeover;
+      m.seat = seat;
+      net_.Send(from, m);
+      net_.Read(from);
+    };
+    Client& table = net_.clients[1];
+    Client& other = net_.clients[2];
+    takeover(other, 4);
+    ASSERT_EQ(other.errors.size(), 1u) << seed;
+    EXPECT_EQ(other.errors[0].text, "only the table's seat hands a turn to the computer");
+    takeover(table, 3);
+    ASSERT_EQ(table.errors.size(), 1u) << seed;
+    EXPECT_EQ(table.errors[0].text, "it is not seat 3's turn");
+    EXPECT_EQ(net_.room->Slot(), before) << "a refused hand-over changes nothing";
+
+    handedOver.insert(meeting.stage);
+    takeover(table, 4);
+    EXPECT_EQ(table.errors.size(), 1u) << table.errors.back().text;
+    EXPECT_TRUE(meeting.stage == Stage::Conditions || game.currentPlayer != 4)
+        << seed << ": the turn passed on";
+    EXPECT_GT(game.placeBetAmount[4] + game.winBetAmount[4] + game.oneTwoAmount[4], 0.0)
+        << seed << ": the computer's rules stake the money";
+    net_.Read(other);
+    ASSERT_FALSE(other.followed.empty());
+    EXPECT_EQ(other.followed.back().action.kind, ActionKind::ComputerTurn);
+    const testing::Followed screen = testing::FollowOnOwnThread(other.followed);
+    EXPECT_EQ(screen.error, "") << seed;
+    EXPECT_EQ(screen.slot, net_.room->Slot()) << seed;
+  }
+  EXPECT_TRUE(handedOver.contains(Stage::Offer)) << "no turn was handed over at an offer";
+  EXPECT_TRUE(handedOver.contains(Stage::Betting)) << "no turn was handed over at the bets";
 }
 
 // Hostile messages: each refused with an error to its sender only, the game

@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "events/answers.h"
@@ -17,6 +19,7 @@
 #include "game/save_file.h"
 #include "game/state.h"
 #include "meeting/batch_season.h"
+#include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
@@ -157,6 +160,8 @@ struct ScriptedClient {
   bool table = false;  // drives the table: starts heats, runs races, goes on
   std::map<int, std::string> tokens;
   std::vector<Message> errors, notices, races;
+  std::vector<Message> followed;  // the logs and the actions applied, as they came
+  std::vector<Message> seatLists;
   Message state;
   bool haveState = false;
   int hashedHeat = 0;
@@ -188,6 +193,13 @@ struct ScriptedClient {
         break;
       case MessageType::RaceStart:
         races.push_back(m);
+        break;
+      case MessageType::Log:
+      case MessageType::Applied:
+        followed.push_back(std::move(m));
+        break;
+      case MessageType::Seats:
+        seatLists.push_back(std::move(m));
         break;
       default:
         break;
@@ -250,5 +262,56 @@ struct ScriptedClient {
     return out;
   }
 };
+
+// A screen at another computer, following the game from what it was sent:
+// each log replayed, then each action applied in turn. It runs on a thread of
+// its own, since the game's state is the thread's.
+struct Followed {
+  std::string error;
+  std::map<int, std::uint64_t> heatHashes;  // heats run -> the state hash then
+  Bytes slot;                               // the game at the end
+  Bytes registry;
+  std::vector<Outcome> outcomes;  // of each action applied
+};
+
+inline Followed FollowOnOwnThread(const std::vector<Message>& received) {
+  Followed f;
+  std::thread screen([&] {
+    int seq = -1;
+    int heats = 0;
+    for (const Message& m : received) {
+      if (m.type == MessageType::Log) {
+        std::istringstream log(m.text);
+        const ReplayResult replay = FollowGameLog(log);
+        if (!replay.ok) {
+          f.error = "the log " + replay.error;
+          return;
+        }
+        seq = m.seq;
+        heats = 0;
+        for (std::size_t at = m.text.find("\"continue\""); at != std::string::npos;
+             at = m.text.find("\"continue\"", at + 1))
+          ++heats;
+        continue;
+      }
+      if (seq < 0 || m.seq != seq + 1) {
+        f.error = "action " + std::to_string(m.seq) + " came after " + std::to_string(seq);
+        return;
+      }
+      seq = m.seq;
+      std::string why;
+      f.outcomes.push_back(FollowAction(m.action, why));
+      if (!why.empty()) {
+        f.error = "action " + std::to_string(m.seq) + ": " + why;
+        return;
+      }
+      if (m.action.kind == ActionKind::Continue) f.heatHashes[++heats] = StateHash();
+    }
+    f.slot = EncodeSaveRecord(CurrentGameRecord(kAutosaveName));
+    f.registry = EncodeRegistryFile();
+  });
+  screen.join();
+  return f;
+}
 
 }  // namespace pastura::testing

@@ -8,6 +8,7 @@
 #include <QWebSocket>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "net/season_script.h"
@@ -32,7 +33,7 @@ class SocketClient : public testing::ScriptedClient {
     });
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
       std::string error;
-      std::optional<Message> m = ReadMessage(text.toStdString(), error);
+      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
       ASSERT_TRUE(m) << error;
       if (m->type == MessageType::Hello) {
         for (int seat : wanted_) {
@@ -46,7 +47,11 @@ class SocketClient : public testing::ScriptedClient {
         }
         return;
       }
+      const bool stateCame = m->type == MessageType::State || m->type == MessageType::Resync;
       Take(std::move(*m));
+      // Moves follow from the state; the messages before it (the action
+      // applied, the race) would make them from the state before.
+      if (!stateCame) return;
       // A matching hash draws no answer: the next move follows at once.
       for (bool more = true; more && (!haveState || state.heat < pauseAtHeat);) {
         const std::vector<Message> moves = Moves();
@@ -197,6 +202,147 @@ TEST(Server, AConnectionWithoutHelloIsClosed) {
   EXPECT_EQ(said.toStdString(),
             R"({"text":"no hello came: the connection is closed","type":"error"})");
   ASSERT_TRUE(RunUntil([&server] { return server.Clients() == 0; }));
+}
+
+// A connection that sends what the test says and keeps what it is sent.
+class RawClient {
+ public:
+  explicit RawClient(quint16 port) {
+    QObject::connect(&socket_, &QWebSocket::connected, [this] { open = true; });
+    QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
+      std::string error;
+      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
+      ASSERT_TRUE(m) << error;
+      got.push_back(std::move(*m));
+    });
+    QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed = true; });
+    socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+  }
+  void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
+  void Abort() { socket_.abort(); }
+  // The last message of `type` that came, if one did.
+  const Message* Last(MessageType type) const {
+    for (auto it = got.rbegin(); it != got.rend(); ++it)
+      if (it->type == type) return &*it;
+    return nullptr;
+  }
+  bool Has(MessageType type) const { return Last(type) != nullptr; }
+
+  bool open = false;
+  bool closed = false;
+  std::vector<Message> got;
+
+ private:
+  QWebSocket socket_;
+};
+
+Message Hello() {
+  Message m;
+  m.type = MessageType::Hello;
+  m.version = kProtocolVersion;
+  return m;
+}
+
+// A host opens its room on the server with its own new game and sits down at
+// its two seats; a player joins the third seat; everyone sees who sits where,
+// and a seat whose player drops is away. What cannot open a room opens none.
+TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RawClient host(server.Port());
+  ASSERT_TRUE(RunUntil([&host] { return host.open; }));
+  host.Send(Hello());
+
+  // Refused: no seat of its own, a seat no human sits at, a damaged saved game.
+  Message create;
+  create.type = MessageType::Create;
+  create.action = testing::SeasonStart();  // seats 1-4 human, 5 a computer player
+  create.password = "hay bales";
+  Message damaged = create;
+  damaged.slot = Bytes(100, 7);
+  damaged.held = {1};
+  Message computerSeat = create;
+  computerSeat.held = {1, 5};
+  const struct {
+    Message message;
+    std::string error;
+  } refused[] = {
+      {create, "a new room needs at least one seat of its creator's"},
+      {computerSeat, "seat 5 is no human player's seat"},
+      {damaged, "the saved game is not one save slot"},
+  };
+  for (const auto& c : refused) {
+    host.got.clear();
+    host.Send(c.message);
+    ASSERT_TRUE(RunUntil([&] { return host.Has(MessageType::Error) && server.Rooms() == 0; }));
+    EXPECT_EQ(host.Last(MessageType::Error)->text, c.error);
+  }
+
+  host.got.clear();
+  create.held = {2, 1};
+  host.Send(create);
+  ASSERT_TRUE(RunUntil([&host] { return host.Has(MessageType::Seats); }));
+  ASSERT_EQ(server.Rooms(), 1);
+  const std::string code = host.Last(MessageType::Created)->room;
+  std::set<int> held;
+  for (const Message& m : host.got)
+    if (m.type == MessageType::Join) held.insert(m.seat);
+  EXPECT_EQ(held, (std::set<int>{1, 2}));
+  ASSERT_TRUE(host.Has(MessageType::Log));
+  EXPECT_EQ(host.Last(MessageType::Log)->seq, 1) << "the new game is the log's first action";
+
+  RawClient guest(server.Port());
+  ASSERT_TRUE(RunUntil([&guest] { return guest.open; }));
+  guest.Send(Hello());
+  Message join;
+  join.type = MessageType::Join;
+  join.room = code;
+  join.seat = 3;
+  join.password = "hay bales";
+  guest.Send(join);
+  ASSERT_TRUE(RunUntil([&] { return guest.Has(MessageType::Seats) && host.got.size() > 6; }));
+  const auto states = [](const Message* seats) {
+    std::string s;
+    for (const SeatInfo& seat : seats->seats) s += seat.state + " ";
+    return s;
+  };
+  EXPECT_EQ(states(host.Last(MessageType::Seats)), "taken taken taken open computer ");
+  EXPECT_EQ(host.Last(MessageType::Seats)->seats[2].name, "Player3");
+
+  // The host starts the first heat: the guest is sent the action to follow.
+  Message start;
+  start.type = MessageType::Action;
+  start.action = Act(ActionKind::StartHeat);
+  host.Send(start);
+  ASSERT_TRUE(RunUntil([&guest] { return guest.Has(MessageType::Applied); }));
+  EXPECT_EQ(guest.Last(MessageType::Applied)->action.kind, ActionKind::StartHeat);
+  EXPECT_EQ(guest.Last(MessageType::Applied)->seq, 2);
+
+  const std::size_t before = host.got.size();
+  guest.Abort();
+  ASSERT_TRUE(RunUntil([&] { return host.got.size() > before && host.Has(MessageType::Seats); }));
+  EXPECT_EQ(states(host.Last(MessageType::Seats)), "taken taken away open computer ");
+}
+
+// A room everyone has left waits a while for its players to come back with
+// their tokens, then closes.
+TEST(Server, ARoomNobodyComesBackToCloses) {
+  ServerLimits limits;
+  limits.emptyRoomMs = 200;
+  RoomServer server(limits, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RawClient host(server.Port());
+  ASSERT_TRUE(RunUntil([&host] { return host.open; }));
+  host.Send(Hello());
+  Message create;
+  create.type = MessageType::Create;
+  create.action = testing::SeasonStart();
+  create.held = {1, 2, 3, 4};
+  host.Send(create);
+  ASSERT_TRUE(RunUntil([&host] { return host.Has(MessageType::Seats); }));
+  ASSERT_EQ(server.Rooms(), 1);
+  host.Abort();
+  ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }));
 }
 
 }  // namespace
