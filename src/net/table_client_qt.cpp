@@ -65,7 +65,7 @@ void TableClient::Arrived(const QString& text) {
     return;
   }
   std::string error;
-  const std::optional<Message> m = ReadRoomMessage(text.toStdString(), error);
+  const std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
   if (!m) {
     FollowStep step;
     step.error = "the room sent what this game cannot read: " + error;

@@ -10,9 +10,9 @@
 namespace pastura {
 
 namespace {
-Message ResyncMessage() {
+Message WantLogMessage() {
   Message m;
-  m.type = MessageType::Resync;
+  m.type = MessageType::WantLog;
   return m;
 }
 }  // namespace
@@ -114,8 +114,8 @@ FollowStep TableFollower::Take(const Message& m) {
     case MessageType::Applied: {
       if (!following_ || m.seq != seq_ + 1) {
         // A message was missed: the whole game again.
+        if (following_) step.replies.push_back(WantLogMessage());
         following_ = false;
-        step.replies.push_back(ResyncMessage());
         break;
       }
       step.before = meeting.stage;
@@ -123,25 +123,34 @@ FollowStep TableFollower::Take(const Message& m) {
       step.outcome = FollowAction(m.action, error);
       if (!error.empty()) {
         following_ = false;
-        step.replies.push_back(ResyncMessage());
+        step.replies.push_back(WantLogMessage());
         break;
       }
       seq_ = m.seq;
       step.applied = m.action;
-      if (m.action.kind == ActionKind::Continue) {
-        // Each heat ends with this computer's hash; the room tells a
-        // client whose game went astray to take the whole game again.
+      // Each heat ends with this computer's hash, sent with the room's count
+      // of heats that the state after it carries; the room tells a screen
+      // whose game went astray, which then takes the whole game again.
+      if (m.action.kind == ActionKind::Continue) heatHash_ = StateHash();
+      break;
+    }
+    case MessageType::State:
+      if (heatHash_) {
         Message hash;
         hash.type = MessageType::HeatHash;
-        hash.heat = game.currentHeat;
-        hash.hash = StateHash();
+        hash.heat = m.heat;
+        hash.hash = *heatHash_;
+        heatHash_.reset();
         step.replies.push_back(hash);
       }
       break;
-    }
+    case MessageType::Resync:
+      following_ = false;
+      step.replies.push_back(WantLogMessage());
+      break;
     case MessageType::Seats:
       seats_ = m.seats;
-      for (const SeatEntry& s : m.seats) {
+      for (const SeatInfo& s : m.seats) {
         if (s.seat < 1 || s.seat > 10) continue;
         Seats().presence[static_cast<std::size_t>(s.seat)] = s.state == "away" ? SeatPresence::Away
                                                              : s.state == "taken"

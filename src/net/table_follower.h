@@ -60,7 +60,7 @@ class TableFollower {
 
   const std::string& room() const { return room_; }
   // The room's seats as it last said.
-  const std::vector<SeatEntry>& seats() const { return seats_; }
+  const std::vector<SeatInfo>& seats() const { return seats_; }
   const std::map<int, std::string>& tokens() const { return tokens_; }
   int seq() const { return seq_; }
   bool following() const { return following_; }
@@ -72,9 +72,10 @@ class TableFollower {
   std::string name_;
   std::vector<int> wanted_;
   std::map<int, std::string> tokens_;  // the seats held here
-  std::vector<SeatEntry> seats_;
+  std::vector<SeatInfo> seats_;
   bool following_ = false;  // a log was taken: the actions follow it
   int seq_ = 0;
+  std::optional<std::uint64_t> heatHash_;  // the hash at a heat's end, until the room's count comes
 };
 
 }  // namespace pastura

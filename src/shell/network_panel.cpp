@@ -42,7 +42,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, QRect at) {
   return list;
 }
 
-QString SeatLine(const SeatEntry& s) {
+QString SeatLine(const SeatInfo& s) {
   QString state;
   if (!s.human) {
     state = Tr("NetworkPanel", "computer");
@@ -203,7 +203,7 @@ void NetworkPanel::UpdateControls() {
   if (!join && table_) {
     const int chosen = ChosenSeat();
     seatlist->clear();
-    for (const SeatEntry& s : table_->seats()) {
+    for (const SeatInfo& s : table_->seats()) {
       auto* item = new QListWidgetItem(SeatLine(s), seatlist);
       item->setData(Qt::UserRole, s.seat);
       if (s.seat == chosen) seatlist->setCurrentItem(item);

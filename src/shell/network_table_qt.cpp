@@ -59,14 +59,14 @@ QStringList NetworkTable::Addresses() const {
 
 std::vector<int> NetworkTable::OpenSeats() const {
   std::vector<int> open;
-  for (const SeatEntry& s : seats_)
+  for (const SeatInfo& s : seats_)
     if (s.human && s.state == "open") open.push_back(s.seat);
   return open;
 }
 
 bool NetworkTable::EveryOpenSeatTaken() const {
   if (seats_.empty()) return false;
-  for (const SeatEntry& s : seats_)
+  for (const SeatInfo& s : seats_)
     if (s.human && s.state == "open") return false;
   return true;
 }
@@ -121,7 +121,7 @@ void NetworkTable::TakeSeat(int seat) {
   if (!client_) return;
   TableFollower& follower = client_->follower();
   std::string name;
-  for (const SeatEntry& s : seats_)
+  for (const SeatInfo& s : seats_)
     if (s.seat == seat) name = s.name;
   follower.AskToJoin(follower.room(), {seat}, name, password_);
   for (const Message& ask : follower.Asks())

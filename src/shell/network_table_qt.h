@@ -73,7 +73,7 @@ class NetworkTable : public QObject {
   // Where others join a game hosted here ("192.168.1.20:47319").
   QStringList Addresses() const;
   quint16 port() const;
-  const std::vector<SeatEntry>& seats() const { return seats_; }
+  const std::vector<SeatInfo>& seats() const { return seats_; }
   // The seats a joining player may take: humans' seats nobody holds.
   std::vector<int> OpenSeats() const;
   // Whether every human seat that is not played here is taken.
@@ -91,7 +91,7 @@ class NetworkTable : public QObject {
   Shows shows_;
   std::unique_ptr<RoomServer> server_;
   std::unique_ptr<TableClient> client_;
-  std::vector<SeatEntry> seats_;
+  std::vector<SeatInfo> seats_;
   std::string password_;
   QString status_;
   bool hostedElsewhere_ = false;

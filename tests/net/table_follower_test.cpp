@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/random.h"
 #include "game/state.h"
 #include "game/table_seats.h"
+#include "meeting/game_log.h"
+#include "meeting/meeting_engine.h"
 
 namespace pastura {
 namespace {
@@ -63,7 +66,7 @@ TEST(TableFollower, AfterEveryHelloItAsksForItsSeatsAgainWithTheirNewestTokens) 
   PlayAtOneTable();
 }
 
-TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepAsksForTheWholeGame) {
+TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepTakesTheWholeGameAgain) {
   PlayAtOneTable();
   TableFollower follower;
   follower.AskToWatch("MEADOW", "");
@@ -71,21 +74,65 @@ TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepAsksForTheWholeGame) 
   ASSERT_EQ(asks.size(), 1u);
   EXPECT_EQ(asks[0].type, MessageType::Spectate);
 
+  // The host's game: two humans, its log kept as a room keeps it.
   ResetGameState();
-  const std::int32_t money = game.players[1].money;
-  // An action before any log, and one that skips a number: neither is
-  // applied, and each asks for the whole game again.
-  for (int seq : {1, 3}) {
+  ResetMeetingState();
+  SetRandomSource(std::make_unique<SeededRandom>(77));
+  MeetingOptions options;
+  options.keepLog = true;
+  options.offers = false;
+  options.news = false;
+  SetMeetingOptions(options);
+  Action start = Act(ActionKind::NewGame);
+  for (int i = 0; i < 10; ++i) {
+    start.names.push_back("P" + std::to_string(i + 1));
+    start.choices.push_back(i < 2 ? 'H' : '-');
+  }
+  start.text = "5";
+  ASSERT_TRUE(Apply(start).refusal.empty());
+  Message log;
+  log.type = MessageType::Log;
+  log.text = GameLogText();
+  log.seq = 0;
+  const FollowStep took = follower.Take(log);
+  ASSERT_TRUE(took.reloaded) << took.error;
+  ASSERT_EQ(meeting.stage, Stage::Menu);
+
+  struct Case {
+    const char* what;
+    int seq;
+    Action action;
+    bool asksForLog;
+  };
+  const Case cases[] = {
+      // A number skipped: something was missed.
+      {"a gap", 2, Act(ActionKind::StartHeat), true},
+      // Not following any more: the log asked for is on its way.
+      {"while the log comes", 1, Act(ActionKind::StartHeat), false},
+  };
+  for (const Case& c : cases) {
     Message applied;
     applied.type = MessageType::Applied;
-    applied.seq = seq;
-    applied.action = Act(ActionKind::BuyTip, 1);
+    applied.seq = c.seq;
+    applied.action = c.action;
     const FollowStep step = follower.Take(applied);
-    EXPECT_FALSE(step.applied) << seq;
-    ASSERT_EQ(step.replies.size(), 1u) << seq;
-    EXPECT_EQ(step.replies[0].type, MessageType::Resync) << seq;
+    EXPECT_FALSE(step.applied) << c.what;
+    EXPECT_EQ(meeting.stage, Stage::Menu) << c.what;
+    EXPECT_EQ(!step.replies.empty() && step.replies[0].type == MessageType::WantLog, c.asksForLog)
+        << c.what;
   }
-  EXPECT_EQ(game.players[1].money, money);
+  // The log again, then an action the game here refuses (a bet at the menu):
+  // the game went another way and is taken again.
+  ASSERT_TRUE(follower.Take(log).reloaded);
+  Message wrong;
+  wrong.type = MessageType::Applied;
+  wrong.seq = 1;
+  wrong.action = Act(ActionKind::Done, 1);
+  const FollowStep refused = follower.Take(wrong);
+  EXPECT_FALSE(refused.applied);
+  ASSERT_EQ(refused.replies.size(), 1u);
+  EXPECT_EQ(refused.replies[0].type, MessageType::WantLog);
+  SetRandomSource(std::make_unique<ClockRandom>());
 }
 
 }  // namespace

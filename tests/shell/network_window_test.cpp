@@ -56,7 +56,7 @@ class OtherComputer {
     socket_.setMaxAllowedIncomingMessageSize(kMaxRoomMessageBytes);
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
       std::string error;
-      std::optional<Message> m = ReadRoomMessage(text.toStdString(), error);
+      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
       ASSERT_TRUE(m) << error;
       if (m->type == MessageType::Hello) greeted = true;
       if (m->type == MessageType::Applied) lastSeq = m->seq;
