@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "game/services.h"
 #include "game/table_seats.h"
@@ -201,6 +202,9 @@ void NetworkPanel::UpdateControls() {
 
   const bool ready = table_ && table_->following();
   if (!join && table_) {
+    // Made again as the room says, keeping the seat chosen; choosing
+    // draws the buttons again, which must not make the list again.
+    const QSignalBlocker quiet(seatlist);
     const int chosen = ChosenSeat();
     seatlist->clear();
     for (const SeatInfo& s : table_->seats()) {

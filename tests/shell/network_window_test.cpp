@@ -3,9 +3,13 @@
 // test's thread follows it. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWebSocket>
 #include <deque>
 #include <functional>
@@ -18,6 +22,7 @@
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
 #include "net/server_qt.h"
+#include "race/race_replay.h"
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
@@ -182,7 +187,15 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
   EXPECT_FALSE(race->startbutton->isVisible());
   FinishTheStartedRace();
+  // Every step of it came from the host's draws.
+  EXPECT_FALSE(ReplayDiverged());
+  std::vector<int> hostDraws;
+  server.OnRoomThread(QString::fromLatin1(kRoom),
+                      [&hostDraws](Room&) { hostDraws = LastRace().draws; });
+  EXPECT_EQ(LastRace().draws, hostDraws);
+  ASSERT_TRUE(Click(race->donebutton));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
+  EXPECT_FALSE(PageAt<ResultsPage>(TForm1::Results).ColorButton9->isEnabled());
   host.Act(Act(ActionKind::Continue));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
   EXPECT_EQ(StateHash(), RoomHash(server, QString::fromLatin1(kRoom)));
@@ -197,13 +210,15 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   ASSERT_TRUE(Click(menu().hostgamebutton));
   ASSERT_EQ(page(), TForm1::NewGame);
   auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
   setup.playerkind[1]->button(0)->click();  // slot 2: human
   setup.playerkind[2]->button(1)->click();  // slot 3: computer
   for (int i = 3; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
   ASSERT_TRUE(Click(setup.playeropen[1]));
   EXPECT_EQ(setup.SeatsHere(), std::vector<int>{1});
   ASSERT_TRUE(Click(setup.startgamedonebutton));
-  ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }));
+  ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
   EXPECT_FALSE(panel().hoststartbutton->isEnabled()) << "seat 2 is still open";
   ASSERT_NE(table().port(), 0);
 
