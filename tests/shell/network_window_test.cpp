@@ -26,6 +26,7 @@
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
+#include "shell/settings_qt.h"
 
 namespace pastura {
 namespace {
@@ -200,6 +201,63 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
   EXPECT_EQ(StateHash(), RoomHash(server, QString::fromLatin1(kRoom)));
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// A player whose game closed comes back to the same seat: the seat's token
+// was kept in the settings under the room's code, and joining the room again
+// takes the seat with it. Meanwhile the others see the seat away.
+TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RoomSetup setup;
+  setup.code = kRoom;
+  setup.newGame = ThreePlayers();
+  setup.options.offers = false;
+  setup.options.news = false;
+  QString error;
+  ASSERT_EQ(server.OpenRoom(setup, 99u, error), QString::fromLatin1(kRoom));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  auto join = [&] {
+    ASSERT_TRUE(Click(menu().joingamebutton));
+    Type(panel().addressedit, QStringLiteral("ws://127.0.0.1:%1").arg(server.Port()));
+    Type(panel().roomedit, QString::fromLatin1(kRoom));
+    ASSERT_TRUE(Click(panel().connectbutton));
+  };
+  auto seatState = [&host](int seat) {
+    for (auto m = host.received.rbegin(); m != host.received.rend(); ++m) {
+      if (m->type != MessageType::Seats) continue;
+      for (const SeatInfo& s : m->seats)
+        if (s.seat == seat) return s.state;
+    }
+    return std::string();
+  };
+  join();
+  ASSERT_TRUE(RunUntil([&] { return panel().takeseatbutton->isVisible() && table().following(); }));
+  panel().seatlist->setCurrentRow(1);
+  ASSERT_TRUE(Click(panel().takeseatbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "taken"; }));
+  const std::string firstToken = StoredSeatTokens(kRoom).at(2);
+
+  Restart();
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "away"; }));
+  join();
+  // No seat to choose: the kept token takes seat 2 at once.
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  EXPECT_TRUE(PlaysHere(2));
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "taken"; }));
+  // The seat has a new token; the old one opens nothing.
+  EXPECT_NE(StoredSeatTokens(kRoom).at(2), firstToken);
+  Message stale;
+  stale.type = MessageType::Join;
+  stale.room = kRoom;
+  stale.seat = 2;
+  stale.token = firstToken;
+  host.Send(stale);
+  EXPECT_TRUE(RunUntil(
+      [&] { return !host.received.empty() && host.received.back().type == MessageType::Error; }));
+  EXPECT_TRUE(PlaysHere(2));
 }
 
 // Hosting from the new-game page: one seat here, one open. "Start" waits for
