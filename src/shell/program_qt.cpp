@@ -441,9 +441,10 @@ void Program::Send(const Action& sent) {
 
 void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out) {
   TForm1& main = *form1_;
-  const bool turnBegan = (action.kind == ActionKind::StartHeat || action.kind == ActionKind::Done ||
-                          action.kind == ActionKind::CloseOffer) &&
-                         (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer);
+  const bool turnBegan =
+      (action.kind == ActionKind::StartHeat || action.kind == ActionKind::Done ||
+       action.kind == ActionKind::CloseOffer || action.kind == ActionKind::ComputerTurn) &&
+      (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer);
   if (turnBegan) {
     // Each player's page opens fresh for them, before the prompt to pass
     // the screen over: nothing of the last player's bets shows behind it.

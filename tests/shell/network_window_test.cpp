@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QWebSocket>
 #include <deque>
 #include <functional>
 
+#include "events/event_window.h"
 #include "game/table_seats.h"
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
@@ -286,16 +289,38 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   ASSERT_TRUE(Click(panel().hoststartbutton));
   ASSERT_EQ(page(), TForm1::InGameMenu);
 
+  // The room draws from the clock: whose turn comes first, and any event
+  // offer for the seat played here (answered with its first choice).
+  QTimer answerOffers;
+  QObject::connect(&answerOffers, &QTimer::timeout, [this] {
+    TForm5& offer = program->form5();
+    if (!offer.isVisible()) return;
+    if (offer.enteredit->isVisible()) offer.enteredit->setText(QStringLiteral("1"));
+    if (offer.stealstringgrid->isVisible()) offer.stealstringgrid->setCurrentCell(0, 0);
+    for (QPushButton* b : {offer.event1yes, offer.event2but1, offer.enterbutton, offer.stealbutton,
+                           offer.resultokbutton, offer.ColorButton1}) {
+      if (Click(b)) return;
+    }
+  });
+  answerOffers.start(20);
   ASSERT_TRUE(Click(ingame().menustartbutton));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet; }));
-  ASSERT_TRUE(Turn(1));
-  EXPECT_FALSE(bet().handoverbutton->isVisible());
-  ASSERT_TRUE(Click(bet().betdonebutton));
-  ASSERT_TRUE(Turn(2));
-  ASSERT_TRUE(RunUntil([&] { return bet().handoverbutton->isVisible(); }));
-  EXPECT_FALSE(bet().betdonebutton->isEnabled());
-  ASSERT_TRUE(Click(bet().handoverbutton));
-  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Conditions; }));
+  bool handedOver = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (meeting.stage == Stage::Conditions) return true;
+    if (meeting.stage != Stage::Betting || page() != TForm1::Bet) return false;
+    if (game.currentPlayer == 1 && bet().betdonebutton->isEnabled()) {
+      EXPECT_FALSE(bet().handoverbutton->isVisible());
+      Click(bet().betdonebutton);
+    } else if (game.currentPlayer == 2 && bet().handoverbutton->isVisible()) {
+      // The silent seat's controls are not this computer's to press.
+      EXPECT_FALSE(bet().betdonebutton->isEnabled());
+      handedOver = Click(bet().handoverbutton);
+    }
+    return false;
+  })) << "stage "
+      << static_cast<int>(meeting.stage) << " player " << game.currentPlayer;
+  EXPECT_TRUE(handedOver);
   // The other computer was sent the computer's turn as an applied action.
   EXPECT_TRUE(RunUntil([&] {
     for (const Message& m : joiner.received)
