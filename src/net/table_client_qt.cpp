@@ -15,7 +15,12 @@ TableClient::TableClient(QObject* parent) : QObject(parent) {
   connect(&socket_, &QWebSocket::connected, this, [this] {
     socket_.sendTextMessage(QString::fromStdString(WriteMessage(TableFollower::Hello())));
   });
-  connect(&socket_, &QWebSocket::textMessageReceived, this, &TableClient::Arrived);
+  // Read outside the socket's own signal: what a message brings up may be
+  // modal (an offer, the news), and a socket does not signal new data again
+  // while its signal is still being handled, so the answer to that offer
+  // would never be read.
+  connect(&socket_, &QWebSocket::textMessageReceived, this, &TableClient::Arrived,
+          Qt::QueuedConnection);
   connect(&socket_, &QWebSocket::disconnected, this, &TableClient::Dropped);
   connect(&retry_, &QTimer::timeout, this, [this] {
     if (!leaving_) socket_.open(url_);
