@@ -18,6 +18,7 @@
 
 #include "game/record_codec.h"
 #include "meeting/game_session.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_fixture.h"
 #include "scratch_dir.h"
 #include "shell/game_folder_qt.h"
