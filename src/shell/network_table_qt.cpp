@@ -139,12 +139,17 @@ void NetworkTable::Send(const Action& action) {
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+  // A wait may begin inside another (an offer answered while the page that
+  // started the turn still waits): each ends its own and gives back the one
+  // it was inside.
+  const std::function<void()> outer = answered_;
+  const bool outerAwaiting = awaiting_;
   answered_ = [&wait] { wait.quit(); };
   awaiting_ = true;
   limit.start(kAnswerWaitMs);
   wait.exec(QEventLoop::ExcludeUserInputEvents);
-  awaiting_ = false;
-  answered_ = nullptr;
+  awaiting_ = outerAwaiting;
+  answered_ = outer;
 }
 
 void NetworkTable::Chat(const std::string& text) {
@@ -192,7 +197,10 @@ void NetworkTable::Took(const FollowStep& step) {
   for (const auto& [seat, token] : step.tokens) StoreSeatToken(room, seat, token);
   if (!step.created.empty()) status_.clear();
   if (step.seatsChanged) seats_ = client_->follower().seats();
-  const bool answer = step.applied || !step.error.empty();
+  // The page waiting for this answer goes on once what it brings is shown
+  // (the loop it waits in ends when control comes back to it, after any
+  // window shown here has closed).
+  if ((step.applied || !step.error.empty()) && awaiting_ && answered_) answered_();
   if (!step.error.empty()) {
     Hold();
     shows_.message(step.error);
@@ -205,7 +213,6 @@ void NetworkTable::Took(const FollowStep& step) {
   if (step.applied) shows_.outcome(*step.applied, step.before, step.outcome);
   if (step.chatSeat >= 0) shows_.chat(step.chatSeat, step.chatText);
   if (step.seatsChanged || !step.tokens.empty() || !step.created.empty()) shows_.lobby();
-  if (answer && awaiting_ && answered_) answered_();
 }
 
 void NetworkTable::Connection(bool up, const QString& why) {

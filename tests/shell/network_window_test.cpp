@@ -308,11 +308,14 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   bool handedOver = false;
   ASSERT_TRUE(RunUntil([&] {
     if (meeting.stage == Stage::Conditions) return true;
-    if (meeting.stage != Stage::Betting || page() != TForm1::Bet) return false;
-    if (game.currentPlayer == 1 && bet().betdonebutton->isEnabled()) {
+    const bool turn = meeting.stage == Stage::Betting || meeting.stage == Stage::Offer;
+    if (!turn || page() != TForm1::Bet) return false;
+    if (game.currentPlayer == 1 && meeting.stage == Stage::Betting &&
+        bet().betdonebutton->isEnabled()) {
       EXPECT_FALSE(bet().handoverbutton->isVisible());
       Click(bet().betdonebutton);
-    } else if (game.currentPlayer == 2 && bet().handoverbutton->isVisible()) {
+    } else if (game.currentPlayer == 2 && !handedOver && bet().handoverbutton->isVisible()) {
+      // Seat 2 stays silent, in its bets or in an event offer of its own.
       // The silent seat's controls are not this computer's to press.
       EXPECT_FALSE(bet().betdonebutton->isEnabled());
       handedOver = Click(bet().handoverbutton);
