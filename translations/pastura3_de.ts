@@ -108,6 +108,29 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Hand turn to computer</source>
+        <translation>Zug an den Computer geben</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
+    <message>
+        <source>%1 is placing bets…</source>
+        <translation>%1 setzt gerade…</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Say something and press Enter</source>
+        <translation>Etwas sagen und Enter drücken</translation>
+    </message>
+    <message>
+        <source>Watcher</source>
+        <translation>Zuschauer</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsPage</name>
@@ -546,6 +569,74 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Every cow, a row each: the chart beside shows the chosen cow&apos;s form</source>
         <translation>Jede Kuh in einer Zeile: Das Diagramm daneben zeigt die Form der gewählten Kuh</translation>
     </message>
+    <message>
+        <source>Type the address of the game: host:port, or a ws:// or wss:// address</source>
+        <translation>Die Adresse des Spiels eingeben: Rechner:Port oder eine ws://- oder wss://-Adresse</translation>
+    </message>
+    <message>
+        <source>Type a line for everyone in the game and press Enter</source>
+        <translation>Eine Zeile für alle im Spiel eingeben und Enter drücken</translation>
+    </message>
+    <message>
+        <source>Connects to the game at the address typed</source>
+        <translation>Verbindet mit dem Spiel unter der eingegebenen Adresse</translation>
+    </message>
+    <message>
+        <source>Games found on your network: choose one to join it</source>
+        <translation>Spiele in deinem Netzwerk: eines wählen, um beizutreten</translation>
+    </message>
+    <message>
+        <source>Lets the computer play this player&apos;s turn</source>
+        <translation>Lässt den Computer den Zug dieses Spielers spielen</translation>
+    </message>
+    <message>
+        <source>Sets up a new season that players join from their own computers</source>
+        <translation>Richtet eine neue Saison ein, der Spieler von ihren eigenen Computern beitreten</translation>
+    </message>
+    <message>
+        <source>Starts the game once every open seat is taken</source>
+        <translation>Startet das Spiel, sobald jeder offene Platz besetzt ist</translation>
+    </message>
+    <message>
+        <source>Joins a game hosted on another computer</source>
+        <translation>Tritt einem Spiel auf einem anderen Computer bei</translation>
+    </message>
+    <message>
+        <source>Leaves the game across machines and goes back to the main menu</source>
+        <translation>Verlässt das Netzwerkspiel und kehrt zum Hauptmenü zurück</translation>
+    </message>
+    <message>
+        <source>Type the game&apos;s password, if it has one</source>
+        <translation>Das Passwort des Spiels eingeben, falls es eines hat</translation>
+    </message>
+    <message>
+        <source>Player # joins from another computer</source>
+        <translation>Spieler # tritt von einem anderen Computer bei</translation>
+    </message>
+    <message>
+        <source>The port a game hosted at this computer listens on</source>
+        <translation>Der Port, auf dem ein an diesem Computer gehostetes Spiel lauscht</translation>
+    </message>
+    <message>
+        <source>Type the game&apos;s room code of six letters</source>
+        <translation>Den Raumcode des Spiels aus sechs Buchstaben eingeben</translation>
+    </message>
+    <message>
+        <source>The game&apos;s seats: choose an open one to take it</source>
+        <translation>Die Plätze des Spiels: einen offenen wählen, um ihn einzunehmen</translation>
+    </message>
+    <message>
+        <source>Takes the chosen seat</source>
+        <translation>Nimmt den gewählten Platz ein</translation>
+    </message>
+    <message>
+        <source>Watches the game without a seat</source>
+        <translation>Schaut dem Spiel ohne Platz zu</translation>
+    </message>
+    <message>
+        <source>Hosts the loaded game on the network: its other seats open again</source>
+        <translation>Hostet das geladene Spiel im Netzwerk: seine anderen Plätze öffnen sich wieder</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -628,6 +719,34 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Top ten cows</source>
         <translation>Die zehn besten Kühe</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Spiele in deinem Netzwerk</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Network port</source>
+        <translation>Netzwerk-Port</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Raumcode</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1205,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Host it on the network</source>
+        <translation>Im Netzwerk hosten</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -1165,6 +1288,14 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Starting the intro .....</source>
         <translation>Das Intro startet .....</translation>
     </message>
+    <message>
+        <source>Host network game</source>
+        <translation>Netzwerkspiel hosten</translation>
+    </message>
+    <message>
+        <source>Join network game</source>
+        <translation>Netzwerkspiel beitreten</translation>
+    </message>
 </context>
 <context>
     <name>MarketPage</name>
@@ -1237,6 +1368,104 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     </message>
 </context>
 <context>
+    <name>NetworkPanel</name>
+    <message>
+        <source>computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>at this computer</source>
+        <translation>an diesem Computer</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>beigetreten</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation>weg</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Raumcode</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Spiele in deinem Netzwerk</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Take seat</source>
+        <translation>Platz nehmen</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Zuschauen</translation>
+    </message>
+    <message>
+        <source>Start the game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (room %2, %n open seat(s))</source>
+        <translation>
+            <numerusform>%1 (Raum %2, %n offener Platz)</numerusform>
+            <numerusform>%1 (Raum %2, %n offene Plätze)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>- Host network game -</source>
+        <translation>- Netzwerkspiel hosten -</translation>
+    </message>
+    <message>
+        <source>- Join network game -</source>
+        <translation>- Netzwerkspiel beitreten -</translation>
+    </message>
+    <message>
+        <source>Room code: %1</source>
+        <translation>Raumcode: %1</translation>
+    </message>
+    <message>
+        <source>Others join at: %1</source>
+        <translation>Andere treten bei unter: %1</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinde…</translation>
+    </message>
+    <message>
+        <source>The connection is lost. Trying again…</source>
+        <translation>Die Verbindung ist verloren. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>Waiting for players to join…</source>
+        <translation>Warten auf beitretende Spieler…</translation>
+    </message>
+    <message>
+        <source>Choose an open seat, or watch.</source>
+        <translation>Einen offenen Platz wählen oder zuschauen.</translation>
+    </message>
+</context>
+<context>
     <name>NewGamePage</name>
     <message>
         <source>- Start new game - </source>
@@ -1277,6 +1506,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2904,70 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Since the game was loaded after heat %1.</source>
         <translation>Seit das Spiel nach Lauf %1 geladen wurde.</translation>
     </message>
+    <message>
+        <source>The room code is six letters.</source>
+        <translation>Der Raumcode besteht aus sechs Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Only the host can save a game played across machines.</source>
+        <translation>Nur der Gastgeber kann ein Netzwerkspiel speichern.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost. The game tries to reach it again.</source>
+        <translation>Die Verbindung zum Spiel ist verloren. Das Spiel versucht, es wieder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost (%1). The game tries to reach it again.</source>
+        <translation>Die Verbindung zum Spiel ist verloren (%1). Das Spiel versucht, es wieder zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached (%1). Check the address; the game tries again.</source>
+        <translation>Das Spiel ist nicht erreichbar (%1). Prüfe die Adresse; das Spiel versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
+        <translation>Das Spiel kann nicht auf Port %1 gehostet werden: ein anderes Programm nutzt ihn vielleicht. Wähle in den Einstellungen einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>type the address of the game, such as 192.168.1.20:%1</source>
+        <translation>gib die Adresse des Spiels ein, etwa 192.168.1.20:%1</translation>
+    </message>
+    <message>
+        <source>an address holds no spaces</source>
+        <translation>eine Adresse enthält keine Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a game&apos;s address starts with ws:// or wss://</source>
+        <translation>die Adresse eines Spiels beginnt mit ws:// oder wss://</translation>
+    </message>
+    <message>
+        <source>an address with a path starts with ws:// or wss://</source>
+        <translation>eine Adresse mit Pfad beginnt mit ws:// oder wss://</translation>
+    </message>
+    <message>
+        <source>the address&apos;s [ has no ]</source>
+        <translation>zur [ der Adresse fehlt die ]</translation>
+    </message>
+    <message>
+        <source>only a port may follow the address</source>
+        <translation>nach der Adresse darf nur ein Port folgen</translation>
+    </message>
+    <message>
+        <source>the address in [ ] is no IPv6 address</source>
+        <translation>die Adresse in [ ] ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>the port after the : is missing</source>
+        <translation>der Port nach dem : fehlt</translation>
+    </message>
+    <message>
+        <source>the address needs a computer&apos;s name or number before the port</source>
+        <translation>die Adresse braucht vor dem Port den Namen oder die Nummer eines Computers</translation>
+    </message>
+    <message>
+        <source>the port is a number from 1 to 65535</source>
+        <translation>der Port ist eine Zahl von 1 bis 65535</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -2812,6 +3109,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>No race window: the results come straight after the conditions</source>
         <translation>Kein Rennfenster: die Ergebnisse kommen gleich nach dem Zustand der Kühe</translation>
+    </message>
+    <message>
+        <source>Network port</source>
+        <translation>Netzwerk-Port</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,29 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Hand turn to computer</source>
+        <translation>Ceder el turno al ordenador</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Esperando a %1</translation>
+    </message>
+    <message>
+        <source>%1 is placing bets…</source>
+        <translation>%1 está apostando…</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Say something and press Enter</source>
+        <translation>Escribe algo y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>Watcher</source>
+        <translation>Espectador</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsPage</name>
@@ -546,6 +569,74 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Every cow, a row each: the chart beside shows the chosen cow&apos;s form</source>
         <translation>Cada vaca en una fila: el gráfico de al lado muestra la forma de la vaca elegida</translation>
     </message>
+    <message>
+        <source>Type the address of the game: host:port, or a ws:// or wss:// address</source>
+        <translation>Escribe la dirección de la partida: equipo:puerto, o una dirección ws:// o wss://</translation>
+    </message>
+    <message>
+        <source>Type a line for everyone in the game and press Enter</source>
+        <translation>Escribe una línea para todos en la partida y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>Connects to the game at the address typed</source>
+        <translation>Se conecta a la partida en la dirección escrita</translation>
+    </message>
+    <message>
+        <source>Games found on your network: choose one to join it</source>
+        <translation>Partidas encontradas en tu red: elige una para unirte</translation>
+    </message>
+    <message>
+        <source>Lets the computer play this player&apos;s turn</source>
+        <translation>Deja que el ordenador juegue el turno de este jugador</translation>
+    </message>
+    <message>
+        <source>Sets up a new season that players join from their own computers</source>
+        <translation>Prepara una nueva temporada a la que los jugadores se unen desde sus propios ordenadores</translation>
+    </message>
+    <message>
+        <source>Starts the game once every open seat is taken</source>
+        <translation>Empieza la partida cuando todos los puestos abiertos están ocupados</translation>
+    </message>
+    <message>
+        <source>Joins a game hosted on another computer</source>
+        <translation>Se une a una partida alojada en otro ordenador</translation>
+    </message>
+    <message>
+        <source>Leaves the game across machines and goes back to the main menu</source>
+        <translation>Abandona la partida en red y vuelve al menú principal</translation>
+    </message>
+    <message>
+        <source>Type the game&apos;s password, if it has one</source>
+        <translation>Escribe la contraseña de la partida, si la tiene</translation>
+    </message>
+    <message>
+        <source>Player # joins from another computer</source>
+        <translation>El jugador # se une desde otro ordenador</translation>
+    </message>
+    <message>
+        <source>The port a game hosted at this computer listens on</source>
+        <translation>El puerto en el que escucha una partida alojada en este ordenador</translation>
+    </message>
+    <message>
+        <source>Type the game&apos;s room code of six letters</source>
+        <translation>Escribe el código de sala de seis letras de la partida</translation>
+    </message>
+    <message>
+        <source>The game&apos;s seats: choose an open one to take it</source>
+        <translation>Los puestos de la partida: elige uno abierto para ocuparlo</translation>
+    </message>
+    <message>
+        <source>Takes the chosen seat</source>
+        <translation>Ocupa el puesto elegido</translation>
+    </message>
+    <message>
+        <source>Watches the game without a seat</source>
+        <translation>Mira la partida sin puesto</translation>
+    </message>
+    <message>
+        <source>Hosts the loaded game on the network: its other seats open again</source>
+        <translation>Aloja la partida cargada en la red: sus otros puestos se abren de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -628,6 +719,34 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Top ten cows</source>
         <translation>Las diez mejores vacas</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Partidas en tu red</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Network port</source>
+        <translation>Puerto de red</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Código de sala</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Puestos</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1205,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Host it on the network</source>
+        <translation>Alojarla en la red</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -1165,6 +1288,14 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Starting the intro .....</source>
         <translation>Empieza la introducción .....</translation>
     </message>
+    <message>
+        <source>Host network game</source>
+        <translation>Alojar partida en red</translation>
+    </message>
+    <message>
+        <source>Join network game</source>
+        <translation>Unirse a partida en red</translation>
+    </message>
 </context>
 <context>
     <name>MarketPage</name>
@@ -1237,6 +1368,104 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     </message>
 </context>
 <context>
+    <name>NetworkPanel</name>
+    <message>
+        <source>computer</source>
+        <translation>ordenador</translation>
+    </message>
+    <message>
+        <source>at this computer</source>
+        <translation>en este ordenador</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>unido</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Código de sala</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Partidas en tu red</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Take seat</source>
+        <translation>Ocupar puesto</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Mirar</translation>
+    </message>
+    <message>
+        <source>Start the game</source>
+        <translation>Empezar la partida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (room %2, %n open seat(s))</source>
+        <translation>
+            <numerusform>%1 (sala %2, %n puesto abierto)</numerusform>
+            <numerusform>%1 (sala %2, %n puestos abiertos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>- Host network game -</source>
+        <translation>- Alojar partida en red -</translation>
+    </message>
+    <message>
+        <source>- Join network game -</source>
+        <translation>- Unirse a partida en red -</translation>
+    </message>
+    <message>
+        <source>Room code: %1</source>
+        <translation>Código de sala: %1</translation>
+    </message>
+    <message>
+        <source>Others join at: %1</source>
+        <translation>Los demás se unen en: %1</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>The connection is lost. Trying again…</source>
+        <translation>Se ha perdido la conexión. Reintentando…</translation>
+    </message>
+    <message>
+        <source>Waiting for players to join…</source>
+        <translation>Esperando a que se unan jugadores…</translation>
+    </message>
+    <message>
+        <source>Choose an open seat, or watch.</source>
+        <translation>Elige un puesto abierto o mira.</translation>
+    </message>
+</context>
+<context>
     <name>NewGamePage</name>
     <message>
         <source>- Start new game - </source>
@@ -1277,6 +1506,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>None</source>
         <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2904,70 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Since the game was loaded after heat %1.</source>
         <translation>Desde que se cargó la partida tras la manga %1.</translation>
     </message>
+    <message>
+        <source>The room code is six letters.</source>
+        <translation>El código de sala tiene seis letras.</translation>
+    </message>
+    <message>
+        <source>Only the host can save a game played across machines.</source>
+        <translation>Solo el anfitrión puede guardar una partida en red.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost. The game tries to reach it again.</source>
+        <translation>Se ha perdido la conexión con la partida. El juego intenta alcanzarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to the game is lost (%1). The game tries to reach it again.</source>
+        <translation>Se ha perdido la conexión con la partida (%1). El juego intenta alcanzarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached (%1). Check the address; the game tries again.</source>
+        <translation>No se puede alcanzar la partida (%1). Comprueba la dirección; el juego lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
+        <translation>La partida no se puede alojar en el puerto %1: quizá otro programa lo usa. Elige otro puerto en los ajustes.</translation>
+    </message>
+    <message>
+        <source>type the address of the game, such as 192.168.1.20:%1</source>
+        <translation>escribe la dirección de la partida, por ejemplo 192.168.1.20:%1</translation>
+    </message>
+    <message>
+        <source>an address holds no spaces</source>
+        <translation>una dirección no lleva espacios</translation>
+    </message>
+    <message>
+        <source>a game&apos;s address starts with ws:// or wss://</source>
+        <translation>la dirección de una partida empieza por ws:// o wss://</translation>
+    </message>
+    <message>
+        <source>an address with a path starts with ws:// or wss://</source>
+        <translation>una dirección con ruta empieza por ws:// o wss://</translation>
+    </message>
+    <message>
+        <source>the address&apos;s [ has no ]</source>
+        <translation>al [ de la dirección le falta el ]</translation>
+    </message>
+    <message>
+        <source>only a port may follow the address</source>
+        <translation>tras la dirección solo puede ir un puerto</translation>
+    </message>
+    <message>
+        <source>the address in [ ] is no IPv6 address</source>
+        <translation>la dirección entre [ ] no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>the port after the : is missing</source>
+        <translation>falta el puerto tras los :</translation>
+    </message>
+    <message>
+        <source>the address needs a computer&apos;s name or number before the port</source>
+        <translation>la dirección necesita el nombre o el número de un equipo antes del puerto</translation>
+    </message>
+    <message>
+        <source>the port is a number from 1 to 65535</source>
+        <translation>el puerto es un número de 1 a 65535</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -2812,6 +3109,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>No race window: the results come straight after the conditions</source>
         <translation>Sin ventana de carrera: los resultados llegan justo después del estado</translation>
+    </message>
+    <message>
+        <source>Network port</source>
+        <translation>Puerto de red</translation>
     </message>
 </context>
 <context>

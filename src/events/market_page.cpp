@@ -8,6 +8,7 @@
 
 #include "events/market.h"
 #include "events/page_columns.h"
+#include "game/table_seats.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
 #include "ui/error_report_qt.h"
@@ -99,6 +100,9 @@ void MarketPage::ListBox1Click(int index) {
   Label23->setText(ShownText(MarketMoneyLabel(marketPlayer_)));
   buysellchooseplayerpanel->hide();
   buysellpanel->show();
+  // Across machines a player trades for the seats played at this computer.
+  buybutton->setEnabled(PlaysHere(marketPlayer_));
+  sellbutton->setEnabled(PlaysHere(marketPlayer_));
 }
 
 int MarketPage::SelectedRow() const {

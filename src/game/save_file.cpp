@@ -106,6 +106,16 @@ bool LoadGame(int slot) {
   return true;
 }
 
+std::optional<Bytes> ReadSlotBytes(int slot) {
+  CheckSlot(slot);
+  Bytes bytes = ReadFileRecord(kSaveFileName, SlotOffset(slot), kSaveSlotSize);
+  if (!ParseSlotRecord(bytes, slot)) {
+    ShowMessage("This game is empty");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 TSaveGameRecord CurrentGameRecord(const std::string& name) {
   TSaveGameRecord record;
   record.players = game.players;

@@ -29,6 +29,11 @@ std::array<std::string, kSaveSlots> ParseSlotNames(ByteView file,
 // and true is returned; the page then clears its standings grids.
 bool LoadGame(int slot);
 
+// Slot n's bytes (1..5), checked as LoadGame checks them, to hand on as a
+// whole game (a saved game hosted across machines). An empty slot shows
+// "This game is empty" and is nullopt.
+std::optional<Bytes> ReadSlotBytes(int slot);
+
 // Writes the running game into slot n (1..5) under the name's first line, cut
 // to 31 characters. Only that slot's bytes change; the file must already hold
 // all five slots.

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/bet.h"
+#include "meeting/chat_panel.h"
 #include "meeting/form_guide.h"
 #include "meeting/form_guide_view.h"
 #include "meeting/heat_cycle.h"
@@ -124,6 +126,15 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   OnClick(betviewresultsbutton, this, &BetPage::betviewresultsbuttonClick);
   OnClick(betbuytipbutton, this, &BetPage::betbuytipbuttonClick);
   OnClick(betdonebutton, this, &BetPage::betdonebuttonClick);
+  // The host hands a silent seat's turn to the computer.
+  handoverbutton = MakeButton(this, QStringLiteral("handoverbutton"),
+                              Tr("BetPage", "Hand turn to computer"), QRect(478, 62, 302, 34));
+  OnClick(handoverbutton, this, &BetPage::handoverbuttonClick);
+  handoverbutton->hide();
+
+  // The room's chat in a game across machines.
+  chat = new ChatPanel(this, QStringLiteral("betchatpanel"), QRect(20, 476, 760, 110));
+
   // Escape with no bet panel open goes back from the last results to the
   // statistics and odds; inside the panel it cancels the entry.
   SetEscapeButton(this, betviewstatsbutton);
@@ -137,6 +148,7 @@ void BetPage::Enter() {
   ShowGridText(cgrid2, LastResultsGrid());
   ShowRunnerGrid();
   ShowTurn();
+  chat->Redraw();
   // A new turn starts on the first bet kind, never on "Done".
   for (QPushButton* kind : {placebutton, winbutton, onetwobutton}) {
     if (!kind->isHidden()) {
@@ -152,7 +164,16 @@ void BetPage::ShowRunnerGrid() {
 }
 
 void BetPage::ShowTurn() {
-  wholab->setText(ShownText(WhoLabel()));
+  const int player = game.currentPlayer;
+  if (PlaysHere(player)) {
+    wholab->setText(ShownText(WhoLabel()));
+  } else {
+    // Another computer's turn: the line-up stays to be read, and who is
+    // acting is named.
+    const QString name = ShownName(PlayerName(player));
+    wholab->setText(SeatAway(player) ? Tr("BetPage", "Waiting for %1").arg(name)
+                                     : Tr("BetPage", "%1 is placing bets…").arg(name));
+  }
   UpdateMoney();
   UpdateKindButtons();
   CloseBetPanel();
@@ -160,11 +181,25 @@ void BetPage::ShowTurn() {
   cgrid2->clearSelection();
 }
 
+void BetPage::ShowBooked() {
+  UpdateMoney();
+  UpdateKindButtons();
+  if (betpanel->isVisible() && !meeting.betButtonShown[static_cast<int>(betKind_)]) {
+    CloseBetPanel();
+  }
+}
+
 void BetPage::UpdateMoney() {
   moneylab->setText(ShownText(MoneyLabel()));
 }
 
 void BetPage::UpdateKindButtons() {
+  // Only the seat's own computer acts in its turn.
+  const bool mine = PlaysHere(game.currentPlayer);
+  for (QPushButton* b : {placebutton, winbutton, onetwobutton, betbuytipbutton, betdonebutton}) {
+    b->setEnabled(mine);
+  }
+  handoverbutton->setVisible(!mine && PlaysHere(0) && Seats().takeover != nullptr);
   placebutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Place)]);
   winbutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::Win)]);
   onetwobutton->setVisible(meeting.betButtonShown[static_cast<int>(BetKind::OneTwo)]);
@@ -207,22 +242,20 @@ void BetPage::Memo23KeyUp() {
 }
 
 void BetPage::betokbuttonClick() {
-  if (!betpanel->isVisible()) return;
+  if (!betpanel->isVisible() || !PlaysHere(game.currentPlayer)) return;
   Action bet = Act(ActionKind::PlaceBet, game.currentPlayer);
   bet.number = static_cast<int>(betKind_);
   bet.text = TypedText(Memo11->text());
   bet.text2 = TypedText(Memo24->text());
   bet.text3 = TypedText(Memo23->text());
   form_.Send(bet);
-  UpdateMoney();
-  UpdateKindButtons();
-  if (meeting.betButtonShown[static_cast<int>(betKind_)]) {
-    // Refused: the entry stays, to be corrected.
+  ShowBooked();
+  if (betpanel->isVisible()) {
+    // Refused, or not yet answered by the host: the entry stays, to be
+    // corrected, and the panel closes once the bet is booked.
     Memo11->setFocus();
     Memo11->selectAll();
-    return;
   }
-  CloseBetPanel();
 }
 
 void BetPage::betcancelbuttonClick() {
@@ -245,8 +278,14 @@ void BetPage::betviewstatsbuttonClick() {
 }
 
 void BetPage::cgridClick(QTableWidget* grid, int row) {
-  if (row < 1) return;  // the header
+  if (row < 1 || !PlaysHere(game.currentPlayer)) return;  // the header; another's turn
   OwnCowClick(row, CellText(grid, row, 1));
+}
+
+void BetPage::handoverbuttonClick() {
+  const int player = game.currentPlayer;
+  if (PlaysHere(player) || !PlaysHere(0) || !Seats().takeover) return;
+  Seats().takeover(player);
 }
 
 void BetPage::betdonebuttonClick() {

@@ -16,6 +16,7 @@ class QTableWidget;
 namespace pastura {
 
 class PageSwitch;
+class ChatPanel;
 
 class BetPage : public NotebookPage {
   Q_OBJECT
@@ -36,8 +37,12 @@ class BetPage : public NotebookPage {
   QPushButton* betviewresultsbutton;
   QPushButton* betviewstatsbutton;
   QPushButton* betdonebutton;
+  // At the host of a game across machines, in another computer's turn:
+  // "Hand turn to computer".
+  QPushButton* handoverbutton;
   QTableWidget* cgrid1;  // stats and odds
   QTableWidget* cgrid2;  // last results
+  ChatPanel* chat;       // a game across machines: the room's chat
 
   QFrame* betpanel;
   QLabel* Label57;
@@ -54,6 +59,9 @@ class BetPage : public NotebookPage {
   void ShowRunnerGrid();
   // The labels and kind buttons of currentPlayer's turn; the bet panel closed.
   void ShowTurn();
+  // After a bet or tip is applied: the money and kind buttons as they stand
+  // now, the bet panel closed once its kind is booked.
+  void ShowBooked();
 
   void placebuttonClick() { OpenBetPanel(BetKind::Place); }
   void winbuttonClick() { OpenBetPanel(BetKind::Win); }
@@ -68,6 +76,7 @@ class BetPage : public NotebookPage {
   void betviewstatsbuttonClick();
   void cgridClick(QTableWidget* grid, int row);
   void betdonebuttonClick();
+  void handoverbuttonClick();
 
  private:
   void OpenBetPanel(BetKind kind);

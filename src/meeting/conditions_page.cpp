@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/form_guide.h"
 #include "meeting/form_guide_view.h"
 #include "meeting/heat_cycle.h"
@@ -39,6 +40,8 @@ void ConditionsPage::Enter() {
   ShowGridText(betg, meeting.betsMade);
   ShowGridText(condition, WithFormColumns(meeting.conditionsShown));
   ShowFormTips(condition);
+  // Across machines the host's table runs the race.
+  ColorButton1->setEnabled(PlaysHere(0));
   ColorButton1->setFocus();
 }
 

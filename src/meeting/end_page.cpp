@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu.h"
@@ -70,6 +71,8 @@ void EndPage::Enter() {
   DrawCurveOfRow(1);
   moneychart->setChart(MoneyChart(meeting.night));
   awardslab->setText(AwardsText());
+  // Across machines the host's table ends the game.
+  ColorButton10->setEnabled(PlaysHere(0));
   ColorButton10->setFocus();
 }
 

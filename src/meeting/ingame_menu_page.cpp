@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
+#include "meeting/chat_panel.h"
 #include "meeting/game_session.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/ingame_menu.h"
@@ -74,6 +76,8 @@ InGameMenuPage::InGameMenuPage(PageSwitch& form) : form_(form) {
   QFrame* chartPanel =
       MakePanel(menuArea, QStringLiteral("moneychartpanel"), QRect(520, 40, 268, 520));
   moneychart = new LineChartView(chartPanel, QStringLiteral("moneychart"), QRect(5, 5, 258, 510));
+  // In a game across machines the room's chat takes the chart's lower part.
+  chat = new ChatPanel(menuArea, QStringLiteral("menuchatpanel"), QRect(520, 380, 268, 180));
   FocusWhenShown(panel);
 }
 
@@ -84,6 +88,12 @@ void InGameMenuPage::Enter() {
   ShowGridText(pgrid, StandingsGrid());
   pgrid->clearSelection();
   moneychart->setChart(MoneyChart(meeting.night));
+  chat->Redraw();
+  const int chartHeight = Seats().network ? 330 : 520;
+  moneychart->parentWidget()->resize(268, chartHeight);
+  moneychart->resize(258, chartHeight - 10);
+  // Across machines the host's table starts the heats.
+  menustartbutton->setEnabled(PlaysHere(0));
   // Enter starts the next race, as the first button says, rather than
   // opening a player's stats from the grid: once the page is shown, where
   // its panel would otherwise give the focus to its first control.

@@ -11,6 +11,7 @@ class QTableWidget;
 namespace pastura {
 
 class LineChartView;
+class ChatPanel;
 class SavePanel;
 class PageSwitch;
 
@@ -33,6 +34,7 @@ class InGameMenuPage : public NotebookPage {
   // "- Quit and save -" and its name prompt, in place of the menu panel.
   SavePanel* savepanel;
   LineChartView* moneychart;  // each player's money after each heat
+  ChatPanel* chat;            // a game across machines: the room's chat
 
   // The heat label and the standings, recomputed.
   void Enter() override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/table_seats.h"
 #include "meeting/heat_cycle.h"
 #include "meeting/meeting_state.h"
 #include "meeting/page_columns.h"
@@ -63,6 +64,8 @@ void ResultsPage::Enter() {
   ShowGridText(whowon, rows);
   whowonpanel->show();
   UpdateButtons();
+  // Across machines the host's table goes on to the news.
+  ColorButton9->setEnabled(PlaysHere(0));
   ColorButton9->setFocus();
 }
 

@@ -470,6 +470,33 @@ constexpr RuleText kRuleTexts[] = {
                        "welfare.")},
     {QT_TRANSLATE_NOOP("RuleText",
                        "nasty cow virus!! every player pays 4000 per cow unless they are broke.")},
+
+    // Playing across machines: joining, hosting and the connection.
+    {QT_TRANSLATE_NOOP("RuleText", "The room code is six letters.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Only the host can save a game played across machines.")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The connection to the game is lost. The game tries to reach it again.")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The connection to the game is lost (%1). The game tries to reach it "
+                       "again.")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The game cannot be reached (%1). Check the address; the game tries "
+                       "again.")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The game cannot be hosted on port %1: another program may use it. "
+                       "Choose another port in the settings."),
+     "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "type the address of the game, such as 192.168.1.20:%1"), "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "an address holds no spaces")},
+    {QT_TRANSLATE_NOOP("RuleText", "a game's address starts with ws:// or wss://")},
+    {QT_TRANSLATE_NOOP("RuleText", "an address with a path starts with ws:// or wss://")},
+    {QT_TRANSLATE_NOOP("RuleText", "the address's [ has no ]")},
+    {QT_TRANSLATE_NOOP("RuleText", "only a port may follow the address")},
+    {QT_TRANSLATE_NOOP("RuleText", "the address in [ ] is no IPv6 address")},
+    {QT_TRANSLATE_NOOP("RuleText", "the port after the : is missing")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "the address needs a computer's name or number before the port")},
+    {QT_TRANSLATE_NOOP("RuleText", "the port is a number from 1 to 65535")},
 };
 
 }  // namespace

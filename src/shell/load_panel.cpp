@@ -1,5 +1,6 @@
 #include "shell/load_panel.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,9 +20,9 @@ namespace pastura {
 
 LoadPanel::LoadPanel(PageSwitch& form, MainMenuPage& menu)
     : QFrame(&menu), form_(form), menu_(menu) {
-  QFrame* self = MakePanel(this, QStringLiteral("loadpanelframe"), QRect(0, 0, 300, 290));
+  QFrame* self = MakePanel(this, QStringLiteral("loadpanelframe"), QRect(0, 0, 300, 322));
   setObjectName(QStringLiteral("loadpanel"));
-  setGeometry(250, 70, 300, 290);
+  setGeometry(250, 70, 300, 322);
   auto* caption = MakeCaption(self, Tr("LoadPanel", "- Load game -"), QRect(0, 10, 300, 28), 14);
   caption->setAlignment(Qt::AlignCenter);
   using Handler = void (LoadPanel::*)();
@@ -34,8 +35,13 @@ LoadPanel::LoadPanel(PageSwitch& form, MainMenuPage& menu)
     OnClick(b, this, handlers[static_cast<std::size_t>(n - 1)]);
     loadbutton[static_cast<std::size_t>(n - 1)] = b;
   }
+  loadhostbox = new QCheckBox(Tr("LoadPanel", "Host it on the network"), self);
+  loadhostbox->setObjectName(QStringLiteral("loadhostbox"));
+  loadhostbox->setGeometry(12, 48 + kSaveSlots * 37, 276, 24);
+  loadhostbox->setFont(GameFont(10));
+  loadhostbox->setStyleSheet(LimeTextStyle("QCheckBox"));
   loadcancelbutton = MakeButton(self, QStringLiteral("loadcancelbutton"), Tr("LoadPanel", "Cancel"),
-                                QRect(9, 48 + kSaveSlots * 37 + 8, 282, 29));
+                                QRect(9, 48 + kSaveSlots * 37 + 32, 282, 29));
   OnClick(loadcancelbutton, this, &LoadPanel::loadcancelbuttonClick);
   SetEscapeButton(this, loadcancelbutton);
   hide();
@@ -54,6 +60,10 @@ void LoadPanel::Open() {
 void LoadPanel::LoadSlot(int slot) {
   hide();
   menu_.mainmenupanel->show();
+  if (loadhostbox->isChecked() && hostSlot_) {
+    hostSlot_(slot);
+    return;
+  }
   // An empty slot says "This game is empty" and the menu stays.
   Action load = Act(ActionKind::LoadGame);
   load.number = slot;

@@ -4,9 +4,11 @@
 
 #include <QFrame>
 #include <array>
+#include <functional>
 
 #include "game/record_codec.h"
 
+class QCheckBox;
 class QPushButton;
 
 namespace pastura {
@@ -21,7 +23,11 @@ class LoadPanel : public QFrame {
   LoadPanel(PageSwitch& form, MainMenuPage& menu);
 
   std::array<QPushButton*, kSaveSlots> loadbutton{};  // slot n is loadbutton[n - 1]
+  QCheckBox* loadhostbox;  // "Host it on the network": the saved game's other seats open again
   QPushButton* loadcancelbutton;
+
+  // What loading does when the game is to be hosted across machines.
+  void setHostSlot(std::function<void(int slot)> host) { hostSlot_ = std::move(host); }
 
   // "Load save game": the slot names as captions, the panel in place of the menu.
   void Open();
@@ -38,6 +44,7 @@ class LoadPanel : public QFrame {
 
   PageSwitch& form_;
   MainMenuPage& menu_;
+  std::function<void(int)> hostSlot_;
 };
 
 }  // namespace pastura

@@ -38,6 +38,7 @@ constexpr int kMenuButtonStep = 37;
 MainMenuPage::MainMenuPage(PageSwitch& form) : form_(form) {
   BuildMainMenu();
   loadpanel = new LoadPanel(form, *this);
+  networkpanel = new NetworkPanel(*this);
   optionspanel = new OptionsPanel(form, *this);
   Panel23 = new AutorunPrompt(this);
   // Escape on the autorun prompt goes back to the options it was chosen from.
@@ -66,6 +67,10 @@ void MainMenuPage::BuildMainMenu() {
                            &MainMenuPage::continuegamebuttonClick);
   startnewgamebutton = add("startnewgamebutton", Tr("MainMenuPage", "Start new game"),
                            &MainMenuPage::startnewgamebuttonClick);
+  hostgamebutton = add("hostgamebutton", Tr("MainMenuPage", "Host network game"),
+                       &MainMenuPage::hostgamebuttonClick);
+  joingamebutton = add("joingamebutton", Tr("MainMenuPage", "Join network game"),
+                       &MainMenuPage::joingamebuttonClick);
   loadgamebutton = add("loadgamebutton", Tr("MainMenuPage", "Load save game"),
                        &MainMenuPage::loadgamebuttonClick);
   viewhighscoresbutton = add("viewhighscoresbutton", Tr("MainMenuPage", "View highscores"),
@@ -144,12 +149,14 @@ void MainMenuPage::ShowMainMenu() {
   loadpanel->hide();
   Panel23->hide();
   UpdateMenuButtons();
-  mainmenupanel->show();
+  // A game across machines being joined or hosted keeps its panel up.
+  mainmenupanel->setVisible(networkpanel->isHidden());
 }
 
 void MainMenuPage::ShowFirstRun() {
   // The menu stays out of reach until the music is unpacked.
   mainmenupanel->hide();
+  networkpanel->hide();
   optionspanel->hide();
   loadpanel->hide();
   Panel23->hide();
@@ -175,6 +182,16 @@ void MainMenuPage::continuegamebuttonClick() {
 // The new-game page puts its defaults in place when it is entered.
 void MainMenuPage::startnewgamebuttonClick() {
   form_.ShowPage(PageSwitch::NewGame);
+}
+
+// The new-game page marks which human seats are played here and which are
+// open for players who join from their own computers.
+void MainMenuPage::hostgamebuttonClick() {
+  form_.ShowPage(PageSwitch::NewGame, {.network = true});
+}
+
+void MainMenuPage::joingamebuttonClick() {
+  networkpanel->OpenJoin();
 }
 
 // Both need the intro music; without it they do nothing.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "shell/load_panel.h"
+#include "shell/network_panel.h"
 #include "shell/options_panel.h"
 #include "ui/notebook_page.h"
 
@@ -27,6 +28,8 @@ class MainMenuPage : public NotebookPage {
   QFrame* mainmenupanel;
   QPushButton* continuegamebutton;  // "Continue game": only while pastura.auto exists
   QPushButton* startnewgamebutton;
+  QPushButton* hostgamebutton;  // "Host network game"
+  QPushButton* joingamebutton;  // "Join network game"
   QPushButton* loadgamebutton;
   QPushButton* viewhighscoresbutton;
   QPushButton* viewcowstatsbutton;
@@ -39,6 +42,7 @@ class MainMenuPage : public NotebookPage {
   QPushButton* thankstobutton;
 
   LoadPanel* loadpanel;
+  NetworkPanel* networkpanel;
   OptionsPanel* optionspanel;
   AutorunPrompt* Panel23;
 
@@ -62,6 +66,8 @@ class MainMenuPage : public NotebookPage {
 
   void continuegamebuttonClick();
   void startnewgamebuttonClick();
+  void hostgamebuttonClick();
+  void joingamebuttonClick();
   void loadgamebuttonClick();
   void viewhighscoresbuttonClick();
   void viewcowstatsbuttonClick();

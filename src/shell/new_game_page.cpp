@@ -68,6 +68,14 @@ NewGamePage::NewGamePage(PageSwitch& form) : form_(form) {
     }
     playergroup[static_cast<std::size_t>(i)] = group;
     playerkind[static_cast<std::size_t>(i)] = kind;
+    auto* open = new QCheckBox(Tr("NewGamePage", "open"), panel);
+    open->setObjectName(QStringLiteral("playeropen%1").arg(i + 1));
+    open->setGeometry(186, y + 12, 76, 22);
+    open->setFont(GameFont(10));
+    open->setStyleSheet(LimeTextStyle("QCheckBox"));
+    open->hide();
+    playeropen[static_cast<std::size_t>(i)] = open;
+    connect(kind, &QButtonGroup::idClicked, this, [this] { UpdateOpenMarks(); });
   }
 
   auto* options = new QGroupBox(Tr("NewGamePage", "Game options"), panel);
@@ -103,6 +111,32 @@ NewGamePage::NewGamePage(PageSwitch& form) : form_(form) {
   SetDefaultButton(this, startgamedonebutton);
 }
 
+void NewGamePage::Open(const PageArgs& args) {
+  hosting_ = args.network;
+}
+
+void NewGamePage::UpdateOpenMarks() {
+  for (std::size_t i = 0; i < playeropen.size(); ++i) {
+    const bool human = playerkind[i]->checkedId() == static_cast<int>(SlotChoice::Human);
+    // Only a human seat can be open for someone who joins.
+    playeropen[i]->setVisible(hosting_ && human);
+    if (!human) playeropen[i]->setChecked(false);
+    playername[i]->resize(hosting_ ? 130 : 200, playername[i]->height());
+  }
+}
+
+std::vector<int> NewGamePage::SeatsHere() const {
+  // The game seats the humans first, in the order of the slots.
+  std::vector<int> here;
+  int seat = 0;
+  for (std::size_t i = 0; i < playerkind.size(); ++i) {
+    if (playerkind[i]->checkedId() != static_cast<int>(SlotChoice::Human)) continue;
+    ++seat;
+    if (!playeropen[i]->isChecked()) here.push_back(seat);
+  }
+  return here;
+}
+
 void NewGamePage::Enter() {
   const NewGameForm defaults = DefaultNewGameForm(randomcowbox->isChecked());
   for (std::size_t i = 0; i < defaults.playerSlots.size(); ++i) {
@@ -112,6 +146,8 @@ void NewGamePage::Enter() {
   // The items are shown in the player's language; the rules know them in their own.
   const auto item = std::find(kHeatItems.begin(), kHeatItems.end(), defaults.heatsItem);
   heatsbox->setCurrentIndex(static_cast<int>(item - kHeatItems.begin()));
+  for (QCheckBox* open : playeropen) open->setChecked(false);
+  UpdateOpenMarks();
   playername[0]->setFocus();
 }
 
@@ -137,6 +173,10 @@ void NewGamePage::startgamebackbuttonClick() {
 
 void NewGamePage::startgamedonebuttonClick() {
   // A refused form says why and stays; a game opens at the in-game menu.
+  if (hosting_ && host_) {
+    host_(Form(), SeatsHere());
+    return;
+  }
   form_.Send(NewGameAction(Form()));
 }
 

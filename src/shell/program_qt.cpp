@@ -3,19 +3,27 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "events/event_window.h"
 #include "game/problem_report.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
 #include "game/scope_guard.h"
 #include "game/services.h"
+#include "game/table_seats.h"
 #include "meeting/autorun.h"
+#include "meeting/bet_page.h"
+#include "meeting/chat_panel.h"
 #include "meeting/game_session.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/meeting_engine.h"
+#include "meeting/new_game.h"
 #include "meeting/race_rows.h"
 #include "meeting/results_page.h"
+#include "net/protocol.h"
 #include "platform/asset_catalog.h"
 #include "platform/scaled_host_view.h"
 #include "platform/sdl_sound_qt.h"
@@ -28,6 +36,9 @@
 #include "shell/control_descriptions.h"
 #include "shell/main_menu_page.h"
 #include "shell/main_window.h"
+#include "shell/network_panel.h"
+#include "shell/network_table_qt.h"
+#include "shell/new_game_page.h"
 #include "shell/page_table_qt.h"
 #include "shell/settings_qt.h"
 #include "shell/start_up.h"
@@ -172,6 +183,34 @@ Program::Program(const CommandLine& commandLine) {
   });
   InstallPages(*form1_);
   form1_->setActionSink(this);
+  // A game across machines: what the room applied is shown as this table
+  // shows what it applies itself.
+  NetworkTable::Shows shows;
+  shows.outcome = [this](const Action& action, Stage before, const Outcome& out) {
+    ShowOutcome(action, before, out);
+  };
+  shows.reloaded = [this] {
+    if (network_->playing()) ShowFollowedGame();
+    form1_->mainMenu().networkpanel->Redraw();
+  };
+  shows.lobby = [this] { ShowSeats(); };
+  shows.chat = [](int seat, const std::string& text) {
+    HearChat(seat, text);
+    ChatPanel::RedrawAll();
+  };
+  shows.message = [](const std::string& text) { ShowMessage(text); };
+  network_ = std::make_unique<NetworkTable>(std::move(shows));
+  NetworkPanel* networkPanel = form1_->mainMenu().networkpanel;
+  networkPanel->setTable(network_.get());
+  networkPanel->setEnterGame([this] {
+    network_->setPlaying(true);
+    ShowFollowedGame();
+  });
+  form1_->mainMenu().loadpanel->setHostSlot([this](int slot) { HostSavedGame(slot); });
+  if (auto* newGame = dynamic_cast<NewGamePage*>(form1_->page(TForm1::NewGame))) {
+    newGame->setHost(
+        [this](const NewGameForm& form, const std::vector<int>& here) { HostGame(form, here); });
+  }
   // "Replay race" on the results page: the race window the heat was shown in
   // runs it again from its recording, as it ran it the first time.
   if (auto* results = dynamic_cast<ResultsPage*>(form1_->page(TForm1::Results))) {
@@ -310,6 +349,7 @@ bool Program::FitOnShow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Program::~Program() {
+  network_.reset();
   pads_.reset();
   SetSettingsApplier({});
   SetDialogPresenter(nullptr);
@@ -369,15 +409,42 @@ void Program::Send(const Action& sent) {
   Action action = sent;
   // Which race window shows the heat is the player's setting.
   if (action.kind == ActionKind::RunRace) action.flag = Use3dRace();
+  if (Seats().network) {
+    switch (action.kind) {
+      case ActionKind::Abandon:
+        LeaveNetworkGame();
+        return;
+      case ActionKind::SaveGame:
+        // The host keeps the game in its own slot and leaves; the remote
+        // seats open again when it is loaded to be hosted.
+        if (!network_->hosting()) {
+          ShowMessage("Only the host can save a game played across machines.");
+          return;
+        }
+        SaveGame(action.number, action.text);
+        StoreHostedSeats(action.number, {Seats().here.begin(), Seats().here.end()});
+        if (!action.flag) LeaveNetworkGame();
+        return;
+      default:
+        network_->Send(action);
+        return;
+    }
+  }
   if (meeting.stage == Stage::NoGame) SetMeetingOptions(played_);
   const Stage before = meeting.stage;
   const Outcome out = Apply(action);
   if (!out.refusal.empty()) return;  // nothing a page offers is refused; nothing changed
+  // A game saved at one table leaves no seats of a game across machines behind.
+  if (action.kind == ActionKind::SaveGame) StoreHostedSeats(action.number, {});
+  ShowOutcome(action, before, out);
+}
 
+void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out) {
   TForm1& main = *form1_;
-  const bool turnBegan = (action.kind == ActionKind::StartHeat || action.kind == ActionKind::Done ||
-                          action.kind == ActionKind::CloseOffer) &&
-                         (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer);
+  const bool turnBegan =
+      (action.kind == ActionKind::StartHeat || action.kind == ActionKind::Done ||
+       action.kind == ActionKind::CloseOffer || action.kind == ActionKind::ComputerTurn) &&
+      (meeting.stage == Stage::Betting || meeting.stage == Stage::Offer);
   if (turnBegan) {
     // Each player's page opens fresh for them, before the prompt to pass
     // the screen over: nothing of the last player's bets shows behind it.
@@ -387,27 +454,45 @@ void Program::Send(const Action& sent) {
       main.ShowPage(TForm1::Bet);
     }
   }
+  // What the room sends next waits while the player reads.
+  if (Seats().network) network_->Hold();
+  ScopeGuard read([this] {
+    if (Seats().network) network_->Release();
+  });
   for (const Notice& notice : out.notices) {
     // Hot seat: the next human is named before the turn, unless the players
-    // turned it off.
+    // turned it off. Across machines the screen is passed only between two
+    // seats played at this computer, and a rule's message goes to the seat
+    // it is for.
     if (notice.kind == Notice::Kind::PassTo && !CurrentSettings().passMessage) continue;
+    if (notice.kind == Notice::Kind::PassTo && !(PlaysHere(notice.seat) && PlaysHere(action.seat)))
+      continue;
+    if (notice.kind == Notice::Kind::Message && !PlaysHere(notice.seat ? notice.seat : action.seat))
+      continue;
     if (DialogPresenter* dialogs = CurrentDialogPresenter()) dialogs->PresentMessage(notice.text);
   }
   for (const NewsItem& item : out.news) {
     PlayWave(item.wave);
     form5_->PresentNews(item);
   }
+  read.Dismiss();
+  if (Seats().network) network_->Release();
   if (out.raceRun) {
     if (CurrentSettings().racePace == RacePace::ResultOnly) {
       ShowResultOnly();
     } else {
-      ShowRace(action.flag);
+      ShowRace(action.flag, Seats().network);
     }
     return;
   }
   if (meeting.stage == Stage::Offer) {
-    // The offer's answers come back through Send while it is open.
+    // The offer's answers come back through Send while it is open. Another
+    // computer's offer is answered there; the bet page says whose turn it is.
     if (offerOpen_) return;
+    if (!PlaysHere(game.currentPlayer)) {
+      if (main.Notebook->currentIndex() == TForm1::Bet) main.page(TForm1::Bet)->Enter();
+      return;
+    }
     offerOpen_ = true;
     ScopeGuard closed([this] { offerOpen_ = false; });
     form5_->PresentOffer(*offerInPlay.offer);
@@ -420,7 +505,76 @@ void Program::Send(const Action& sent) {
       return;
     }
   }
-  if (meeting.stage != before) main.ShowPage(PageOfStage(meeting.stage, action.kind));
+  if (meeting.stage != before) {
+    main.ShowPage(PageOfStage(meeting.stage, action.kind));
+  } else if (Seats().network && main.Notebook->currentIndex() == TForm1::Bet &&
+             (action.kind == ActionKind::PlaceBet || action.kind == ActionKind::BuyTip)) {
+    // A bet or tip applied for the seat whose turn it is: its money and kinds.
+    if (auto* bet = dynamic_cast<BetPage*>(main.page(TForm1::Bet))) bet->ShowBooked();
+  }
+  if (Seats().network && meeting.stage == Stage::NoGame) LeaveNetworkGame();
+}
+
+void Program::ShowFollowedGame() {
+  TForm1& main = *form1_;
+  if (!main.isVisible()) return;  // a race is on the screen: it hands back to the results
+  main.ShowPage(PageOfStage(meeting.stage, ActionKind::StartHeat));
+}
+
+void Program::HostGame(const NewGameForm& form, const std::vector<int>& here) {
+  Message create;
+  create.type = MessageType::Create;
+  create.action = NewGameAction(form);
+  create.held = here;
+  OpenRoom(std::move(create));
+}
+
+void Program::HostSavedGame(int slot) {
+  const std::optional<Bytes> bytes = ReadSlotBytes(slot);
+  if (!bytes) return;
+  Message create;
+  create.type = MessageType::Create;
+  create.slot = *bytes;
+  create.held = StoredHostedSeats(slot);
+  // A game saved at one table is hosted with its first seat here.
+  if (create.held.empty()) create.held = {1};
+  OpenRoom(std::move(create));
+}
+
+void Program::OpenRoom(Message create) {
+  create.registry = EncodeRegistryFile();
+  std::string error;
+  if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), QUrl(), error)) {
+    ShowMessage(error);
+    return;
+  }
+  form1_->ShowPage(TForm1::MainMenu);
+  form1_->mainMenu().networkpanel->OpenLobby();
+}
+
+void Program::ShowSeats() {
+  form1_->mainMenu().networkpanel->Redraw();
+  // Whose turn it is may have dropped or come back.
+  TForm1& main = *form1_;
+  if (main.Notebook->currentIndex() == TForm1::Bet && !PlaysHere(game.currentPlayer)) {
+    if (auto* bet = dynamic_cast<BetPage*>(main.page(TForm1::Bet))) bet->ShowTurn();
+  }
+}
+
+void Program::LeaveNetworkGame() {
+  const bool ended = meeting.stage == Stage::NoGame;
+  network_->Leave();
+  form1_->mainMenu().networkpanel->hide();
+  // The game across machines ran on the host's registry; the player's own
+  // comes back, and nothing of the host's game is kept here.
+  ResetMeetingState();
+  SetMeetingOptions(played_);
+  try {
+    LoadRegistry();
+  } catch (const FileError& error) {
+    ReportError(error.what());
+  }
+  if (!ended) form1_->ShowPage(TForm1::MainMenu);
 }
 
 void Program::ShowResultOnly() {
@@ -428,7 +582,7 @@ void Program::ShowResultOnly() {
   form1_->ShowPage(TForm1::Results);
 }
 
-void Program::ShowRace(bool in3d) {
+void Program::ShowRace(bool in3d, bool startNow) {
   TForm1* main = form1_;
   // The pace the player chose; a race asked for again with "Replay race"
   // after "result only" is shown at the normal pace.
@@ -456,12 +610,28 @@ void Program::ShowRace(bool in3d) {
         form6_->hide();
         form3Owner_->hide();
       });
+  if (!startNow) return;
+  // The game moves on here once the race has been watched to its end.
+  network_->Hold();
+  raceHeld_ = true;
+  if (!in3d) {
+    race_->startbuttonClick();
+    return;
+  }
+  // The 3D scene is set up as its window first shows.
+  QTimer::singleShot(0, form6_, [scene = form6_] {
+    if (scene->start3dbutton->isVisible()) scene->start3dbuttonClick();
+  });
 }
 
 // Both race windows hand back here, after the heat's race and after a replay:
 // the game as the meeting left it, on its results.
 void Program::RaceShown() {
   EndRaceReplay();
+  if (raceHeld_) {
+    raceHeld_ = false;
+    network_->Release();
+  }
   form1_->TakeScreen();
   if (meeting.stage == Stage::Results && form1_->Notebook->currentIndex() != TForm1::Results) {
     form1_->ShowPage(TForm1::Results);

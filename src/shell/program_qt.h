@@ -32,6 +32,10 @@ class WaveList;
 class GamepadInput;
 class RaceWindow2d;
 using TForm3 = RaceWindow2d;
+class NetworkTable;
+struct Outcome;
+struct NewGameForm;
+struct Message;
 
 class Program : public ActionSink {
  public:
@@ -54,7 +58,11 @@ class Program : public ActionSink {
   // What the pages and the event window send: the meeting applies it, and
   // this shows what comes of it (messages, news, the race, the offer, the
   // page of the meeting's next stage).
+  // In a game across machines it goes to the room instead, and what the
+  // room applied is shown as it arrives.
   void Send(const Action& action) override;
+  // This computer's place in a game across machines.
+  NetworkTable& network() const { return *network_; }
   // What the games played at this table do besides the rules (by default:
   // offers, news, recorded races and the game's files).
   void setPlayedMeeting(const MeetingOptions& options);
@@ -63,8 +71,25 @@ class Program : public ActionSink {
   void PlayWithoutEvents();
 
  private:
+  // What came of an applied action: messages, news, the race, the offer,
+  // the page of the meeting's next stage.
+  void ShowOutcome(const Action& action, Stage before, const Outcome& out);
+  // A game across machines taken whole from its host: the page its stage shows.
+  void ShowFollowedGame();
+  // Leaves a game across machines: the player's own registry comes back.
+  void LeaveNetworkGame();
+  // Hosts the new-game page's game with `here` played at this computer.
+  void HostGame(const NewGameForm& form, const std::vector<int>& here);
+  // Hosts the game saved in `slot`, its seats played here as when it was saved.
+  void HostSavedGame(int slot);
+  // Opens the room `create` asks for and shows its lobby.
+  void OpenRoom(Message create);
+  // The room's seats or the connection changed.
+  void ShowSeats();
   // Shows the last recorded race in the race window it is meant for.
-  void ShowRace(bool in3d);
+  // `startNow`: the heat's race of a game across machines, which starts on
+  // every screen as it arrives rather than when each player presses Start.
+  void ShowRace(bool in3d, bool startNow = false);
   // "Result only": no race window; a short bell and the heat's results.
   void ShowResultOnly();
   // A race window handed back after showing a race.
@@ -102,8 +127,10 @@ class Program : public ActionSink {
   QWidget* form6Owner_ = nullptr;
   TForm3* race_ = nullptr;  // form3_ as the race window it is
   bool offerOpen_ = false;
+  bool raceHeld_ = false;  // a network game's heat race on the screen holds the room's news
   MeetingOptions played_;
   std::unique_ptr<GamepadInput> pads_;
+  std::unique_ptr<NetworkTable> network_;
 };
 
 }  // namespace pastura

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "meeting/meeting_state.h"
@@ -145,8 +146,16 @@ SettingsPage::SettingsPage(PageSwitch& form) : form_(form) {
   racepacegroup->button(1)->setToolTip(Tr("SettingsPage", "The race runs twice as fast"));
   racepacegroup->button(2)->setToolTip(
       Tr("SettingsPage", "No race window: the results come straight after the conditions"));
+  // Where a game hosted at this computer listens for the others.
+  MakeCaption(panel, Tr("SettingsPage", "Network port"), QRect(20, 504, 120, 22), 10);
+  portbox = new QSpinBox(panel);
+  portbox->setObjectName(QStringLiteral("portbox"));
+  portbox->setGeometry(144, 502, 96, 26);
+  portbox->setRange(1024, 65535);
+  portbox->setFont(GameFont(10));
+  portbox->setStyleSheet(FieldStyle());
   settingsbackbutton = MakeButton(panel, QStringLiteral("settingsbackbutton"),
-                                  Tr("SettingsPage", "Back"), QRect(140, 498, 120, 34));
+                                  Tr("SettingsPage", "Back"), QRect(260, 498, 120, 34));
   OnClick(settingsbackbutton, this, &SettingsPage::settingsbackbuttonClick);
   SetEscapeButton(this, settingsbackbutton);
 
@@ -158,6 +167,8 @@ SettingsPage::SettingsPage(PageSwitch& form) : form_(form) {
                          passmessagebox, colourlanesbox}) {
     connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ControlChanged(); }); });
   }
+  connect(portbox, &QSpinBox::valueChanged, this,
+          [this] { Guarded([this] { ControlChanged(); }); });
   for (QButtonGroup* group : {languages_, textsizegroup, racepacegroup}) {
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
       if (on) Guarded([this] { ControlChanged(); });
@@ -178,7 +189,7 @@ void SettingsPage::Enter() {
   const GameSettings& s = CurrentSettings();
   const QSignalBlocker b1(effectsvolumeslider), b2(musicvolumeslider), b3(effectsmutebox),
       b4(musicmutebox), b5(fullscreenbox), b6(use3dbox), b7(startsequencebox), b8(passmessagebox),
-      b9(colourlanesbox), b10(textsizegroup), b12(racepacegroup);
+      b9(colourlanesbox), b10(textsizegroup), b12(racepacegroup), b13(portbox);
   effectsvolumeslider->setValue(s.effectsVolume);
   musicvolumeslider->setValue(s.musicVolume);
   effectsmutebox->setChecked(s.effectsMuted);
@@ -192,6 +203,7 @@ void SettingsPage::Enter() {
   colourlanesbox->setChecked(s.colourSafeLanes);
   if (QAbstractButton* size = textsizegroup->button(s.textPercent)) size->setChecked(true);
   racepacegroup->button(static_cast<int>(s.racePace))->setChecked(true);
+  portbox->setValue(s.networkPort);
   settingsbackbutton->setFocus();
 }
 
@@ -210,6 +222,7 @@ void SettingsPage::ControlChanged() {
   s.colourSafeLanes = colourlanesbox->isChecked();
   s.textPercent = textsizegroup->checkedId() > 0 ? textsizegroup->checkedId() : 100;
   s.racePace = static_cast<RacePace>(std::clamp(racepacegroup->checkedId(), 0, 2));
+  s.networkPort = portbox->value();
   ChangeSettings(s);
 }
 

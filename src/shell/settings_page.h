@@ -10,6 +10,7 @@ class QCheckBox;
 class QRadioButton;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 
 namespace pastura {
 
@@ -24,6 +25,7 @@ class SettingsPage : public NotebookPage {
   QSlider* effectsvolumeslider;
   QCheckBox* effectsmutebox;
   QSlider* musicvolumeslider;
+  QSpinBox* portbox;  // "Network port": where a game hosted here listens
   QCheckBox* musicmutebox;
   QCheckBox* fullscreenbox;
   QCheckBox* use3dbox;  // "Use 3d race engine"

@@ -115,6 +115,8 @@ GameSettings ReadGameSettings(std::string* problem) {
   s.textPercent = percent == 125 || percent == 150 ? percent : d.textPercent;
   const std::string pace = store.value(QStringLiteral("race/pace")).toString().toStdString();
   s.racePace = RacePaceNamed(pace).value_or(d.racePace);
+  const int port = store.value(QStringLiteral("network/port"), d.networkPort).toInt();
+  s.networkPort = port >= 1024 && port <= 65535 ? port : d.networkPort;
   return s;
 }
 
@@ -136,6 +138,7 @@ bool WriteGameSettings(const GameSettings& s) {
     store.setValue(QStringLiteral("display/colourSafeLanes"), s.colourSafeLanes);
     store.setValue(QStringLiteral("display/textPercent"), s.textPercent);
     store.setValue(QStringLiteral("race/pace"), QString::fromUtf8(RacePaceName(s.racePace)));
+    store.setValue(QStringLiteral("network/port"), s.networkPort);
     store.sync();
     saved = store.status() == QSettings::NoError;
   }
@@ -147,6 +150,74 @@ bool WriteGameSettings(const GameSettings& s) {
                   ". They hold until the game ends.");
   }
   return saved;
+}
+
+namespace {
+// A room's code is six capital letters and a token 32 hex digits; anything
+// else found in the file is no token of ours.
+bool RoomCode(const std::string& room) {
+  return room.size() == 6 &&
+         std::all_of(room.begin(), room.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+bool TokenText(const QString& token) {
+  return token.size() == 32 && std::all_of(token.begin(), token.end(), [](QChar c) {
+           return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+         });
+}
+}  // namespace
+
+std::map<int, std::string> StoredSeatTokens(const std::string& room) {
+  std::map<int, std::string> tokens;
+  if (!RoomCode(room) || TheStore().keptAway) return tokens;
+  const auto held = Open();
+  for (int seat = 1; seat <= 10; ++seat) {
+    const QString token =
+        held->value(QStringLiteral("seats/%1/%2").arg(QString::fromStdString(room)).arg(seat))
+            .toString();
+    if (TokenText(token)) tokens[seat] = token.toStdString();
+  }
+  return tokens;
+}
+
+void StoreSeatToken(const std::string& room, int seat, const std::string& token) {
+  if (!RoomCode(room) || seat < 1 || seat > 10 || TheStore().keptAway) return;
+  const auto held = Open();
+  const QString key = QStringLiteral("seats/%1/%2").arg(QString::fromStdString(room)).arg(seat);
+  if (token.empty()) {
+    held->remove(key);
+  } else {
+    held->setValue(key, QString::fromStdString(token));
+  }
+  held->sync();
+}
+
+std::vector<int> StoredHostedSeats(int slot) {
+  std::vector<int> seats;
+  if (TheStore().keptAway) return seats;
+  const auto held = Open();
+  const QStringList listed =
+      held->value(QStringLiteral("hosted/%1").arg(slot)).toString().split(QLatin1Char(','));
+  for (const QString& s : listed) {
+    bool ok = false;
+    const int seat = s.toInt(&ok);
+    if (ok && seat >= 1 && seat <= 10 && std::find(seats.begin(), seats.end(), seat) == seats.end())
+      seats.push_back(seat);
+  }
+  return seats;
+}
+
+void StoreHostedSeats(int slot, const std::vector<int>& seats) {
+  if (TheStore().keptAway) return;
+  const auto held = Open();
+  QStringList listed;
+  for (int seat : seats) listed << QString::number(seat);
+  const QString key = QStringLiteral("hosted/%1").arg(slot);
+  if (listed.isEmpty()) {
+    held->remove(key);
+  } else {
+    held->setValue(key, listed.join(QLatin1Char(',')));
+  }
+  held->sync();
 }
 
 GameSettings& CurrentSettings() {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "net/protocol.h"
 #include "race/race_pace.h"
 
 namespace pastura {
@@ -26,6 +29,7 @@ struct GameSettings {
   bool colourSafeLanes = false;
   int textPercent = 100;  // the pages' and dialogs' text: 100, 125 or 150
   RacePace racePace = RacePace::Normal;
+  int networkPort = kDefaultPort;  // where a game hosted here listens
   bool operator==(const GameSettings&) const = default;
 
   int EffectsLevel() const { return effectsMuted ? 0 : effectsVolume; }
@@ -56,5 +60,17 @@ GameSettings& CurrentSettings();
 using SettingsApplier = std::function<void(const GameSettings&)>;
 void SetSettingsApplier(SettingsApplier apply);
 void ChangeSettings(const GameSettings& settings);
+
+// The tokens of the seats this computer held in a game across machines, by
+// the room's code: a player whose connection dropped, or whose game closed,
+// takes the same seats again with them. An empty token forgets the seat.
+std::map<int, std::string> StoredSeatTokens(const std::string& room);
+void StoreSeatToken(const std::string& room, int seat, const std::string& token);
+
+// The seats a saved game across machines was played at this computer, by
+// its save slot: hosting it again opens the others. Empty for a game saved
+// at one table.
+std::vector<int> StoredHostedSeats(int slot);
+void StoreHostedSeats(int slot, const std::vector<int>& seats);
 
 }  // namespace pastura

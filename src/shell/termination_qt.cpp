@@ -11,6 +11,7 @@
 
 #include "game/file_error.h"
 #include "meeting/game_session.h"
+#include "meeting/meeting_state.h"
 
 namespace pastura {
 
@@ -63,7 +64,9 @@ bool EndRequested() {
 void EndOnSignal() {
   endRequested = true;
   try {
-    WriteAutosaveIfDue();
+    // Only a game of this table's own: a game followed from another
+    // computer is its host's, and must not replace this player's autosave.
+    if (meeting.options.keepFiles) WriteAutosaveIfDue();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pastura3: %s\n", MessageForPlayer(e).c_str());
   }

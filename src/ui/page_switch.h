@@ -15,8 +15,9 @@ struct CommandLine;
 // screen's way about, not the game's, so it travels with the turn of the page
 // and is never kept in the game's state.
 struct PageArgs {
-  int returnTo = -1;  // the page "Back" turns to; -1: the page's own choice
-  int player = 0;     // the player to show at once, 1..10; 0: the page lets the user choose
+  int returnTo = -1;     // the page "Back" turns to; -1: the page's own choice
+  int player = 0;        // the player to show at once, 1..10; 0: the page lets the user choose
+  bool network = false;  // the new-game page: a game hosted across machines
 };
 
 class PageSwitch {

@@ -13,9 +13,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "game/record_codec.h"
 #include "meeting/game_session.h"
+#include "meeting/meeting_engine.h"
 #include "meeting/meeting_fixture.h"
 #include "scratch_dir.h"
 #include "shell/game_folder_qt.h"
@@ -42,19 +45,36 @@ TEST(Termination, EachSignalRunsTheEndOnTheEventLoop) {
   }
 }
 
-TEST(Termination, TheGameInProgressGoesIntoTheAutosave) {
-  testing::ScratchDir dir;
-  testing::Heat heat;
-  testing::SetUpRegistry();
-  testing::SetUpPlayers(3, 2, 40000);
-  game.heatCount = 5;
-  game.currentHeat = 2;
-  BeginGame();
-  QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-  QTimer::singleShot(0, EndOnSignal);
-  EXPECT_EQ(QCoreApplication::exec(), 0);
-  EXPECT_TRUE(EndRequested());
-  EXPECT_TRUE(AutosaveExists());
+// The game in progress goes into the autosave when it is this table's own;
+// a game followed from another computer (no files of its own) leaves the
+// player's own autosave as it was.
+TEST(Termination, TheGameInProgressGoesIntoTheAutosaveOnlyWhenItKeepsItsFiles) {
+  for (const bool keepsFiles : {true, false}) {
+    testing::ScratchDir dir;
+    testing::Heat heat;
+    testing::SetUpRegistry();
+    testing::SetUpPlayers(3, 2, 40000);
+    game.heatCount = 5;
+    game.currentHeat = 2;
+    MeetingOptions options = meeting.options;
+    options.keepFiles = keepsFiles;
+    SetMeetingOptions(options);
+    BeginGame();
+    const std::string own = "the player's own game";
+    {
+      std::ofstream file(kAutosaveFileName, std::ios::binary);
+      file << own;
+    }
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, EndOnSignal);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(EndRequested());
+    std::ifstream file(kAutosaveFileName, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept == own, !keepsFiles) << "keeps files: " << keepsFiles;
+    EXPECT_EQ(kept.size() == kSaveSlotSize, keepsFiles) << "keeps files: " << keepsFiles;
+  }
 }
 
 // Whether the process has handlers for SIGTERM and SIGHUP (its caught

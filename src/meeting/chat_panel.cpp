@@ -1,0 +1,77 @@
+#include "meeting/chat_panel.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
+
+#include "game/state.h"
+#include "game/table_seats.h"
+#include "platform/game_text_qt.h"
+#include "platform/translation_qt.h"
+#include "ui/style_qt.h"
+
+namespace pastura {
+
+namespace {
+std::vector<ChatPanel*>& LivePanels() {
+  static std::vector<ChatPanel*> panels;
+  return panels;
+}
+}  // namespace
+
+ChatPanel::ChatPanel(QWidget* parent, const QString& name, const QRect& geometry) : QFrame(parent) {
+  setObjectName(name);
+  setGeometry(geometry);
+  MakePanel(this, name + QStringLiteral("frame"), QRect(QPoint(0, 0), geometry.size()));
+  chatlines = new QPlainTextEdit(this);
+  chatlines->setObjectName(QStringLiteral("chatlines"));
+  chatlines->setGeometry(6, 6, geometry.width() - 12, geometry.height() - 44);
+  chatlines->setReadOnly(true);
+  chatlines->setFocusPolicy(Qt::NoFocus);
+  chatlines->setFont(GameFont(9, false));
+  chatlines->setStyleSheet(MemoStyle(MemoLook::News));
+  chatfield = new QLineEdit(this);
+  chatfield->setObjectName(QStringLiteral("chatfield"));
+  chatfield->setGeometry(6, geometry.height() - 32, geometry.width() - 12, 26);
+  chatfield->setMaxLength(120);
+  chatfield->setFont(GameFont(10));
+  chatfield->setStyleSheet(FieldStyle());
+  chatfield->setPlaceholderText(Tr("ChatPanel", "Say something and press Enter"));
+  AcceptNameCharactersOnly(chatfield);
+  connect(chatfield, &QLineEdit::returnPressed, this, &ChatPanel::Say);
+  LivePanels().push_back(this);
+  Redraw();
+}
+
+ChatPanel::~ChatPanel() {
+  auto& panels = LivePanels();
+  panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+}
+
+void ChatPanel::Redraw() {
+  setVisible(Seats().network);
+  if (!Seats().network) return;
+  QString text;
+  for (const TableSeats::ChatLine& line : Seats().chat) {
+    const QString who = line.seat >= 1 && line.seat <= 10 ? ShownName(PlayerName(line.seat))
+                                                          : Tr("ChatPanel", "Watcher");
+    text += who + QStringLiteral(": ") + ShownName(line.text) + QLatin1Char('\n');
+  }
+  chatlines->setPlainText(text);
+  chatlines->verticalScrollBar()->setValue(chatlines->verticalScrollBar()->maximum());
+}
+
+void ChatPanel::RedrawAll() {
+  for (ChatPanel* panel : LivePanels()) panel->Redraw();
+}
+
+void ChatPanel::Say() {
+  const std::string text = TypedText(chatfield->text().trimmed());
+  if (text.empty() || !Seats().say) return;
+  Seats().say(text);
+  chatfield->clear();
+}
+
+}  // namespace pastura

@@ -1,0 +1,69 @@
+// The game's connection to a room: a WebSocket to the host or a server, the
+// hello, and every message from the room handed to the follower on this
+// thread. A connection that drops is opened again every few seconds, and the
+// follower asks for its seats again with their tokens.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+#include <deque>
+#include <functional>
+
+#include "net/table_follower.h"
+
+namespace pastura {
+
+class TableClient : public QObject {
+  Q_OBJECT
+ public:
+  explicit TableClient(QObject* parent = nullptr);
+  ~TableClient() override;
+
+  TableFollower& follower() { return follower_; }
+
+  // Connects to the room's URL; what the follower asks for goes once the
+  // room has said hello.
+  void Open(const QUrl& url);
+  // Leaves the room for good: no more tries to connect.
+  void Close();
+  void Send(const Message& m);
+  bool connected() const { return greeted_; }
+
+  // What came of each message from the room.
+  void setStepHandler(std::function<void(const FollowStep&)> handle) {
+    handleStep_ = std::move(handle);
+  }
+  // The connection went (with the reason) or came back.
+  void setConnectionHandler(std::function<void(bool up, const QString& why)> handle) {
+    handleConnection_ = std::move(handle);
+  }
+  // While held, what the room sends waits in order, unread: the player
+  // finishes reading the news or watching the race before the game moves
+  // on. Holds nest; the last release reads what waited.
+  void Hold() { ++held_; }
+  void Release();
+
+  // How long to wait before trying again after a drop.
+  void setRetryMs(int ms) { retry_.setInterval(ms); }
+
+ private:
+  void Arrived(const QString& text);
+  void Dropped();
+
+  TableFollower follower_;
+  QWebSocket socket_;
+  QTimer retry_;
+  QUrl url_;
+  bool leaving_ = false;
+  bool greeted_ = false;
+  bool wasUp_ = false;
+  int held_ = 0;
+  std::deque<QString> waiting_;
+  std::function<void(const FollowStep&)> handleStep_;
+  std::function<void(bool, const QString&)> handleConnection_;
+};
+
+}  // namespace pastura

@@ -1,0 +1,289 @@
+#include "shell/network_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "game/services.h"
+#include "game/table_seats.h"
+#include "net/room_address.h"
+#include "platform/game_text_qt.h"
+#include "platform/translation_qt.h"
+#include "shell/main_menu_page.h"
+#include "shell/network_table_qt.h"
+#include "ui/error_report_qt.h"
+#include "ui/keyboard_qt.h"
+#include "ui/style_qt.h"
+
+namespace pastura {
+
+namespace {
+
+constexpr int kWidth = 460;
+constexpr int kHeight = 470;
+
+QLineEdit* MakeField(QWidget* parent, const char* name, QRect at) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setGeometry(at);
+  field->setFont(GameFont(11));
+  field->setStyleSheet(FieldStyle());
+  return field;
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name, QRect at) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setGeometry(at);
+  list->setFont(GameFont(10));
+  list->setStyleSheet(ListStyle());
+  return list;
+}
+
+QString SeatLine(const SeatInfo& s) {
+  QString state;
+  if (!s.human) {
+    state = Tr("NetworkPanel", "computer");
+  } else if (PlaysHere(s.seat)) {
+    state = Tr("NetworkPanel", "at this computer");
+  } else if (s.state == "taken") {
+    state = Tr("NetworkPanel", "joined");
+  } else if (s.state == "away") {
+    state = Tr("NetworkPanel", "away");
+  } else {
+    state = Tr("NetworkPanel", "open");
+  }
+  return QStringLiteral("%1. %2 - %3").arg(s.seat).arg(ShownName(s.name), state);
+}
+
+}  // namespace
+
+NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
+  setObjectName(QStringLiteral("networkpanel"));
+  setGeometry((800 - kWidth) / 2, (600 - kHeight) / 2, kWidth, kHeight);
+  QFrame* self = MakePanel(this, QStringLiteral("networkpanelframe"), QRect(0, 0, kWidth, kHeight));
+  netcaption = MakeCaption(self, QString(), QRect(0, 10, kWidth, 28), 14);
+  netcaption->setAlignment(Qt::AlignCenter);
+
+  addresslabel = MakeCaption(self, Tr("NetworkPanel", "Address"), QRect(16, 50, 120, 26), 10);
+  addressedit = MakeField(self, "addressedit", QRect(140, 50, 304, 26));
+  addressedit->setMaxLength(200);
+  addressedit->setPlaceholderText(QStringLiteral("192.168.1.20:%1").arg(kDefaultPort));
+  roomlabel = MakeCaption(self, Tr("NetworkPanel", "Room code"), QRect(16, 84, 120, 26), 10);
+  roomedit = MakeField(self, "roomedit", QRect(140, 84, 120, 26));
+  roomedit->setMaxLength(6);
+  roomedit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[A-Za-z]{0,6}")), roomedit));
+  passwordlabel = MakeCaption(self, Tr("NetworkPanel", "Password"), QRect(16, 118, 120, 26), 10);
+  passwordedit = MakeField(self, "passwordedit", QRect(140, 118, 304, 26));
+  passwordedit->setEchoMode(QLineEdit::Password);
+  passwordedit->setMaxLength(64);
+  foundlabel =
+      MakeCaption(self, Tr("NetworkPanel", "Games on your network"), QRect(16, 156, 428, 22), 10);
+  foundlist = MakeList(self, "foundlist", QRect(16, 180, 428, 150));
+  connect(foundlist, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0) return;
+    const QListWidgetItem* item = foundlist->item(row);
+    addressedit->setText(item->data(Qt::UserRole).toString());
+    roomedit->setText(item->data(Qt::UserRole + 1).toString());
+  });
+  connect(foundlist, &QListWidget::itemActivated, this, [this] { connectbuttonClick(); });
+
+  joinaddresses = MakeCaption(self, QString(), QRect(16, 46, 428, 84), 11);
+  joinaddresses->setObjectName(QStringLiteral("joinaddresses"));
+  joinaddresses->setWordWrap(true);
+  joinaddresses->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  joinaddresses->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  seatlist = MakeList(self, "seatlist", QRect(16, 134, 428, 236));
+  connect(seatlist, &QListWidget::currentRowChanged, this, [this] { UpdateControls(); });
+  connect(seatlist, &QListWidget::itemActivated, this, [this] {
+    if (takeseatbutton->isVisible() && takeseatbutton->isEnabled()) takeseatbuttonClick();
+  });
+  netstatus = MakeCaption(self, QString(), QRect(16, 376, 428, 40), 10);
+  netstatus->setObjectName(QStringLiteral("netstatus"));
+  netstatus->setWordWrap(true);
+
+  connectbutton = MakeButton(self, QStringLiteral("connectbutton"), Tr("NetworkPanel", "Connect"),
+                             QRect(16, 424, 206, 32));
+  takeseatbutton = MakeButton(self, QStringLiteral("takeseatbutton"),
+                              Tr("NetworkPanel", "Take seat"), QRect(16, 424, 136, 32));
+  watchbutton = MakeButton(self, QStringLiteral("watchbutton"), Tr("NetworkPanel", "Watch"),
+                           QRect(162, 424, 136, 32));
+  hoststartbutton = MakeButton(self, QStringLiteral("hoststartbutton"),
+                               Tr("NetworkPanel", "Start the game"), QRect(16, 424, 206, 32));
+  netbackbutton = MakeButton(self, QStringLiteral("netbackbutton"), Tr("NetworkPanel", "Back"),
+                             QRect(308, 424, 136, 32));
+  OnClick(connectbutton, this, &NetworkPanel::connectbuttonClick);
+  OnClick(takeseatbutton, this, &NetworkPanel::takeseatbuttonClick);
+  OnClick(watchbutton, this, &NetworkPanel::watchbuttonClick);
+  OnClick(hoststartbutton, this, &NetworkPanel::hoststartbuttonClick);
+  OnClick(netbackbutton, this, &NetworkPanel::netbackbuttonClick);
+  connect(addressedit, &QLineEdit::returnPressed, this, [this] { roomedit->setFocus(); });
+  connect(roomedit, &QLineEdit::returnPressed, this, [this] { passwordedit->setFocus(); });
+  connect(passwordedit, &QLineEdit::returnPressed, this, [this] { connectbuttonClick(); });
+  SetEscapeButton(this, netbackbutton);
+  FocusWhenShown(this);
+  hide();
+}
+
+void NetworkPanel::OpenJoin() {
+  mode_ = Mode::Join;
+  menu_.mainmenupanel->hide();
+  show();
+  raise();
+  UpdateControls();
+  addressedit->setFocus();
+}
+
+void NetworkPanel::OpenLobby() {
+  mode_ = Mode::Lobby;
+  menu_.mainmenupanel->hide();
+  show();
+  raise();
+  UpdateControls();
+}
+
+void NetworkPanel::Redraw() {
+  if (isHidden() || !table_) return;
+  // A seat taken at this computer (or taken again with its kept token)
+  // goes on into the game.
+  if (mode_ == Mode::Seats && table_->following() && !Seats().here.empty()) {
+    hide();
+    if (enterGame_) enterGame_();
+    return;
+  }
+  UpdateControls();
+}
+
+void NetworkPanel::AddFoundGame(const QString& address, const QString& room, const QString& host,
+                                int openSeats) {
+  for (int i = 0; i < foundlist->count(); ++i) {
+    const QListWidgetItem* item = foundlist->item(i);
+    if (item->data(Qt::UserRole).toString() == address &&
+        item->data(Qt::UserRole + 1).toString() == room) {
+      delete foundlist->takeItem(i);
+      break;
+    }
+  }
+  auto* item = new QListWidgetItem(
+      Tr("NetworkPanel", "%1 (room %2, %n open seat(s))", nullptr, openSeats).arg(host, room),
+      foundlist);
+  item->setData(Qt::UserRole, address);
+  item->setData(Qt::UserRole + 1, room);
+  UpdateControls();
+}
+
+int NetworkPanel::ChosenSeat() const {
+  const QListWidgetItem* item = seatlist->currentItem();
+  return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void NetworkPanel::UpdateControls() {
+  const bool join = mode_ == Mode::Join;
+  const bool seats = mode_ == Mode::Seats;
+  const bool lobby = mode_ == Mode::Lobby;
+  netcaption->setText(lobby ? Tr("NetworkPanel", "- Host network game -")
+                            : Tr("NetworkPanel", "- Join network game -"));
+  for (QWidget* w : std::initializer_list<QWidget*>{addresslabel, addressedit, roomlabel, roomedit,
+                                                    passwordlabel, passwordedit, connectbutton}) {
+    w->setVisible(join);
+  }
+  // The list of games found shows once a game was found.
+  foundlabel->setVisible(join && foundlist->count() > 0);
+  foundlist->setVisible(join && foundlist->count() > 0);
+  joinaddresses->setVisible(!join);
+  seatlist->setVisible(!join);
+  takeseatbutton->setVisible(seats);
+  watchbutton->setVisible(seats);
+  hoststartbutton->setVisible(lobby);
+
+  const bool ready = table_ && table_->following();
+  if (!join && table_) {
+    // Made again as the room says, keeping the seat chosen; choosing
+    // draws the buttons again, which must not make the list again.
+    const QSignalBlocker quiet(seatlist);
+    const int chosen = ChosenSeat();
+    seatlist->clear();
+    for (const SeatInfo& s : table_->seats()) {
+      auto* item = new QListWidgetItem(SeatLine(s), seatlist);
+      item->setData(Qt::UserRole, s.seat);
+      if (s.seat == chosen) seatlist->setCurrentItem(item);
+    }
+    const QString room = QString::fromStdString(table_->room());
+    QString where =
+        Tr("NetworkPanel", "Room code: %1").arg(room.isEmpty() ? QStringLiteral("-") : room);
+    if (lobby && !table_->Addresses().isEmpty()) {
+      where += QLatin1Char('\n') + Tr("NetworkPanel", "Others join at: %1")
+                                       .arg(table_->Addresses().join(QStringLiteral(", ")));
+    }
+    joinaddresses->setText(where);
+  }
+  bool openChosen = false;
+  if (table_) {
+    for (int seat : table_->OpenSeats()) openChosen = openChosen || seat == ChosenSeat();
+  }
+  takeseatbutton->setEnabled(ready && openChosen);
+  watchbutton->setEnabled(ready);
+  hoststartbutton->setEnabled(ready && table_->EveryOpenSeatTaken());
+
+  QString status;
+  if (table_ && table_->status() == QStringLiteral("connecting")) {
+    status = Tr("NetworkPanel", "Connecting…");
+  } else if (table_ && table_->status() == QStringLiteral("lost")) {
+    status = Tr("NetworkPanel", "The connection is lost. Trying again…");
+  } else if (lobby && ready && !table_->EveryOpenSeatTaken()) {
+    status = Tr("NetworkPanel", "Waiting for players to join…");
+  } else if (seats && ready) {
+    status = Tr("NetworkPanel", "Choose an open seat, or watch.");
+  }
+  netstatus->setText(status);
+}
+
+void NetworkPanel::connectbuttonClick() {
+  if (!table_) return;
+  std::string error;
+  const std::optional<std::string> url = RoomUrl(addressedit->text().toStdString(), error);
+  if (!url) {
+    ShowMessage(error);
+    addressedit->setFocus();
+    return;
+  }
+  const QString room = roomedit->text().toUpper();
+  if (room.size() != 6) {
+    ShowMessage("The room code is six letters.");
+    roomedit->setFocus();
+    return;
+  }
+  roomedit->setText(room);
+  mode_ = Mode::Seats;
+  table_->Join(QUrl(QString::fromStdString(*url)), room.toStdString(),
+               passwordedit->text().toStdString());
+  UpdateControls();
+  seatlist->setFocus();
+}
+
+void NetworkPanel::takeseatbuttonClick() {
+  if (table_) table_->TakeSeat(ChosenSeat());
+}
+
+void NetworkPanel::watchbuttonClick() {
+  hide();
+  if (enterGame_) enterGame_();
+}
+
+void NetworkPanel::hoststartbuttonClick() {
+  hide();
+  if (enterGame_) enterGame_();
+}
+
+void NetworkPanel::netbackbuttonClick() {
+  if (table_) table_->Leave();
+  mode_ = Mode::Join;
+  hide();
+  menu_.mainmenupanel->show();
+}
+
+}  // namespace pastura

@@ -1,0 +1,77 @@
+// The panels of a game across machines on page 0. Joining: the address, the
+// room's code and password, the games found on the local network, then the
+// room's seats to take one or to watch. Hosting: where others join, the
+// room's code, who holds each seat, and "Start" once every open seat is
+// taken.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace pastura {
+
+class MainMenuPage;
+class NetworkTable;
+
+class NetworkPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit NetworkPanel(MainMenuPage& menu);
+
+  QLabel* netcaption;
+  QLabel* addresslabel;
+  QLineEdit* addressedit;
+  QLabel* roomlabel;
+  QLineEdit* roomedit;
+  QLabel* passwordlabel;
+  QLineEdit* passwordedit;
+  QLabel* foundlabel;
+  QListWidget* foundlist;  // games found on the local network
+  QLabel* joinaddresses;   // hosting: where others join, and the room's code
+  QListWidget* seatlist;   // the room's seats
+  QLabel* netstatus;
+  QPushButton* connectbutton;
+  QPushButton* takeseatbutton;
+  QPushButton* watchbutton;
+  QPushButton* hoststartbutton;
+  QPushButton* netbackbutton;
+
+  // Where the panel's game across machines is played, and what enters it.
+  void setTable(NetworkTable* table) { table_ = table; }
+  void setEnterGame(std::function<void()> enter) { enterGame_ = std::move(enter); }
+
+  // "Join network game": the address form.
+  void OpenJoin();
+  // A game hosted here: its room's lobby.
+  void OpenLobby();
+  // The room, its seats or the connection changed.
+  void Redraw();
+  // A game found on the local network: shown in the list to pick.
+  void AddFoundGame(const QString& address, const QString& room, const QString& host,
+                    int openSeats);
+
+  void connectbuttonClick();
+  void takeseatbuttonClick();
+  void watchbuttonClick();
+  void hoststartbuttonClick();
+  void netbackbuttonClick();
+
+ private:
+  enum class Mode { Join, Seats, Lobby };
+  // Every control's visibility and state, from the mode and the room.
+  void UpdateControls();
+  int ChosenSeat() const;
+
+  MainMenuPage& menu_;
+  NetworkTable* table_ = nullptr;
+  std::function<void()> enterGame_;
+  Mode mode_ = Mode::Join;
+};
+
+}  // namespace pastura

@@ -1,0 +1,104 @@
+// This computer's place in a game across machines: the room server it runs
+// when it hosts, the connection to the room, and the seats held here. What
+// the room applied is handed to the program to show, as a game at one table
+// shows what it applied itself.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/protocol.h"
+#include "net/table_follower.h"
+
+namespace pastura {
+
+class RoomServer;
+class TableClient;
+
+class NetworkTable : public QObject {
+  Q_OBJECT
+ public:
+  // What the program does with what comes from the room.
+  struct Shows {
+    // An action the host applied, now applied here, and what came of it.
+    std::function<void(const Action&, Stage before, const Outcome&)> outcome;
+    // The whole game was taken from the host (on joining, and after a
+    // game that went astray).
+    std::function<void()> reloaded;
+    // The room, its seats or the connection changed.
+    std::function<void()> lobby;
+    std::function<void(int seat, const std::string& text)> chat;
+    // A message for the player (the room's, or about the connection).
+    std::function<void(const std::string& text)> message;
+  };
+
+  explicit NetworkTable(Shows shows, QObject* parent = nullptr);
+  ~NetworkTable() override;
+
+  // Hosts the game `create` asks for: a room server on this computer on
+  // `port` (every address), or, when `server` is set, a room on that
+  // server. False with the reason when the server cannot listen.
+  bool Host(Message create, quint16 port, const QUrl& server, std::string& error);
+  // Watches `room` at `url`, to see its seats; a seat held here before, whose
+  // token the settings kept, is taken again at once.
+  void Join(const QUrl& url, const std::string& room, const std::string& password);
+  // Takes an open seat of the room being watched.
+  void TakeSeat(int seat);
+  // What a seat held here did; waits a little for the room's answer, so
+  // that the page that sent it draws what came of it.
+  void Send(const Action& action);
+  void Chat(const std::string& text);
+  // The host hands a seat's current turn to the computer player's rules.
+  void Takeover(int seat);
+  // Leaves the game: the connection closes and a hosted server stops.
+  void Leave();
+  // Holds what the room sends while the player reads or watches (see
+  // TableClient::Hold).
+  void Hold();
+  void Release();
+
+  // Whether the screens follow the game (once the lobby is left).
+  bool playing() const { return playing_; }
+  void setPlaying(bool playing) { playing_ = playing; }
+  bool hosting() const { return server_ != nullptr || hostedElsewhere_; }
+  bool connected() const;
+  bool following() const;
+  const std::string& room() const;
+  // Where others join a game hosted here ("192.168.1.20:47319").
+  QStringList Addresses() const;
+  quint16 port() const;
+  const std::vector<SeatInfo>& seats() const { return seats_; }
+  // The seats a joining player may take: humans' seats nobody holds.
+  std::vector<int> OpenSeats() const;
+  // Whether every human seat that is not played here is taken.
+  bool EveryOpenSeatTaken() const;
+  // What the connection is doing, for the lobby ("" when all is well).
+  const QString& status() const { return status_; }
+
+  // The room server of a game hosted here (tests look into its rooms).
+  RoomServer* server() const { return server_.get(); }
+
+ private:
+  void Took(const FollowStep& step);
+  void Connection(bool up, const QString& why);
+
+  Shows shows_;
+  std::unique_ptr<RoomServer> server_;
+  std::unique_ptr<TableClient> client_;
+  std::vector<SeatInfo> seats_;
+  std::string password_;
+  QString status_;
+  bool hostedElsewhere_ = false;
+  bool playing_ = false;
+  bool reached_ = false;  // the room answered once on this connection's address
+  bool awaiting_ = false;
+  std::function<void()> answered_;
+};
+
+}  // namespace pastura

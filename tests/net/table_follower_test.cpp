@@ -1,0 +1,139 @@
+// The client's side of a meeting across machines without a socket: what it
+// asks for after every hello (its seats again, with their tokens), and how a
+// gap in the host's actions makes it take the whole game again.
+#include "net/table_follower.h"
+
+#include <gtest/gtest.h>
+
+#include "game/random.h"
+#include "game/state.h"
+#include "game/table_seats.h"
+#include "meeting/game_log.h"
+#include "meeting/meeting_engine.h"
+
+namespace pastura {
+namespace {
+
+const std::string kTokenA(32, 'a');
+const std::string kTokenB(32, 'b');
+
+Message Joined(int seat, const std::string& token) {
+  Message m;
+  m.type = MessageType::Join;
+  m.room = "MEADOW";
+  m.seat = seat;
+  m.token = token;
+  return m;
+}
+
+TEST(TableFollower, AfterEveryHelloItAsksForItsSeatsAgainWithTheirNewestTokens) {
+  PlayAtOneTable();
+  Seats().network = true;
+  TableFollower follower;
+  follower.AskToJoin("MEADOW", {2, 4}, "Ruth", "hay");
+  struct Case {
+    const char* when;
+    std::vector<Message> taken;
+    std::vector<std::pair<int, std::string>> asks;  // seat, token ("" none)
+  };
+  const Case cases[] = {
+      {"nothing held yet", {}, {{2, ""}, {4, ""}}},
+      {"seat 2 taken", {Joined(2, kTokenA)}, {{2, kTokenA}, {4, ""}}},
+      // A seat taken again comes with a new token: the old one opens nothing.
+      {"seat 2 taken again", {Joined(2, kTokenB)}, {{2, kTokenB}, {4, ""}}},
+      {"both held", {Joined(4, kTokenA)}, {{2, kTokenB}, {4, kTokenA}}},
+  };
+  for (const Case& c : cases) {
+    for (const Message& m : c.taken) follower.Take(m);
+    Message hello;
+    hello.type = MessageType::Hello;
+    hello.version = kProtocolVersion;
+    const FollowStep step = follower.Take(hello);
+    ASSERT_EQ(step.replies.size(), c.asks.size()) << c.when;
+    for (std::size_t i = 0; i < c.asks.size(); ++i) {
+      const Message& ask = step.replies[i];
+      EXPECT_EQ(ask.type, MessageType::Join) << c.when;
+      EXPECT_EQ(ask.room, "MEADOW") << c.when;
+      EXPECT_EQ(ask.seat, c.asks[i].first) << c.when;
+      EXPECT_EQ(ask.token, c.asks[i].second) << c.when;
+      EXPECT_EQ(ask.password, "hay") << c.when;
+    }
+  }
+  EXPECT_TRUE(PlaysHere(2));
+  EXPECT_TRUE(PlaysHere(4));
+  EXPECT_FALSE(PlaysHere(1));
+  EXPECT_FALSE(PlaysHere(0)) << "the table is the host's";
+  PlayAtOneTable();
+}
+
+TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepTakesTheWholeGameAgain) {
+  PlayAtOneTable();
+  TableFollower follower;
+  follower.AskToWatch("MEADOW", "");
+  const std::vector<Message> asks = follower.Asks();
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0].type, MessageType::Spectate);
+
+  // The host's game: two humans, its log kept as a room keeps it.
+  ResetGameState();
+  ResetMeetingState();
+  SetRandomSource(std::make_unique<SeededRandom>(77));
+  MeetingOptions options;
+  options.keepLog = true;
+  options.offers = false;
+  options.news = false;
+  SetMeetingOptions(options);
+  Action start = Act(ActionKind::NewGame);
+  for (int i = 0; i < 10; ++i) {
+    start.names.push_back("P" + std::to_string(i + 1));
+    start.choices.push_back(i < 2 ? 'H' : '-');
+  }
+  start.text = "5";
+  ASSERT_TRUE(Apply(start).refusal.empty());
+  Message log;
+  log.type = MessageType::Log;
+  log.text = GameLogText();
+  log.seq = 0;
+  const FollowStep took = follower.Take(log);
+  ASSERT_TRUE(took.reloaded) << took.error;
+  ASSERT_EQ(meeting.stage, Stage::Menu);
+
+  struct Case {
+    const char* what;
+    int seq;
+    Action action;
+    bool asksForLog;
+  };
+  const Case cases[] = {
+      // A number skipped: something was missed.
+      {"a gap", 2, Act(ActionKind::StartHeat), true},
+      // Not following any more: the log asked for is on its way.
+      {"while the log comes", 1, Act(ActionKind::StartHeat), false},
+  };
+  for (const Case& c : cases) {
+    Message applied;
+    applied.type = MessageType::Applied;
+    applied.seq = c.seq;
+    applied.action = c.action;
+    const FollowStep step = follower.Take(applied);
+    EXPECT_FALSE(step.applied) << c.what;
+    EXPECT_EQ(meeting.stage, Stage::Menu) << c.what;
+    EXPECT_EQ(!step.replies.empty() && step.replies[0].type == MessageType::WantLog, c.asksForLog)
+        << c.what;
+  }
+  // The log again, then an action the game here refuses (a bet at the menu):
+  // the game went another way and is taken again.
+  ASSERT_TRUE(follower.Take(log).reloaded);
+  Message wrong;
+  wrong.type = MessageType::Applied;
+  wrong.seq = 1;
+  wrong.action = Act(ActionKind::Done, 1);
+  const FollowStep refused = follower.Take(wrong);
+  EXPECT_FALSE(refused.applied);
+  ASSERT_EQ(refused.replies.size(), 1u);
+  EXPECT_EQ(refused.replies[0].type, MessageType::WantLog);
+  SetRandomSource(std::make_unique<ClockRandom>());
+}
+
+}  // namespace
+}  // namespace pastura

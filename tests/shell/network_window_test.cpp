@@ -1,0 +1,339 @@
+// The game played from this computer in a meeting across machines, on the
+// loopback: the room runs on the server's worker thread, the program on the
+// test's thread follows it. Every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWebSocket>
+#include <deque>
+#include <functional>
+
+#include "events/event_window.h"
+#include "game/table_seats.h"
+#include "meeting/bet_page.h"
+#include "meeting/conditions_page.h"
+#include "meeting/game_log.h"
+#include "meeting/game_window_fixture.h"
+#include "meeting/ingame_menu_page.h"
+#include "meeting/results_page.h"
+#include "net/server_qt.h"
+#include "race/race_replay.h"
+#include "shell/network_panel.h"
+#include "shell/network_table_qt.h"
+#include "shell/new_game_page.h"
+#include "shell/settings_qt.h"
+
+namespace pastura {
+namespace {
+
+using testing::Click;
+
+constexpr const char* kRoom = "MEADOW";
+
+// Runs the event loop until `done`, for at most 20 s.
+bool RunUntil(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(20000);
+  while (!done() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+// Two humans and a computer, no offers or news: the heat's own pages.
+Action ThreePlayers() {
+  Action a = Act(ActionKind::NewGame);
+  a.flag = true;
+  for (int i = 0; i < 10; ++i) {
+    a.names.push_back(i == 0 ? "Zoe" : i == 1 ? "Ruth" : "Cpu" + std::to_string(i));
+    a.choices.push_back(i < 2 ? 'H' : i == 2 ? 'C' : '-');
+  }
+  a.text = "5";
+  return a;
+}
+
+// A player at another computer, speaking the protocol by hand.
+class OtherComputer {
+ public:
+  explicit OtherComputer(quint16 port) {
+    socket_.setMaxAllowedIncomingMessageSize(kMaxRoomMessageBytes);
+    QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
+      std::string error;
+      std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
+      ASSERT_TRUE(m) << error;
+      if (m->type == MessageType::Hello) greeted = true;
+      if (m->type == MessageType::Applied) lastSeq = m->seq;
+      received.push_back(std::move(*m));
+    });
+    socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+    Message hello;
+    hello.type = MessageType::Hello;
+    hello.version = kProtocolVersion;
+    EXPECT_TRUE(RunUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; }));
+    Send(hello);
+    EXPECT_TRUE(RunUntil([this] { return greeted; }));
+  }
+
+  void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
+  void Take(const std::string& room, int seat) {
+    Message join;
+    join.type = MessageType::Join;
+    join.room = room;
+    join.seat = seat;
+    Send(join);
+    EXPECT_TRUE(RunUntil([this, seat] {
+      for (const Message& m : received)
+        if (m.type == MessageType::Join && m.seat == seat) return true;
+      return false;
+    }));
+  }
+  void Act(const Action& a) {
+    Message m;
+    m.type = MessageType::Action;
+    m.action = a;
+    Send(m);
+  }
+
+  bool greeted = false;
+  int lastSeq = 0;
+  std::deque<Message> received;
+
+ private:
+  QWebSocket socket_;
+};
+
+class NetworkGame : public testing::GameWindow {
+ protected:
+  BetPage& bet() const { return PageAt<BetPage>(TForm1::Bet); }
+  NetworkPanel& panel() const { return *menu().networkpanel; }
+  NetworkTable& table() const { return program->network(); }
+  // The room's state hash, read on its own thread.
+  std::uint64_t RoomHash(RoomServer& server, const QString& code) {
+    std::uint64_t hash = 0;
+    server.OnRoomThread(code, [&hash](Room& room) { hash = room.Hash(); });
+    return hash;
+  }
+  bool Turn(int player) {
+    return RunUntil([player] { return game.currentPlayer == player; });
+  }
+};
+
+// Joining a room by its address and code: the player's own turn on its own
+// screen, the other player's turn shown and not playable, a stake beyond the
+// money refused with the rule's message on this screen, the race run from the
+// host's draws and the heat ending in the host's very state.
+TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RoomSetup setup;
+  setup.code = kRoom;
+  setup.newGame = ThreePlayers();
+  setup.options.offers = false;
+  setup.options.news = false;
+  QString error;
+  ASSERT_EQ(server.OpenRoom(setup, 4242u, error), QString::fromLatin1(kRoom))
+      << error.toStdString();
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);  // the table seat
+
+  ASSERT_TRUE(Click(menu().joingamebutton));
+  Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+  Type(panel().roomedit, QStringLiteral("meadow"));
+  ASSERT_TRUE(Click(panel().connectbutton));
+  ASSERT_TRUE(RunUntil([&] { return panel().watchbutton->isEnabled(); }));
+  // Seat 1 is taken, seat 3 is the computer's: only seat 2 can be taken.
+  ASSERT_EQ(table().OpenSeats(), std::vector<int>{2});
+  panel().seatlist->setCurrentRow(1);
+  ASSERT_TRUE(Click(panel().takeseatbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  // Heats are started by the host's table, not from here.
+  EXPECT_FALSE(ingame().menustartbutton->isEnabled());
+  EXPECT_TRUE(PlaysHere(2));
+  EXPECT_FALSE(PlaysHere(1));
+
+  host.Act(Act(ActionKind::StartHeat));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet; }));
+  ASSERT_TRUE(Turn(1));
+  EXPECT_EQ(bet().wholab->text(), QStringLiteral("Zoe is placing bets…"));
+  EXPECT_FALSE(Click(bet().betdonebutton));
+  EXPECT_FALSE(Click(bet().winbutton));
+  // No "Pass to" prompt between seats of different computers.
+  EXPECT_TRUE(dialogs->messages.empty());
+
+  host.Act(Act(ActionKind::Done, 1));
+  ASSERT_TRUE(Turn(2));
+  ASSERT_TRUE(RunUntil([&] { return bet().winbutton->isEnabled(); }));
+  const std::int32_t money = game.players[2].money;
+  ASSERT_TRUE(Click(bet().winbutton));
+  Type(bet().Memo11, QStringLiteral("3"));
+  Type(bet().Memo23, QStringLiteral("900000"));
+  ASSERT_TRUE(Click(bet().betokbutton));
+  ASSERT_TRUE(RunUntil([&] { return !dialogs->messages.empty(); }));
+  EXPECT_EQ(game.players[2].money, money);
+  EXPECT_TRUE(bet().betpanel->isVisible()) << "a refused stake stays to be corrected";
+  bet().Memo23->clear();
+  Type(bet().Memo23, QStringLiteral("500"));
+  ASSERT_TRUE(Click(bet().betokbutton));
+  ASSERT_TRUE(RunUntil([&] { return game.players[2].money == money - 500; }));
+  EXPECT_FALSE(bet().betpanel->isVisible());
+  ASSERT_TRUE(Click(bet().betdonebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Conditions; }));
+  EXPECT_FALSE(PageAt<ConditionsPage>(TForm1::Conditions).ColorButton1->isEnabled());
+
+  host.Act(Act(ActionKind::RunRace));
+  // The race starts as it arrives, on every screen at once.
+  ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
+  EXPECT_FALSE(race->startbutton->isVisible());
+  FinishTheStartedRace();
+  // Every step of it came from the host's draws.
+  EXPECT_FALSE(ReplayDiverged());
+  std::vector<int> hostDraws;
+  server.OnRoomThread(QString::fromLatin1(kRoom),
+                      [&hostDraws](Room&) { hostDraws = LastRace().draws; });
+  EXPECT_EQ(LastRace().draws, hostDraws);
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
+  EXPECT_FALSE(PageAt<ResultsPage>(TForm1::Results).ColorButton9->isEnabled());
+  host.Act(Act(ActionKind::Continue));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  EXPECT_EQ(StateHash(), RoomHash(server, QString::fromLatin1(kRoom)));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A player whose game closed comes back to the same seat: the seat's token
+// was kept in the settings under the room's code, and joining the room again
+// takes the seat with it. Meanwhile the others see the seat away.
+TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RoomSetup setup;
+  setup.code = kRoom;
+  setup.newGame = ThreePlayers();
+  setup.options.offers = false;
+  setup.options.news = false;
+  QString error;
+  ASSERT_EQ(server.OpenRoom(setup, 99u, error), QString::fromLatin1(kRoom));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  auto join = [&] {
+    ASSERT_TRUE(Click(menu().joingamebutton));
+    Type(panel().addressedit, QStringLiteral("ws://127.0.0.1:%1").arg(server.Port()));
+    Type(panel().roomedit, QString::fromLatin1(kRoom));
+    ASSERT_TRUE(Click(panel().connectbutton));
+  };
+  auto seatState = [&host](int seat) {
+    for (auto m = host.received.rbegin(); m != host.received.rend(); ++m) {
+      if (m->type != MessageType::Seats) continue;
+      for (const SeatInfo& s : m->seats)
+        if (s.seat == seat) return s.state;
+    }
+    return std::string();
+  };
+  join();
+  ASSERT_TRUE(RunUntil([&] { return panel().takeseatbutton->isVisible() && table().following(); }));
+  panel().seatlist->setCurrentRow(1);
+  ASSERT_TRUE(Click(panel().takeseatbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "taken"; }));
+  const std::string firstToken = StoredSeatTokens(kRoom).at(2);
+
+  Restart();
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "away"; }));
+  join();
+  // No seat to choose: the kept token takes seat 2 at once.
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  EXPECT_TRUE(PlaysHere(2));
+  ASSERT_TRUE(RunUntil([&] { return seatState(2) == "taken"; }));
+  // The seat has a new token; the old one opens nothing.
+  EXPECT_NE(StoredSeatTokens(kRoom).at(2), firstToken);
+  Message stale;
+  stale.type = MessageType::Join;
+  stale.room = kRoom;
+  stale.seat = 2;
+  stale.token = firstToken;
+  host.Send(stale);
+  EXPECT_TRUE(RunUntil(
+      [&] { return !host.received.empty() && host.received.back().type == MessageType::Error; }));
+  EXPECT_TRUE(PlaysHere(2));
+}
+
+// Hosting from the new-game page: one seat here, one open. "Start" waits for
+// the open seat to be taken; when its player stays silent in its turn, the
+// host hands the turn to the computer and the heat goes on.
+TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) {
+  CurrentSettings().networkPort = 0;  // any free port: the lobby shows it
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_EQ(page(), TForm1::NewGame);
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(0)->click();  // slot 2: human
+  setup.playerkind[2]->button(1)->click();  // slot 3: computer
+  for (int i = 3; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.playeropen[1]));
+  EXPECT_EQ(setup.SeatsHere(), std::vector<int>{1});
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  EXPECT_FALSE(panel().hoststartbutton->isEnabled()) << "seat 2 is still open";
+  ASSERT_NE(table().port(), 0);
+
+  OtherComputer joiner(table().port());
+  joiner.Take(table().room(), 2);
+  ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
+  ASSERT_TRUE(Click(panel().hoststartbutton));
+  ASSERT_EQ(page(), TForm1::InGameMenu);
+
+  // The room draws from the clock: whose turn comes first, and any event
+  // offer for the seat played here (answered with its first choice).
+  QTimer answerOffers;
+  QObject::connect(&answerOffers, &QTimer::timeout, [this] {
+    TForm5& offer = program->form5();
+    if (!offer.isVisible()) return;
+    if (offer.enteredit->isVisible()) offer.enteredit->setText(QStringLiteral("1"));
+    if (offer.stealstringgrid->isVisible()) offer.stealstringgrid->setCurrentCell(0, 0);
+    for (QPushButton* b : {offer.event1yes, offer.event2but1, offer.enterbutton, offer.stealbutton,
+                           offer.resultokbutton, offer.ColorButton1}) {
+      if (Click(b)) return;
+    }
+  });
+  answerOffers.start(20);
+  ASSERT_TRUE(Click(ingame().menustartbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet; }));
+  bool handedOver = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (meeting.stage == Stage::Conditions) return true;
+    const bool turn = meeting.stage == Stage::Betting || meeting.stage == Stage::Offer;
+    if (!turn || page() != TForm1::Bet) return false;
+    if (game.currentPlayer == 1 && meeting.stage == Stage::Betting &&
+        bet().betdonebutton->isEnabled()) {
+      EXPECT_FALSE(bet().handoverbutton->isVisible());
+      Click(bet().betdonebutton);
+    } else if (game.currentPlayer == 2 && !handedOver && bet().handoverbutton->isVisible()) {
+      // Seat 2 stays silent, in its bets or in an event offer of its own.
+      // The silent seat's controls are not this computer's to press.
+      EXPECT_FALSE(bet().betdonebutton->isEnabled());
+      handedOver = Click(bet().handoverbutton);
+    }
+    return false;
+  })) << "stage "
+      << static_cast<int>(meeting.stage) << " player " << game.currentPlayer;
+  EXPECT_TRUE(handedOver);
+  // The other computer was sent the computer's turn as an applied action.
+  EXPECT_TRUE(RunUntil([&] {
+    for (const Message& m : joiner.received)
+      if (m.type == MessageType::Applied && m.action.kind == ActionKind::ComputerTurn &&
+          m.action.seat == 2)
+        return true;
+    return false;
+  }));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace pastura
