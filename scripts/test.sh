@@ -21,6 +21,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The join page's search for games stays on this machine in tests.
+export PASTURA_NO_BROADCAST=1
 
 # Window tests that show OpenGL need a real X server; xvfb-run gives one.
 # A failed test runs once more before it counts: the loopback season tests

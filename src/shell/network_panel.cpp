@@ -9,6 +9,7 @@
 
 #include "game/services.h"
 #include "game/table_seats.h"
+#include "net/lan_discovery_qt.h"
 #include "net/room_address.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
@@ -126,7 +127,23 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
   connect(passwordedit, &QLineEdit::returnPressed, this, [this] { connectbuttonClick(); });
   SetEscapeButton(this, netbackbutton);
   FocusWhenShown(this);
+  finder_ = new LanFinder(this);
+  connect(finder_, &LanFinder::Found, this, &NetworkPanel::Found);
   hide();
+}
+
+void NetworkPanel::Found(const LanGame& found) {
+  if (found.answer.version != kProtocolVersion) return;  // it could not be joined
+  QHostAddress address = found.address;
+  bool mapped = false;
+  const quint32 v4 = address.toIPv4Address(&mapped);
+  if (mapped) address = QHostAddress(v4);
+  const QString where =
+      address.protocol() == QAbstractSocket::IPv6Protocol
+          ? QStringLiteral("[%1]:%2").arg(address.toString()).arg(found.answer.port)
+          : QStringLiteral("%1:%2").arg(address.toString()).arg(found.answer.port);
+  for (const LanRoom& room : found.answer.rooms)
+    AddFoundGame(where, QString::fromStdString(room.code), ShownName(room.host), room.open);
 }
 
 void NetworkPanel::OpenJoin() {
@@ -134,6 +151,10 @@ void NetworkPanel::OpenJoin() {
   menu_.mainmenupanel->hide();
   show();
   raise();
+  foundlist->clear();
+  // Tests keep every datagram on this machine.
+  finder_->SetBroadcast(qEnvironmentVariableIsEmpty("PASTURA_NO_BROADCAST"));
+  finder_->Start(3000);
   UpdateControls();
   addressedit->setFocus();
 }
@@ -185,6 +206,7 @@ void NetworkPanel::UpdateControls() {
   const bool join = mode_ == Mode::Join;
   const bool seats = mode_ == Mode::Seats;
   const bool lobby = mode_ == Mode::Lobby;
+  if ((!join || isHidden()) && finder_->Searching()) finder_->Stop();
   netcaption->setText(lobby ? Tr("NetworkPanel", "- Host network game -")
                             : Tr("NetworkPanel", "- Join network game -"));
   for (QWidget* w : std::initializer_list<QWidget*>{addresslabel, addressedit, roomlabel, roomedit,
@@ -280,6 +302,7 @@ void NetworkPanel::hoststartbuttonClick() {
 }
 
 void NetworkPanel::netbackbuttonClick() {
+  finder_->Stop();
   if (table_) table_->Leave();
   mode_ = Mode::Join;
   hide();

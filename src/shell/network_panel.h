@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace pastura {
 
+class LanFinder;
+struct LanGame;
 class MainMenuPage;
 class NetworkTable;
 
@@ -52,6 +54,8 @@ class NetworkPanel : public QFrame {
   void OpenLobby();
   // The room, its seats or the connection changed.
   void Redraw();
+  // The search for games on the local network (tests aim it at the loopback).
+  LanFinder& finder() { return *finder_; }
   // A game found on the local network: shown in the list to pick.
   void AddFoundGame(const QString& address, const QString& room, const QString& host,
                     int openSeats);
@@ -68,7 +72,11 @@ class NetworkPanel : public QFrame {
   void UpdateControls();
   int ChosenSeat() const;
 
+  // Adds the rooms of a game that answered the search.
+  void Found(const LanGame& found);
+
   MainMenuPage& menu_;
+  LanFinder* finder_ = nullptr;
   NetworkTable* table_ = nullptr;
   std::function<void()> enterGame_;
   Mode mode_ = Mode::Join;

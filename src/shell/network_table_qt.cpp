@@ -2,10 +2,12 @@
 
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTimer>
 
 #include "game/table_seats.h"
+#include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "net/table_client_qt.h"
 #include "shell/settings_qt.h"
@@ -71,6 +73,18 @@ bool NetworkTable::EveryOpenSeatTaken() const {
   return true;
 }
 
+namespace {
+
+// The machine's name as finders show it: the code page's printable ASCII.
+std::string LanHostName() {
+  std::string name;
+  for (const QChar c : QHostInfo::localHostName())
+    if (c.unicode() > 32 && c.unicode() < 127) name.push_back(static_cast<char>(c.unicode()));
+  return name.empty() ? std::string("Pastura") : name;
+}
+
+}  // namespace
+
 bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::string& error) {
   Leave();
   QUrl url = server;
@@ -83,6 +97,12 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
       return false;
     }
     url = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port()));
+    // Players on the local network find the game; when another game here
+    // answers already, they type the address instead.
+    RoomServer* rooms = server_.get();
+    beacon_ = std::make_unique<LanBeacon>(LanHostName(), server_->Port(),
+                                          [rooms] { return rooms->RoomList(); });
+    if (!beacon_->Listen(QHostAddress::Any)) beacon_.reset();
   } else {
     hostedElsewhere_ = true;
   }
@@ -182,6 +202,7 @@ void NetworkTable::Leave() {
     client_->Close();
     client_.release()->deleteLater();
   }
+  beacon_.reset();
   server_.reset();
   seats_.clear();
   status_.clear();

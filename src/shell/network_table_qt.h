@@ -18,6 +18,7 @@
 
 namespace pastura {
 
+class LanBeacon;
 class RoomServer;
 class TableClient;
 
@@ -90,6 +91,7 @@ class NetworkTable : public QObject {
 
   Shows shows_;
   std::unique_ptr<RoomServer> server_;
+  std::unique_ptr<LanBeacon> beacon_;  // answers games looking for this one
   std::unique_ptr<TableClient> client_;
   std::vector<SeatInfo> seats_;
   std::string password_;

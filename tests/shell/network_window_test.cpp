@@ -24,6 +24,7 @@
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "race/race_replay.h"
 #include "shell/network_panel.h"
@@ -108,6 +109,9 @@ class OtherComputer {
   QWebSocket socket_;
 };
 
+// The join page's search for games stays on the loopback.
+const bool kNoBroadcast = qputenv("PASTURA_NO_BROADCAST", "1");
+
 class NetworkGame : public testing::GameWindow {
  protected:
   BetPage& bet() const { return PageAt<BetPage>(TForm1::Bet); }
@@ -123,6 +127,30 @@ class NetworkGame : public testing::GameWindow {
     return RunUntil([player] { return game.currentPlayer == player; });
   }
 };
+
+// A game on the local network answers the join page's search: its room is
+// listed, and picking it fills in where and what to join.
+TEST_F(NetworkGame, TheJoinPageListsTheGamesThatAnswerOnTheLocalNetwork) {
+  ASSERT_TRUE(kNoBroadcast);
+  LanBeacon beacon("meadowhost", 47999, [] {
+    return std::vector<LanRoom>{{"MEADOW", "Zo\xeb", 3, 1, false}};
+  });
+  ASSERT_TRUE(beacon.Listen(QHostAddress::LocalHost, 0));
+  panel().finder().SetTarget(QHostAddress::LocalHost);
+  panel().finder().SetPort(beacon.Port());
+  ASSERT_TRUE(Click(menu().joingamebutton));
+  ASSERT_TRUE(RunUntil([&] { return panel().foundlist->count() == 1; }));
+  EXPECT_TRUE(panel().foundlist->isVisible());
+  const QString shown = panel().foundlist->item(0)->text();
+  EXPECT_TRUE(shown.contains(QStringLiteral("MEADOW")) &&
+              shown.contains(QStringLiteral("Zo\u00eb")))
+      << shown.toStdString();
+  panel().foundlist->setCurrentRow(0);
+  EXPECT_EQ(panel().addressedit->text(), QStringLiteral("127.0.0.1:47999"));
+  EXPECT_EQ(panel().roomedit->text(), QStringLiteral("MEADOW"));
+  ASSERT_TRUE(Click(panel().netbackbutton));
+  EXPECT_FALSE(panel().finder().Searching());
+}
 
 // Joining a room by its address and code: the player's own turn on its own
 // screen, the other player's turn shown and not playable, a stake beyond the
