@@ -1,4 +1,5 @@
 // What a player may type as a game's address, and what the game opens.
+// Only parsed: nothing here connects anywhere.
 #include "net/room_address.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,12 @@ TEST(RoomAddress, TypedAddressesBecomeTheUrlToOpen) {
     const char* typed;
     std::string url;  // empty: refused
   } cases[] = {
-      {"192.168.1.20:5000", "ws://192.168.1.20:5000"},
+      {"127.0.0.1:5000", "ws://127.0.0.1:5000"},
       {"  barn.local  ", "ws://barn.local:" + port},
       {"ws://barn.example.org:443/pastura", "ws://barn.example.org:443/pastura"},
       {"WSS://barn.example.org", "wss://barn.example.org:" + port},
       {"[::1]:47000", "ws://[::1]:47000"},
-      {"[fe80::1]", "ws://[fe80::1]:" + port},
+      {"[::1]", "ws://[::1]:" + port},
       {"", ""},
       {"barn:", ""},
       {"barn:0", ""},

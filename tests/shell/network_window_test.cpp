@@ -123,6 +123,18 @@ class NetworkGame : public testing::GameWindow {
     server.OnRoomThread(code, [&hash](Room& room) { hash = room.Hash(); });
     return hash;
   }
+  // Room kRoom of three players, without offers and news, on the loopback.
+  void OpenRoom(RoomServer& server, std::uint32_t seed) {
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    RoomSetup setup;
+    setup.code = kRoom;
+    setup.newGame = ThreePlayers();
+    setup.options.offers = false;
+    setup.options.news = false;
+    QString error;
+    ASSERT_EQ(server.OpenRoom(setup, seed, error), QString::fromLatin1(kRoom))
+        << error.toStdString();
+  }
   bool Turn(int player) {
     return RunUntil([player] { return game.currentPlayer == player; });
   }
@@ -158,15 +170,7 @@ TEST_F(NetworkGame, TheJoinPageListsTheGamesThatAnswerOnTheLocalNetwork) {
 // host's draws and the heat ending in the host's very state.
 TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   RoomServer server(ServerLimits{}, LogLevel::Quiet);
-  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
-  RoomSetup setup;
-  setup.code = kRoom;
-  setup.newGame = ThreePlayers();
-  setup.options.offers = false;
-  setup.options.news = false;
-  QString error;
-  ASSERT_EQ(server.OpenRoom(setup, 4242u, error), QString::fromLatin1(kRoom))
-      << error.toStdString();
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 4242u));
   OtherComputer host(server.Port());
   host.Take(kRoom, 1);  // the table seat
 
@@ -239,14 +243,7 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
 // takes the seat with it. Meanwhile the others see the seat away.
 TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
   RoomServer server(ServerLimits{}, LogLevel::Quiet);
-  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
-  RoomSetup setup;
-  setup.code = kRoom;
-  setup.newGame = ThreePlayers();
-  setup.options.offers = false;
-  setup.options.news = false;
-  QString error;
-  ASSERT_EQ(server.OpenRoom(setup, 99u, error), QString::fromLatin1(kRoom));
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 99u));
   OtherComputer host(server.Port());
   host.Take(kRoom, 1);
   auto join = [&] {
