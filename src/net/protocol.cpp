@@ -25,24 +25,24 @@ static_assert(kTypeNames.size() == static_cast<std::size_t>(MessageType::WantLog
 // The fields each type may carry besides "type".
 const std::vector<std::string_view>& FieldsOf(MessageType type) {
   static const std::array<std::vector<std::string_view>, 18> fields = {{
-      {"version", "room"},                                     // hello
-      {"room", "seat", "token", "password", "name"},           // join
-      {"room", "password"},                                    // spectate
-      {"action"},                                              // action
-      {"slot", "stage", "player", "heat", "choices", "step"},  // state
-      {"seat", "text"},                                        // notice
-      {"slot", "draws", "in3d"},                               // race_start
-      {"heat", "hash"},                                        // heat_hash
-      {"slot", "stage", "player", "heat", "choices", "step"},  // resync
-      {"seat", "text"},                                        // chat
-      {"text"},                                                // error
-      {"action", "slot", "registry", "password", "held"},      // create
-      {"room"},                                                // created
-      {"text", "seq"},                                         // log
-      {"action", "seq"},                                       // applied
-      {"seats"},                                               // seats
-      {"seat"},                                                // takeover
-      {},                                                      // want_log
+      {"version", "room"},                                                   // hello
+      {"room", "seat", "token", "password", "name"},                         // join
+      {"room", "password"},                                                  // spectate
+      {"action"},                                                            // action
+      {"slot", "stage", "player", "heat", "choices", "step"},                // state
+      {"seat", "text"},                                                      // notice
+      {"slot", "draws", "in3d"},                                             // race_start
+      {"heat", "hash"},                                                      // heat_hash
+      {"slot", "stage", "player", "heat", "choices", "step"},                // resync
+      {"seat", "text"},                                                      // chat
+      {"text"},                                                              // error
+      {"action", "slot", "registry", "password", "held", "offers", "news"},  // create
+      {"room"},                                                              // created
+      {"text", "seq"},                                                       // log
+      {"action", "seq"},                                                     // applied
+      {"seats"},                                                             // seats
+      {"seat"},                                                              // takeover
+      {},                                                                    // want_log
   }};
   return fields[static_cast<std::size_t>(type)];
 }
@@ -310,6 +310,9 @@ std::string WriteMessage(const Message& m) {
       if (!m.registry.empty()) j["registry"] = Base64Encode(m.registry);
       if (!m.password.empty()) j["password"] = m.password;
       j["held"] = m.held;
+      // Both are played unless the host turned them off.
+      if (!m.offers) j["offers"] = false;
+      if (!m.news) j["news"] = false;
       break;
     case MessageType::Created:
       j["room"] = m.room;
@@ -401,7 +404,8 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       break;
     case MessageType::Create:
       ok = r.ActionField(m.action) && r.Slot(m.slot) && r.Base64("registry", m.registry) &&
-           r.Raw("password", m.password, kMaxPasswordBytes) && r.Held(m.held);
+           r.Raw("password", m.password, kMaxPasswordBytes) && r.Held(m.held) &&
+           r.Bool("offers", m.offers) && r.Bool("news", m.news);
       if (ok && j.contains("action") == j.contains("slot")) {
         error = "a create needs a new game's \"action\" or a saved game's \"slot\"";
         ok = false;

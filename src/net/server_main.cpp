@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
        QStringLiteral("100")},
       {QStringLiteral("max-clients"), QStringLiteral("connections at once"), QStringLiteral("n"),
        QStringLiteral("1000")},
+      {QStringLiteral("flood-limit"),
+       QStringLiteral("messages a second after which a connection is closed"), QStringLiteral("n"),
+       QStringLiteral("60")},
       {QStringLiteral("log-level"), QStringLiteral("quiet, error, info or debug"),
        QStringLiteral("level"), QStringLiteral("info")},
       {QStringLiteral("discovery-port"),
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
   if (!ReadCount(args, QStringLiteral("port"), 0, 65535, port) ||
       !ReadCount(args, QStringLiteral("discovery-port"), 0, 65535, discoveryPort) ||
       !ReadCount(args, QStringLiteral("max-rooms"), 1, 100000, limits.maxRooms) ||
-      !ReadCount(args, QStringLiteral("max-clients"), 1, 1000000, limits.maxClients))
+      !ReadCount(args, QStringLiteral("max-clients"), 1, 1000000, limits.maxClients) ||
+      !ReadCount(args, QStringLiteral("flood-limit"), 10, 1000000, limits.floodMessages))
     return 2;
   const QString levelName = args.value(QStringLiteral("log-level"));
   pastura::LogLevel level = pastura::LogLevel::Info;

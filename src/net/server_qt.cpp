@@ -333,6 +333,9 @@ void RoomServer::Create(int id, const Message& m) {
   setup.newGame = m.action;
   setup.savedGame = m.slot;
   setup.registry = m.registry;
+  setup.options.offers = m.offers;
+  setup.options.news = m.news;
+  setup.floodMessages = limits_.floodMessages;
   setup.tableSeat = m.held.empty() ? 0 : *std::min_element(m.held.begin(), m.held.end());
   if (setup.tableSeat == 0) {
     SendTo(id, ErrorText("a new room needs at least one seat of its creator's"));

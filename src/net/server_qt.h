@@ -34,6 +34,9 @@ struct ServerLimits {
   // A room nobody is connected to waits this long for its players to come
   // back with their tokens, then closes.
   int emptyRoomMs = 30 * 60 * 1000;
+  // A client sending more messages than this within a second is closed. A
+  // player never comes near it; a scripted client may need it raised.
+  int floodMessages = 60;
 };
 
 class RoomWorker;

@@ -184,10 +184,11 @@ void MainMenuPage::startnewgamebuttonClick() {
   form_.ShowPage(PageSwitch::NewGame);
 }
 
-// The new-game page marks which human seats are played here and which are
-// open for players who join from their own computers.
+// Where the room is held first; then the new-game page marks which human
+// seats are played here and which are open for players who join from their
+// own computers.
 void MainMenuPage::hostgamebuttonClick() {
-  form_.ShowPage(PageSwitch::NewGame, {.network = true});
+  networkpanel->OpenHost([this] { form_.ShowPage(PageSwitch::NewGame, {.network = true}); });
 }
 
 void MainMenuPage::joingamebuttonClick() {

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "game/services.h"
 #include "game/table_seats.h"
@@ -15,6 +17,7 @@
 #include "platform/translation_qt.h"
 #include "shell/main_menu_page.h"
 #include "shell/network_table_qt.h"
+#include "shell/settings_qt.h"
 #include "ui/error_report_qt.h"
 #include "ui/keyboard_qt.h"
 #include "ui/style_qt.h"
@@ -33,6 +36,15 @@ QLineEdit* MakeField(QWidget* parent, const char* name, QRect at) {
   field->setFont(GameFont(11));
   field->setStyleSheet(FieldStyle());
   return field;
+}
+
+QRadioButton* MakeChoice(QWidget* parent, const char* name, const QString& text, QRect at) {
+  auto* choice = new QRadioButton(text, parent);
+  choice->setObjectName(QString::fromLatin1(name));
+  choice->setGeometry(at);
+  choice->setFont(GameFont(10));
+  choice->setStyleSheet(LimeTextStyle("QRadioButton"));
+  return choice;
 }
 
 QListWidget* MakeList(QWidget* parent, const char* name, QRect at) {
@@ -103,6 +115,32 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
   connect(seatlist, &QListWidget::itemActivated, this, [this] {
     if (takeseatbutton->isVisible() && takeseatbutton->isEnabled()) takeseatbuttonClick();
   });
+  // Hosting: where the room is held, and its password.
+  hostherebox = MakeChoice(self, "hostherebox", Tr("NetworkPanel", "This computer holds the game"),
+                           QRect(16, 50, 428, 26));
+  hostserverbox = MakeChoice(self, "hostserverbox", Tr("NetworkPanel", "A server holds it:"),
+                             QRect(16, 82, 428, 26));
+  serveredit = MakeField(self, "serveredit", QRect(40, 112, 404, 26));
+  serveredit->setMaxLength(200);
+  serveredit->setPlaceholderText(QStringLiteral("pastura.example.org:%1").arg(kDefaultPort));
+  connect(hostserverbox, &QRadioButton::toggled, this, [this](bool on) {
+    serveredit->setEnabled(on);
+    if (on && isVisible()) serveredit->setFocus();
+  });
+  hostpasswordlabel =
+      MakeCaption(self, Tr("NetworkPanel", "Password"), QRect(16, 156, 120, 26), 10);
+  hostpasswordedit = MakeField(self, "hostpasswordedit", QRect(140, 156, 304, 26));
+  hostpasswordedit->setEchoMode(QLineEdit::Password);
+  hostpasswordedit->setMaxLength(64);
+  hosthint = MakeCaption(self,
+                         Tr("NetworkPanel",
+                            "Players who join type the room's code and this password. Leave it "
+                            "empty for a game anyone who knows the code may join."),
+                         QRect(16, 190, 428, 70), 10);
+  hosthint->setObjectName(QStringLiteral("hosthint"));
+  hosthint->setWordWrap(true);
+  hosthint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   netstatus = MakeCaption(self, QString(), QRect(16, 376, 428, 40), 10);
   netstatus->setObjectName(QStringLiteral("netstatus"));
   netstatus->setWordWrap(true);
@@ -113,6 +151,8 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
                               Tr("NetworkPanel", "Take seat"), QRect(16, 424, 136, 32));
   watchbutton = MakeButton(self, QStringLiteral("watchbutton"), Tr("NetworkPanel", "Watch"),
                            QRect(162, 424, 136, 32));
+  hostnextbutton = MakeButton(self, QStringLiteral("hostnextbutton"), Tr("NetworkPanel", "Next"),
+                              QRect(16, 424, 206, 32));
   hoststartbutton = MakeButton(self, QStringLiteral("hoststartbutton"),
                                Tr("NetworkPanel", "Start the game"), QRect(16, 424, 206, 32));
   netbackbutton = MakeButton(self, QStringLiteral("netbackbutton"), Tr("NetworkPanel", "Back"),
@@ -120,11 +160,14 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
   OnClick(connectbutton, this, &NetworkPanel::connectbuttonClick);
   OnClick(takeseatbutton, this, &NetworkPanel::takeseatbuttonClick);
   OnClick(watchbutton, this, &NetworkPanel::watchbuttonClick);
+  OnClick(hostnextbutton, this, &NetworkPanel::hostnextbuttonClick);
   OnClick(hoststartbutton, this, &NetworkPanel::hoststartbuttonClick);
   OnClick(netbackbutton, this, &NetworkPanel::netbackbuttonClick);
   connect(addressedit, &QLineEdit::returnPressed, this, [this] { roomedit->setFocus(); });
   connect(roomedit, &QLineEdit::returnPressed, this, [this] { passwordedit->setFocus(); });
   connect(passwordedit, &QLineEdit::returnPressed, this, [this] { connectbuttonClick(); });
+  connect(serveredit, &QLineEdit::returnPressed, this, [this] { hostpasswordedit->setFocus(); });
+  connect(hostpasswordedit, &QLineEdit::returnPressed, this, [this] { hostnextbuttonClick(); });
   SetEscapeButton(this, netbackbutton);
   FocusWhenShown(this);
   finder_ = new LanFinder(this);
@@ -157,6 +200,25 @@ void NetworkPanel::OpenJoin() {
   finder_->Start(3000);
   UpdateControls();
   addressedit->setFocus();
+}
+
+void NetworkPanel::OpenHost(std::function<void()> next) {
+  hostNext_ = std::move(next);
+  mode_ = Mode::Host;
+  const GameSettings& settings = CurrentSettings();
+  serveredit->setText(QString::fromStdString(settings.hostServer));
+  (settings.hostOnServer ? hostserverbox : hostherebox)->setChecked(true);
+  // A choice answers clicks on its mark and words only: each is as wide as
+  // its words in the language shown.
+  for (QRadioButton* choice : {hostherebox, hostserverbox})
+    choice->resize(std::min(choice->sizeHint().width(), kWidth - 32), choice->height());
+  serveredit->setEnabled(settings.hostOnServer);
+  hostpasswordedit->clear();
+  menu_.mainmenupanel->hide();
+  show();
+  raise();
+  UpdateControls();
+  (settings.hostOnServer ? static_cast<QWidget*>(serveredit) : hostherebox)->setFocus();
 }
 
 void NetworkPanel::OpenLobby() {
@@ -206,9 +268,15 @@ void NetworkPanel::UpdateControls() {
   const bool join = mode_ == Mode::Join;
   const bool seats = mode_ == Mode::Seats;
   const bool lobby = mode_ == Mode::Lobby;
+  const bool host = mode_ == Mode::Host;
   if ((!join || isHidden()) && finder_->Searching()) finder_->Stop();
-  netcaption->setText(lobby ? Tr("NetworkPanel", "- Host network game -")
-                            : Tr("NetworkPanel", "- Join network game -"));
+  netcaption->setText(lobby || host ? Tr("NetworkPanel", "- Host network game -")
+                                    : Tr("NetworkPanel", "- Join network game -"));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{hostherebox, hostserverbox, serveredit, hostpasswordlabel,
+                                       hostpasswordedit, hosthint, hostnextbutton}) {
+    w->setVisible(host);
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{addresslabel, addressedit, roomlabel, roomedit,
                                                     passwordlabel, passwordedit, connectbutton}) {
     w->setVisible(join);
@@ -216,14 +284,14 @@ void NetworkPanel::UpdateControls() {
   // The list of games found shows once a game was found.
   foundlabel->setVisible(join && foundlist->count() > 0);
   foundlist->setVisible(join && foundlist->count() > 0);
-  joinaddresses->setVisible(!join);
-  seatlist->setVisible(!join);
+  joinaddresses->setVisible(seats || lobby);
+  seatlist->setVisible(seats || lobby);
   takeseatbutton->setVisible(seats);
   watchbutton->setVisible(seats);
   hoststartbutton->setVisible(lobby);
 
   const bool ready = table_ && table_->following();
-  if (!join && table_) {
+  if ((seats || lobby) && table_) {
     // Made again as the room says, keeping the seat chosen; choosing
     // draws the buttons again, which must not make the list again.
     const QSignalBlocker quiet(seatlist);
@@ -285,6 +353,34 @@ void NetworkPanel::connectbuttonClick() {
                passwordedit->text().toStdString());
   UpdateControls();
   seatlist->setFocus();
+}
+
+// The choice is kept for the next game hosted; the password is not.
+void NetworkPanel::hostnextbuttonClick() {
+  HostPlace place;
+  const bool onServer = hostserverbox->isChecked();
+  if (onServer) {
+    std::string error;
+    const std::optional<std::string> url = RoomUrl(serveredit->text().toStdString(), error);
+    if (!url) {
+      ShowMessage(error);
+      serveredit->setFocus();
+      return;
+    }
+    place.server = QUrl(QString::fromStdString(*url));
+  }
+  place.password = hostpasswordedit->text().toStdString();
+  place_ = std::move(place);
+  GameSettings& settings = CurrentSettings();
+  if (settings.hostOnServer != onServer ||
+      (onServer && settings.hostServer != serveredit->text().trimmed().toStdString())) {
+    settings.hostOnServer = onServer;
+    if (onServer) settings.hostServer = serveredit->text().trimmed().toStdString();
+    WriteGameSettings(settings);
+  }
+  hide();
+  menu_.mainmenupanel->show();
+  if (hostNext_) hostNext_();
 }
 
 void NetworkPanel::takeseatbuttonClick() {

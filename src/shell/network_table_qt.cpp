@@ -48,6 +48,13 @@ quint16 NetworkTable::port() const {
 
 QStringList NetworkTable::Addresses() const {
   QStringList addresses;
+  // On a server, others join where this game connected: its name and port,
+  // or the whole address when it is not a plain WebSocket.
+  if (hostedElsewhere_) {
+    addresses << (elsewhere_.scheme() == QStringLiteral("ws") ? elsewhere_.authority()
+                                                              : elsewhere_.toString());
+    return addresses;
+  }
   if (!server_) return addresses;
   for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
     if (a.isLoopback() || a.isLinkLocal() || a.protocol() != QAbstractSocket::IPv4Protocol)
@@ -105,6 +112,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
     if (!beacon_->Listen(QHostAddress::Any)) beacon_.reset();
   } else {
     hostedElsewhere_ = true;
+    elsewhere_ = server;
   }
   Seats() = TableSeats{};
   Seats().network = true;
@@ -207,6 +215,7 @@ void NetworkTable::Leave() {
   seats_.clear();
   status_.clear();
   hostedElsewhere_ = false;
+  elsewhere_.clear();
   playing_ = false;
   reached_ = false;
   PlayAtOneTable();

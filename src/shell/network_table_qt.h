@@ -71,7 +71,8 @@ class NetworkTable : public QObject {
   bool connected() const;
   bool following() const;
   const std::string& room() const;
-  // Where others join a game hosted here ("192.168.1.20:47319").
+  // Where others join a game hosted here ("192.168.1.20:47319"), or on the
+  // server it is held on.
   QStringList Addresses() const;
   quint16 port() const;
   const std::vector<SeatInfo>& seats() const { return seats_; }
@@ -97,6 +98,7 @@ class NetworkTable : public QObject {
   std::string password_;
   QString status_;
   bool hostedElsewhere_ = false;
+  QUrl elsewhere_;  // the server a game hosted elsewhere is held on
   bool playing_ = false;
   bool reached_ = false;  // the room answered once on this connection's address
   bool awaiting_ = false;

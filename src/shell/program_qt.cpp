@@ -206,7 +206,9 @@ Program::Program(const CommandLine& commandLine) {
     network_->setPlaying(true);
     ShowFollowedGame();
   });
-  form1_->mainMenu().loadpanel->setHostSlot([this](int slot) { HostSavedGame(slot); });
+  form1_->mainMenu().loadpanel->setHostSlot([this, networkPanel](int slot) {
+    networkPanel->OpenHost([this, slot] { HostSavedGame(slot); });
+  });
   if (auto* newGame = dynamic_cast<NewGamePage*>(form1_->page(TForm1::NewGame))) {
     newGame->setHost(
         [this](const NewGameForm& form, const std::vector<int>& here) { HostGame(form, here); });
@@ -543,8 +545,14 @@ void Program::HostSavedGame(int slot) {
 
 void Program::OpenRoom(Message create) {
   create.registry = EncodeRegistryFile();
+  // The room plays what this table plays besides the rules.
+  create.offers = played_.offers;
+  create.news = played_.news;
+  const HostPlace& place = form1_->mainMenu().networkpanel->hostPlace();
+  create.password = place.password;
   std::string error;
-  if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), QUrl(), error)) {
+  if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), place.server,
+                      error)) {
     ShowMessage(error);
     return;
   }

@@ -59,6 +59,16 @@ std::string Language(const QSettings& store, const char* key) {
   return GameLanguages().contains(code) ? code.toStdString() : std::string();
 }
 
+// An address as typed: printable ASCII of at most 200 characters; anything
+// else is dropped, and the form starts empty.
+std::string ServerAddress(const QSettings& store, const char* key) {
+  const QString typed = store.value(QLatin1String(key)).toString();
+  if (typed.size() > 200) return {};
+  for (const QChar c : typed)
+    if (c.unicode() < 32 || c.unicode() > 126) return {};
+  return typed.toStdString();
+}
+
 // Checks the file as the game's own files are checked before QSettings
 // opens it, which would wait forever on a named pipe or read a huge file
 // whole. A bad file is set aside; what was wrong is returned.
@@ -117,6 +127,8 @@ GameSettings ReadGameSettings(std::string* problem) {
   s.racePace = RacePaceNamed(pace).value_or(d.racePace);
   const int port = store.value(QStringLiteral("network/port"), d.networkPort).toInt();
   s.networkPort = port >= 1024 && port <= 65535 ? port : d.networkPort;
+  s.hostServer = ServerAddress(store, "network/server");
+  s.hostOnServer = Flag(store, "network/hostOnServer", d.hostOnServer);
   return s;
 }
 
@@ -139,6 +151,8 @@ bool WriteGameSettings(const GameSettings& s) {
     store.setValue(QStringLiteral("display/textPercent"), s.textPercent);
     store.setValue(QStringLiteral("race/pace"), QString::fromUtf8(RacePaceName(s.racePace)));
     store.setValue(QStringLiteral("network/port"), s.networkPort);
+    store.setValue(QStringLiteral("network/server"), QString::fromStdString(s.hostServer));
+    store.setValue(QStringLiteral("network/hostOnServer"), s.hostOnServer);
     store.sync();
     saved = store.status() == QSettings::NoError;
   }

@@ -30,6 +30,9 @@ struct GameSettings {
   int textPercent = 100;  // the pages' and dialogs' text: 100, 125 or 150
   RacePace racePace = RacePace::Normal;
   int networkPort = kDefaultPort;  // where a game hosted here listens
+  // Hosting on a server instead of this computer, and its address as typed.
+  bool hostOnServer = false;
+  std::string hostServer;
   bool operator==(const GameSettings&) const = default;
 
   int EffectsLevel() const { return effectsMuted ? 0 : effectsVolume; }

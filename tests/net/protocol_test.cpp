@@ -79,6 +79,8 @@ TEST(Protocol, EveryTypeReadsBackAsWritten) {
   all.push_back(m);
   m.action = {};
   m.slot = {4, 5, 6};
+  m.offers = false;
+  m.news = false;
   all.push_back(m);
   m = {};
   m.type = MessageType::Created;
@@ -156,6 +158,7 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
       {R"({"type":"create","slot":"AAAA","held":[1,1]})", "\"held\" is not a list of seats"},
       {R"({"type":"create","slot":"AAAA","held":[0]})", "\"held\" is not a list of seats"},
       {R"({"type":"create","slot":"AAAA","registry":"A"})", "\"registry\" is not base64"},
+      {R"({"type":"create","slot":"AAAA","offers":"no"})", "\"offers\" is not true or false"},
       {R"({"type":"seats","seats":[{"seat":1,"state":"king"}]})",
        "a seat's \"state\" is not open, taken, away or computer"},
       {R"({"type":"seats","seats":[{"seat":1,"state":"open","token":"x"}]})",

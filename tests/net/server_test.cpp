@@ -219,7 +219,9 @@ Message Hello() {
 // its two seats; a player joins the third seat; everyone sees who sits where,
 // and a seat whose player drops is away. What cannot open a room opens none.
 TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
-  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ServerLimits limits;
+  limits.floodMessages = 20;
+  RoomServer server(limits, LogLevel::Quiet);
   ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
   RawClient host(server.Port());
   ASSERT_TRUE(RunUntil([&host] { return host.open; }));
@@ -252,6 +254,8 @@ TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
 
   host.got.clear();
   create.held = {2, 1};
+  create.offers = false;  // the host's table plays without offers and news
+  create.news = false;
   host.Send(create);
   ASSERT_TRUE(RunUntil([&host] { return host.Has(MessageType::Seats); }));
   ASSERT_EQ(server.Rooms(), 1);
@@ -289,11 +293,25 @@ TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
   ASSERT_TRUE(RunUntil([&guest] { return guest.Has(MessageType::Applied); }));
   EXPECT_EQ(guest.Last(MessageType::Applied)->action.kind, ActionKind::StartHeat);
   EXPECT_EQ(guest.Last(MessageType::Applied)->seq, 2);
+  bool offers = true;
+  bool news = true;
+  server.OnRoomThread(QString::fromStdString(code), [&](Room&) {
+    offers = meeting.options.offers;
+    news = meeting.options.news;
+  });
+  EXPECT_FALSE(offers);
+  EXPECT_FALSE(news);
 
-  const std::size_t before = host.got.size();
-  guest.Abort();
-  ASSERT_TRUE(RunUntil([&] { return host.got.size() > before && host.Has(MessageType::Seats); }));
-  EXPECT_EQ(states(host.Last(MessageType::Seats)), "taken taken away open computer ");
+  // The server's flood limit holds in the rooms its hosts create: past it
+  // the guest is closed, and its seat is away as after any drop.
+  Message chat;
+  chat.type = MessageType::Chat;
+  chat.text = "moo";
+  for (int i = 0; i < 25; ++i) guest.Send(chat);
+  ASSERT_TRUE(RunUntil([&] { return guest.closed; }));
+  EXPECT_TRUE(RunUntil([&] {
+    return states(host.Last(MessageType::Seats)) == "taken taken away open computer ";
+  })) << states(host.Last(MessageType::Seats));
 }
 
 // A room everyone has left waits a while for its players to come back with

@@ -414,6 +414,8 @@ TEST_F(HostileFiles, ABadSettingsFileIsSetAsideForTheDefaults) {
   GameSettings changed;
   changed.musicVolume = 40;
   changed.racePace = RacePace::ResultOnly;
+  changed.hostOnServer = true;
+  changed.hostServer = "pastura.example.org:47319";
   const struct {
     const char* what;
     std::function<void()> make;
@@ -439,14 +441,18 @@ TEST_F(HostileFiles, ABadSettingsFileIsSetAsideForTheDefaults) {
     EXPECT_EQ(ReadGameSettings(), changed);
     fs::remove(path);
   }
-  // A race pace the game does not know is the normal pace; the rest stands.
+  // A race pace the game does not know is the normal pace, a server address
+  // no one could have typed is dropped; the rest stands.
   {
     std::ofstream file(path);
-    file << "[race]\npace=warp\n[sound]\nmusicVolume=40\n";
+    file << "[race]\npace=warp\n[sound]\nmusicVolume=40\n[network]\nserver="
+         << std::string(300, 'x') << "\nhostOnServer=true\n";
   }
   const GameSettings unknownPace = ReadGameSettings();
   EXPECT_EQ(unknownPace.racePace, RacePace::Normal);
   EXPECT_EQ(unknownPace.musicVolume, 40);
+  EXPECT_EQ(unknownPace.hostServer, "");
+  EXPECT_TRUE(unknownPace.hostOnServer);
   fs::remove(path);
   // A link to /dev/zero cannot be moved aside: it is neither read nor
   // written this run.

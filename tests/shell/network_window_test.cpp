@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWebSocket>
@@ -82,11 +83,12 @@ class OtherComputer {
   }
 
   void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
-  void Take(const std::string& room, int seat) {
+  void Take(const std::string& room, int seat, const std::string& password = "") {
     Message join;
     join.type = MessageType::Join;
     join.room = room;
     join.seat = seat;
+    join.password = password;
     Send(join);
     EXPECT_TRUE(RunUntil([this, seat] {
       for (const Message& m : received)
@@ -294,6 +296,8 @@ TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
 TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) {
   CurrentSettings().networkPort = 0;  // any free port: the lobby shows it
   ASSERT_TRUE(Click(menu().hostgamebutton));
+  EXPECT_TRUE(panel().hostherebox->isChecked()) << "a game is held here unless a server is chosen";
+  ASSERT_TRUE(Click(panel().hostnextbutton));
   ASSERT_EQ(page(), TForm1::NewGame);
   auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
   Type(setup.playername[0], QStringLiteral("Zoe"));
@@ -357,6 +361,77 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
         return true;
     return false;
   }));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// Hosting on a server: the host's form chooses it and a password, the room
+// is created there and nothing listens here. The room plays without offers
+// and news as this table does, the lobby names the server, a joiner needs
+// the password, and the choice of server is kept for the next game.
+TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  const QString where = QStringLiteral("127.0.0.1:%1").arg(server.Port());
+  program->PlayWithoutEvents();
+
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_TRUE(panel().isVisible());
+  EXPECT_FALSE(panel().serveredit->isEnabled()) << "no server is chosen yet";
+  ASSERT_TRUE(Click(panel().hostserverbox));
+  ASSERT_TRUE(panel().serveredit->isEnabled());
+  Type(panel().serveredit, QStringLiteral("127.0.0.1:99999"));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_EQ(dialogs->messages.size(), 1u) << "a port beyond 65535 is refused in words";
+  EXPECT_TRUE(panel().isVisible());
+  panel().serveredit->clear();
+  Type(panel().serveredit, where);
+  Type(panel().hostpasswordedit, QStringLiteral("hay bales"));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_EQ(page(), TForm1::NewGame);
+  EXPECT_TRUE(ReadGameSettings().hostOnServer);
+  EXPECT_EQ(ReadGameSettings().hostServer, where.toStdString());
+
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(0)->click();
+  setup.playerkind[2]->button(1)->click();
+  for (int i = 3; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.playeropen[1]));
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  EXPECT_EQ(server.Rooms(), 1);
+  EXPECT_EQ(table().server(), nullptr) << "nothing is listening at this computer";
+  EXPECT_TRUE(table().hosting());
+  EXPECT_TRUE(panel().joinaddresses->text().contains(QStringLiteral("Others join at: ") + where))
+      << panel().joinaddresses->text().toStdString();
+  const QString code = QString::fromStdString(table().room());
+  bool offers = true;
+  bool news = true;
+  server.OnRoomThread(code, [&](Room&) {
+    offers = meeting.options.offers;
+    news = meeting.options.news;
+  });
+  EXPECT_FALSE(offers);
+  EXPECT_FALSE(news);
+
+  OtherComputer joiner(server.Port());
+  Message noPassword;
+  noPassword.type = MessageType::Join;
+  noPassword.room = table().room();
+  noPassword.seat = 2;
+  joiner.Send(noPassword);
+  ASSERT_TRUE(RunUntil([&] {
+    return !joiner.received.empty() && joiner.received.back().type == MessageType::Error;
+  }));
+  EXPECT_FALSE(panel().hoststartbutton->isEnabled());
+  joiner.Take(table().room(), 2, "hay bales");
+  ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
+  ASSERT_TRUE(Click(panel().hoststartbutton));
+  ASSERT_EQ(page(), TForm1::InGameMenu);
+  ASSERT_TRUE(Click(ingame().menustartbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet && meeting.stage == Stage::Betting; }));
+  EXPECT_EQ(StateHash(), RoomHash(server, code));
   EXPECT_TRUE(errors.messages.empty());
 }
 
