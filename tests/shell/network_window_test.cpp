@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,28 @@ namespace {
 using testing::Click;
 
 constexpr const char* kRoom = "MEADOW";
+
+// Counts the events of one kind a widget gets.
+class EventCount : public QObject {
+ public:
+  EventCount(QObject* watched, QEvent::Type type) : type_(type) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QEvent::Type type_;
+};
+
+// Runs the event loop for `ms`.
+void RunFor(int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // Runs the event loop until `done`, for at most 20 s.
 bool RunUntil(const std::function<bool()>& done) {
@@ -125,18 +148,66 @@ class NetworkGame : public testing::GameWindow {
     server.OnRoomThread(code, [&hash](Room& room) { hash = room.Hash(); });
     return hash;
   }
-  // Room kRoom of three players, without offers and news, on the loopback.
-  void OpenRoom(RoomServer& server, std::uint32_t seed) {
+  // Room kRoom of three players on the loopback, by default without offers
+  // and news.
+  void OpenRoom(RoomServer& server, std::uint32_t seed, bool offers = false, bool news = false) {
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
     RoomSetup setup;
     setup.code = kRoom;
     setup.newGame = ThreePlayers();
-    setup.options.offers = false;
-    setup.options.news = false;
+    setup.options.offers = offers;
+    setup.options.news = news;
     QString error;
     ASSERT_EQ(server.OpenRoom(setup, seed, error), QString::fromLatin1(kRoom))
         << error.toStdString();
   }
+  // Joins kRoom at `server` from this screen and takes seat 2.
+  void TakeSeatTwo(RoomServer& server) {
+    ASSERT_TRUE(Click(menu().joingamebutton));
+    Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    Type(panel().roomedit, QString::fromLatin1(kRoom));
+    ASSERT_TRUE(Click(panel().connectbutton));
+    ASSERT_TRUE(RunUntil([&] { return panel().watchbutton->isEnabled(); }));
+    panel().seatlist->setCurrentRow(1);
+    ASSERT_TRUE(Click(panel().takeseatbutton));
+    ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  }
+  // Answers every event offer of a seat played here with its first choice,
+  // and every news item with OK, as they show; counts what it answered.
+  // A window still up after 30 s is closed unanswered, so that a screen
+  // that stopped reading the room fails the test instead of hanging it.
+  void AnswerEventWindows(QTimer& timer) {
+    answering_.start();
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      TForm5& offer = program->form5();
+      if (!offer.isVisible()) return;
+      if (answering_.hasExpired(30000)) {
+        gaveUp = true;
+        offer.done(0);
+        return;
+      }
+      if (offer.Notebook->currentIndex() == TForm5::eventafter) {
+        if (race->isVisible()) newsOverTheRace = true;
+        if (Click(offer.ColorButton1)) ++newsRead;
+        return;
+      }
+      if (offer.enteredit->isVisible()) offer.enteredit->setText(QStringLiteral("1"));
+      if (offer.stealstringgrid->isVisible()) offer.stealstringgrid->setCurrentCell(0, 0);
+      for (QPushButton* b : {offer.event1yes, offer.event2but1, offer.enterbutton,
+                             offer.stealbutton, offer.resultokbutton}) {
+        if (Click(b)) {
+          ++offerClicks;
+          return;
+        }
+      }
+    });
+    timer.start(20);
+  }
+  int newsRead = 0;
+  int offerClicks = 0;
+  bool newsOverTheRace = false;
+  bool gaveUp = false;
+  QElapsedTimer answering_;
   bool Turn(int player) {
     return RunUntil([player] { return game.currentPlayer == player; });
   }
@@ -321,17 +392,7 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   // The room draws from the clock: whose turn comes first, and any event
   // offer for the seat played here (answered with its first choice).
   QTimer answerOffers;
-  QObject::connect(&answerOffers, &QTimer::timeout, [this] {
-    TForm5& offer = program->form5();
-    if (!offer.isVisible()) return;
-    if (offer.enteredit->isVisible()) offer.enteredit->setText(QStringLiteral("1"));
-    if (offer.stealstringgrid->isVisible()) offer.stealstringgrid->setCurrentCell(0, 0);
-    for (QPushButton* b : {offer.event1yes, offer.event2but1, offer.enterbutton, offer.stealbutton,
-                           offer.resultokbutton, offer.ColorButton1}) {
-      if (Click(b)) return;
-    }
-  });
-  answerOffers.start(20);
+  AnswerEventWindows(answerOffers);
   ASSERT_TRUE(Click(ingame().menustartbutton));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet; }));
   bool handedOver = false;
@@ -361,6 +422,92 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
         return true;
     return false;
   }));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// The offer of a seat played here opens as the room's message arrives and
+// stays open while its answer goes to the room and comes back: the screen
+// goes on reading the room while the offer is up, and the answer's outcome
+// shows in the same window.
+TEST_F(NetworkGame, ASeatsOwnOfferStaysOpenWhileTheRoomAnswersIt) {
+  // A seed whose first turn is seat 2's, at an event offer.
+  std::uint32_t seed = 0;
+  for (std::uint32_t candidate = 1; candidate <= 60 && seed == 0; ++candidate) {
+    RoomServer probe(ServerLimits{}, LogLevel::Quiet);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom(probe, candidate, true));
+    OtherComputer host(probe.Port());
+    host.Take(kRoom, 1);
+    host.Act(Act(ActionKind::StartHeat));
+    ASSERT_TRUE(RunUntil([&] { return host.lastSeq == 2; }));
+    probe.OnRoomThread(QString::fromLatin1(kRoom), [&](Room&) {
+      if (meeting.stage == Stage::Offer && game.currentPlayer == 2) seed = candidate;
+    });
+  }
+  ASSERT_NE(seed, 0u) << "no seed gives seat 2 the heat's first turn at an offer";
+
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, seed, true));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server));
+  const EventCount shown(&program->form5(), QEvent::Show);
+  QTimer answer;
+  AnswerEventWindows(answer);
+  host.Act(Act(ActionKind::StartHeat));
+  ASSERT_TRUE(RunUntil([&] {
+    return meeting.stage == Stage::Betting && game.currentPlayer == 2 &&
+           bet().winbutton->isEnabled();
+  })) << "stage "
+      << static_cast<int>(meeting.stage) << " player " << game.currentPlayer;
+  EXPECT_FALSE(gaveUp);
+  EXPECT_GE(offerClicks, 2) << "an answer, then OK on its outcome";
+  EXPECT_EQ(shown.count, 1) << "the outcome shows in the window the offer opened in";
+  EXPECT_EQ(StateHash(), RoomHash(server, QString::fromLatin1(kRoom)));
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// What the room sends while this screen shows the heat's race waits for the
+// race to be watched: the host going on at once does not end the race here,
+// and its news come after the race, over the results.
+TEST_F(NetworkGame, TheRoomsNewsWaitUntilTheRaceIsWatched) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 7u, false, true));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server));
+  QTimer answer;
+  AnswerEventWindows(answer);
+  host.Act(Act(ActionKind::StartHeat));
+  bool hostDone = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (meeting.stage == Stage::Conditions) return true;
+    if (meeting.stage != Stage::Betting) return false;
+    if (game.currentPlayer == 1 && !hostDone) {
+      host.Act(Act(ActionKind::Done, 1));
+      hostDone = true;
+    }
+    if (game.currentPlayer == 2) Click(bet().betdonebutton);
+    return false;
+  }));
+  host.Act(Act(ActionKind::RunRace));
+  ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
+  host.Act(Act(ActionKind::Continue));
+  ASSERT_TRUE(RunUntil([&] {
+    for (const Message& m : host.received)
+      if (m.type == MessageType::Applied && m.action.kind == ActionKind::Continue) return true;
+    return false;
+  }));
+  RunFor(300);  // the same message reached this screen meanwhile
+  EXPECT_TRUE(race->isVisible());
+  EXPECT_EQ(meeting.stage, Stage::Results) << "the host's going on waits for the race";
+  EXPECT_EQ(newsRead, 0);
+  FinishTheStartedRace();
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_TRUE(
+      RunUntil([&] { return meeting.stage == Stage::Menu && !program->form5().isVisible(); }));
+  EXPECT_GT(newsRead, 0) << "no news came after this seed's heat: choose another seed";
+  EXPECT_FALSE(newsOverTheRace);
+  EXPECT_EQ(StateHash(), RoomHash(server, QString::fromLatin1(kRoom)));
   EXPECT_TRUE(errors.messages.empty());
 }
 
