@@ -637,6 +637,26 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Hosts the loaded game on the network: its other seats open again</source>
         <translation>Hostet das geladene Spiel im Netzwerk: seine anderen Plätze öffnen sich wieder</translation>
     </message>
+    <message>
+        <source>The game&apos;s room runs on this computer; others join at its address</source>
+        <translation>Der Raum des Spiels läuft auf diesem Computer; die anderen treten unter seiner Adresse bei</translation>
+    </message>
+    <message>
+        <source>Goes on to the game to host, held where you chose</source>
+        <translation>Weiter zum Spiel, das dort gehalten wird, wo Sie gewählt haben</translation>
+    </message>
+    <message>
+        <source>The password players who join must type; empty for none</source>
+        <translation>Das Passwort, das beitretende Spieler eingeben müssen; leer für keines</translation>
+    </message>
+    <message>
+        <source>The game&apos;s room is held on a Pastura server at the address typed below</source>
+        <translation>Der Raum des Spiels wird auf einem Pastura-Server unter der unten eingegebenen Adresse gehalten</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address: host:port, or a ws:// or wss:// address</source>
+        <translation>Geben Sie die Adresse des Servers ein: Host:Port oder eine ws://- oder wss://-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -747,6 +767,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Seats</source>
         <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1487,22 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Choose an open seat, or watch.</source>
         <translation>Einen offenen Platz wählen oder zuschauen.</translation>
+    </message>
+    <message>
+        <source>This computer holds the game</source>
+        <translation>Dieser Computer hält das Spiel</translation>
+    </message>
+    <message>
+        <source>A server holds it:</source>
+        <translation>Ein Server hält es:</translation>
+    </message>
+    <message>
+        <source>Players who join type the room&apos;s code and this password. Leave it empty for a game anyone who knows the code may join.</source>
+        <translation>Beitretende Spieler geben den Code des Raums und dieses Passwort ein. Leer lassen für ein Spiel, dem jeder beitreten kann, der den Code kennt.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>

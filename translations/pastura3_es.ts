@@ -637,6 +637,26 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Hosts the loaded game on the network: its other seats open again</source>
         <translation>Aloja la partida cargada en la red: sus otros puestos se abren de nuevo</translation>
     </message>
+    <message>
+        <source>The game&apos;s room runs on this computer; others join at its address</source>
+        <translation>La sala de la partida está en este ordenador; los demás se unen en su dirección</translation>
+    </message>
+    <message>
+        <source>Goes on to the game to host, held where you chose</source>
+        <translation>Sigue a la partida que se va a organizar, alojada donde eligió</translation>
+    </message>
+    <message>
+        <source>The password players who join must type; empty for none</source>
+        <translation>La contraseña que deben escribir los jugadores que se unan; vacía para ninguna</translation>
+    </message>
+    <message>
+        <source>The game&apos;s room is held on a Pastura server at the address typed below</source>
+        <translation>La sala de la partida está en un servidor de Pastura en la dirección escrita abajo</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address: host:port, or a ws:// or wss:// address</source>
+        <translation>Escriba la dirección del servidor: host:puerto, o una dirección ws:// o wss://</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
@@ -747,6 +767,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Seats</source>
         <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1487,22 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Choose an open seat, or watch.</source>
         <translation>Elige un puesto abierto o mira.</translation>
+    </message>
+    <message>
+        <source>This computer holds the game</source>
+        <translation>Este ordenador aloja la partida</translation>
+    </message>
+    <message>
+        <source>A server holds it:</source>
+        <translation>La aloja un servidor:</translation>
+    </message>
+    <message>
+        <source>Players who join type the room&apos;s code and this password. Leave it empty for a game anyone who knows the code may join.</source>
+        <translation>Los jugadores que se unen escriben el código de la sala y esta contraseña. Déjela vacía para una partida a la que pueda unirse cualquiera que conozca el código.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
