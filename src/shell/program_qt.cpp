@@ -463,11 +463,12 @@ void Program::ShowOutcome(const Action& action, Stage before, const Outcome& out
   });
   for (const Notice& notice : out.notices) {
     // Hot seat: the next human is named before the turn, unless the players
-    // turned it off. Across machines the screen is passed only between two
-    // seats played at this computer, and a rule's message goes to the seat
-    // it is for.
+    // turned it off. Across machines the screen is passed only to a seat
+    // played here, and only when another seat shares this computer with it;
+    // a rule's message goes to the seat it is for.
     if (notice.kind == Notice::Kind::PassTo && !CurrentSettings().passMessage) continue;
-    if (notice.kind == Notice::Kind::PassTo && !(PlaysHere(notice.seat) && PlaysHere(action.seat)))
+    if (notice.kind == Notice::Kind::PassTo && Seats().network &&
+        !(PlaysHere(notice.seat) && Seats().here.size() > 1))
       continue;
     if (notice.kind == Notice::Kind::Message && !PlaysHere(notice.seat ? notice.seat : action.seat))
       continue;

@@ -414,6 +414,8 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   })) << "stage "
       << static_cast<int>(meeting.stage) << " player " << game.currentPlayer;
   EXPECT_TRUE(handedOver);
+  for (const std::string& shown : dialogs->messages)
+    EXPECT_FALSE(shown.starts_with("Pass to")) << "the host's one seat needs no passing: " << shown;
   // The other computer was sent the computer's turn as an applied action.
   EXPECT_TRUE(RunUntil([&] {
     for (const Message& m : joiner.received)
@@ -530,6 +532,7 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   ASSERT_TRUE(Click(panel().hostnextbutton));
   ASSERT_EQ(dialogs->messages.size(), 1u) << "a port beyond 65535 is refused in words";
   EXPECT_TRUE(panel().isVisible());
+  dialogs->messages.clear();
   panel().serveredit->clear();
   Type(panel().serveredit, where);
   Type(panel().hostpasswordedit, QStringLiteral("hay bales"));
@@ -538,12 +541,16 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   EXPECT_TRUE(ReadGameSettings().hostOnServer);
   EXPECT_EQ(ReadGameSettings().hostServer, where.toStdString());
 
+  // Two seats here, one open, one computer.
   auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
   Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playername[1]->clear();
+  Type(setup.playername[1], QStringLiteral("Ruth"));
   setup.playerkind[1]->button(0)->click();
-  setup.playerkind[2]->button(1)->click();
-  for (int i = 3; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
-  ASSERT_TRUE(Click(setup.playeropen[1]));
+  setup.playerkind[2]->button(0)->click();
+  setup.playerkind[3]->button(1)->click();
+  for (int i = 4; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.playeropen[2]));
   ASSERT_TRUE(Click(setup.startgamedonebutton));
   ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }))
       << (dialogs->messages.empty() ? "" : dialogs->messages.back());
@@ -566,19 +573,25 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   Message noPassword;
   noPassword.type = MessageType::Join;
   noPassword.room = table().room();
-  noPassword.seat = 2;
+  noPassword.seat = 3;
   joiner.Send(noPassword);
   ASSERT_TRUE(RunUntil([&] {
     return !joiner.received.empty() && joiner.received.back().type == MessageType::Error;
   }));
   EXPECT_FALSE(panel().hoststartbutton->isEnabled());
-  joiner.Take(table().room(), 2, "hay bales");
+  joiner.Take(table().room(), 3, "hay bales");
   ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
   ASSERT_TRUE(Click(panel().hoststartbutton));
   ASSERT_EQ(page(), TForm1::InGameMenu);
   ASSERT_TRUE(Click(ingame().menustartbutton));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet && meeting.stage == Stage::Betting; }));
   EXPECT_EQ(StateHash(), RoomHash(server, code));
+  // The two seats here share the screen: a turn of theirs is announced,
+  // one at the other computer is not.
+  std::vector<std::string> passTo;
+  if (PlaysHere(game.currentPlayer))
+    passTo.push_back("Pass to " + game.players[game.currentPlayer].name.str());
+  EXPECT_EQ(dialogs->messages, passTo) << "turn of seat " << game.currentPlayer;
   EXPECT_TRUE(errors.messages.empty());
 }
 
