@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kWidth = 460;
 constexpr int kHeight = 470;
+constexpr int kHostHeight = 320;  // the host form's few fields, without the lists
 
 QLineEdit* MakeField(QWidget* parent, const char* name, QRect at) {
   auto* field = new QLineEdit(parent);
@@ -78,6 +79,7 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
   setObjectName(QStringLiteral("networkpanel"));
   setGeometry((800 - kWidth) / 2, (600 - kHeight) / 2, kWidth, kHeight);
   QFrame* self = MakePanel(this, QStringLiteral("networkpanelframe"), QRect(0, 0, kWidth, kHeight));
+  frame_ = self;
   netcaption = MakeCaption(self, QString(), QRect(0, 10, kWidth, 28), 14);
   netcaption->setAlignment(Qt::AlignCenter);
 
@@ -270,6 +272,14 @@ void NetworkPanel::UpdateControls() {
   const bool lobby = mode_ == Mode::Lobby;
   const bool host = mode_ == Mode::Host;
   if ((!join || isHidden()) && finder_->Searching()) finder_->Stop();
+  // The panel keeps its buttons below what the mode shows.
+  const int height = host ? kHostHeight : kHeight;
+  setGeometry((800 - kWidth) / 2, (600 - height) / 2, kWidth, height);
+  frame_->resize(kWidth, height);
+  for (QPushButton* b : {connectbutton, takeseatbutton, watchbutton, hostnextbutton,
+                         hoststartbutton, netbackbutton}) {
+    b->move(b->x(), height - 46);
+  }
   netcaption->setText(lobby || host ? Tr("NetworkPanel", "- Host network game -")
                                     : Tr("NetworkPanel", "- Join network game -"));
   for (QWidget* w :

@@ -99,6 +99,7 @@ class NetworkPanel : public QFrame {
   void Found(const LanGame& found);
 
   MainMenuPage& menu_;
+  QFrame* frame_ = nullptr;
   LanFinder* finder_ = nullptr;
   NetworkTable* table_ = nullptr;
   std::function<void()> enterGame_;
