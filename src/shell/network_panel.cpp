@@ -39,15 +39,6 @@ QLineEdit* MakeField(QWidget* parent, const char* name, QRect at) {
   return field;
 }
 
-QRadioButton* MakeChoice(QWidget* parent, const char* name, const QString& text, QRect at) {
-  auto* choice = new QRadioButton(text, parent);
-  choice->setObjectName(QString::fromLatin1(name));
-  choice->setGeometry(at);
-  choice->setFont(GameFont(10));
-  choice->setStyleSheet(LimeTextStyle("QRadioButton"));
-  return choice;
-}
-
 QListWidget* MakeList(QWidget* parent, const char* name, QRect at) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
@@ -118,10 +109,11 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
     if (takeseatbutton->isVisible() && takeseatbutton->isEnabled()) takeseatbuttonClick();
   });
   // Hosting: where the room is held, and its password.
-  hostherebox = MakeChoice(self, "hostherebox", Tr("NetworkPanel", "This computer holds the game"),
-                           QRect(16, 50, 428, 26));
-  hostserverbox = MakeChoice(self, "hostserverbox", Tr("NetworkPanel", "A server holds it:"),
-                             QRect(16, 82, 428, 26));
+  hostherebox =
+      MakeRadio(self, QStringLiteral("hostherebox"),
+                Tr("NetworkPanel", "This computer holds the game"), QRect(16, 50, 428, 26));
+  hostserverbox = MakeRadio(self, QStringLiteral("hostserverbox"),
+                            Tr("NetworkPanel", "A server holds it:"), QRect(16, 82, 428, 26));
   serveredit = MakeField(self, "serveredit", QRect(40, 112, 404, 26));
   serveredit->setMaxLength(200);
   serveredit->setPlaceholderText(QStringLiteral("pastura.example.org:%1").arg(kDefaultPort));

@@ -45,15 +45,6 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const QString& text, QRect
   return box;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text, QRect at) {
-  auto* choice = new QRadioButton(text, parent);
-  choice->setObjectName(name);
-  choice->setGeometry(at);
-  choice->setFont(GameFont(10));
-  choice->setStyleSheet(LimeTextStyle("QRadioButton"));
-  return choice;
-}
-
 QSlider* MakeSlider(QWidget* parent, const char* name, QRect at) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(QString::fromLatin1(name));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace pastura {
 
@@ -39,6 +40,16 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
   p.setColor(QPalette::WindowText, kLime);
   label->setPalette(p);
   return label;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& geometry) {
+  auto* choice = new QRadioButton(text, parent);
+  choice->setObjectName(name);
+  choice->setGeometry(geometry);
+  choice->setFont(GameFont(10));
+  choice->setStyleSheet(LimeTextStyle("QRadioButton"));
+  return choice;
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,

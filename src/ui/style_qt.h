@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace pastura {
@@ -34,5 +35,8 @@ enum class ButtonLook { Page, Race };
 // A teal button with a bold lime caption.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, ButtonLook look = ButtonLook::Page);
+// A choice of a group with bold lime 10 pt words.
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& geometry);
 
 }  // namespace pastura
