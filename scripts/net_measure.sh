@@ -50,7 +50,12 @@ started=() # every process this script started, ended by its id alone
 log() { printf '[%s] %s\n' "$(date +%T)" "$*" >&2; }
 fail() {
   log "FAILED: $*"
-  shot "failed-$(date +%H%M%S)" || true
+  shot "failed-$(date +%H%M%S)" || log "no screenshot"
+  local name
+  for name in "${!pid_of[@]}"; do
+    if kill -0 "${pid_of[$name]}" 2>/dev/null; then log "$name is running"; else log "$name has ended"; fi
+    cp "$work/$name/stderr.log" "$out/failed-$name-stderr.log" 2>/dev/null || true
+  done
   exit 1
 }
 
@@ -132,11 +137,16 @@ StopGame() {
 # window shows it unscaled), then a moment for the game to answer.
 # The race window is a window of its own at the same place: the game's
 # window is whichever of its windows is shown.
+# A window handed over is shown again under a new id: look for it a while.
 Win() {
-  local w
-  w=$(xdotool search --all --onlyvisible --pid "${pid_of[$1]}" --name '^Pastura 3$' 2>/dev/null |
-    head -1 || true)
-  echo "${w:-${win_of[$1]}}"
+  local w="" i
+  for ((i = 0; i < 50 && ${#w} == 0; i++)); do
+    w=$(xdotool search --all --onlyvisible --pid "${pid_of[$1]}" --name '^Pastura 3$' \
+      2>/dev/null | head -1 || true)
+    [[ -n $w ]] || sleep 0.1
+  done
+  [[ -n $w ]] || fail "the $1 game shows no window"
+  echo "$w"
 }
 Click() {
   xdotool mousemove --window "$(Win "$1")" "$2" "$3" click 1
