@@ -342,7 +342,7 @@ void RoomServer::Create(int id, const Message& m) {
     return;
   }
   QString error;
-  const QString code = OpenRoom(std::move(setup), std::nullopt, error);
+  const QString code = OpenRoom(std::move(setup), createdRoomSeed_, error);
   if (code.isEmpty()) {
     SendTo(id, ErrorText(error.toStdString()));
     return;

@@ -56,6 +56,10 @@ class RoomServer : public QObject {
   // meeting's draws repeatable. Empty when refused, with the reason in `error`.
   QString OpenRoom(RoomSetup setup, std::optional<std::uint32_t> seed, QString& error);
   int Rooms() const { return static_cast<int>(rooms_.size()); }
+  // The seed of the rooms hosts open here with `create` (a game hosted with
+  // "-seed N" runs its own server): the same clicks then give the same game,
+  // as they do at one table. Without one each room draws from the clock.
+  void SetCreatedRoomSeed(std::optional<std::uint32_t> seed) { createdRoomSeed_ = seed; }
   // The rooms still playing, as the local network's finders are told of
   // them; asks each room's thread in turn.
   std::vector<LanRoom> RoomList() const;
@@ -87,6 +91,7 @@ class RoomServer : public QObject {
 
   ServerLimits limits_;
   LogLevel level_;
+  std::optional<std::uint32_t> createdRoomSeed_;
   QWebSocketServer* server_ = nullptr;
   std::map<int, Connection> sockets_;
   std::map<QString, std::unique_ptr<RoomWorker>> rooms_;

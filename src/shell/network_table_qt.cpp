@@ -10,6 +10,7 @@
 #include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "net/table_client_qt.h"
+#include "platform/command_line.h"
 #include "shell/settings_qt.h"
 
 namespace pastura {
@@ -97,6 +98,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   QUrl url = server;
   if (server.isEmpty()) {
     server_ = std::make_unique<RoomServer>(ServerLimits{}, LogLevel::Quiet);
+    server_->SetCreatedRoomSeed(ProgramCommandLine().seed);
     if (!server_->Listen(QHostAddress::Any, port)) {
       server_.reset();
       error = "The game cannot be hosted on port " + std::to_string(port) +

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QWebSocket>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -333,6 +334,58 @@ TEST(Server, ARoomNobodyComesBackToCloses) {
   ASSERT_EQ(server.Rooms(), 1);
   host.Abort();
   ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }));
+}
+
+// A game hosted with "-seed N" runs its server with that seed: the room its
+// host creates there draws the new game and the first heat from it, exactly
+// as a room opened with the seed does, so the same clicks give the same game.
+TEST(Server, ARoomCreatedOnASeededServerDrawsFromTheSeed) {
+  std::map<std::uint32_t, std::uint64_t> hashes;
+  for (const std::uint32_t seed : {5u, 77u}) {
+    RoomServer server(ServerLimits{}, LogLevel::Quiet);
+    server.SetCreatedRoomSeed(seed);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    RoomSetup setup;
+    setup.code = "SEEDED";
+    setup.newGame = testing::SeasonStart();
+    QString error;
+    ASSERT_EQ(server.OpenRoom(setup, seed, error), QStringLiteral("SEEDED")) << error.toStdString();
+
+    // The host creates its room; a player takes the opened room's table.
+    RawClient host(server.Port());
+    RawClient player(server.Port());
+    ASSERT_TRUE(RunUntil([&] { return host.open && player.open; }));
+    host.Send(Hello());
+    player.Send(Hello());
+    Message create;
+    create.type = MessageType::Create;
+    create.action = testing::SeasonStart();
+    create.held = {1};
+    host.Send(create);
+    Message join;
+    join.type = MessageType::Join;
+    join.room = "SEEDED";
+    join.seat = 1;
+    player.Send(join);
+    ASSERT_TRUE(
+        RunUntil([&] { return host.Has(MessageType::Created) && player.Has(MessageType::Seats); }));
+    const QString code = QString::fromStdString(host.Last(MessageType::Created)->room);
+
+    Message start;
+    start.type = MessageType::Action;
+    start.action = Act(ActionKind::StartHeat);
+    host.Send(start);
+    player.Send(start);
+    ASSERT_TRUE(RunUntil(
+        [&] { return host.Has(MessageType::Applied) && player.Has(MessageType::Applied); }));
+    std::uint64_t created = 0;
+    std::uint64_t opened = 0;
+    server.OnRoomThread(code, [&created](Room& room) { created = room.Hash(); });
+    server.OnRoomThread(QStringLiteral("SEEDED"), [&opened](Room& room) { opened = room.Hash(); });
+    EXPECT_EQ(created, opened) << "seed " << seed;
+    hashes[seed] = created;
+  }
+  EXPECT_NE(hashes[5], hashes[77]) << "the draws come from the seed";
 }
 
 }  // namespace
