@@ -236,6 +236,8 @@ Sample() {
 }
 Phase() { echo "$1" >"$work/phase"; }
 Hwm() { awk '/^VmHWM:/ {print $2}' "/proc/${pid_of[$1]}/status"; }
+# The game's own memory, without the shared libraries' code: Private_Dirty.
+Private() { awk '/^Private_Dirty:/ {print $2}' "/proc/${pid_of[$1]}/smaps_rollup"; }
 
 # --- the game's screens (points of the 800 x 600 content) --------------------
 
@@ -324,6 +326,7 @@ NetworkSession() {
   started+=("$sampler")
 
   Click host 400 131 # "Host network game"
+  Click host 289 430 1 # "Next": the room is held on this computer
   NewGame host
   Click host 334 131 # seat 2 "open"
   shot "$tag-newgame"
@@ -361,8 +364,8 @@ NetworkSession() {
     Hold "results.h$heat" "$tag-h$heat-results"
     AfterResults host join
   done
-  echo "host $(Hwm host)" >>"$work/hwm.txt"
-  echo "join $(Hwm join)" >>"$work/hwm.txt"
+  echo "host $(Hwm host) $(Private host)" >>"$work/hwm.txt"
+  echo "join $(Hwm join) $(Private join)" >>"$work/hwm.txt"
   kill "$sampler"
   StopGame join
   StopGame host
@@ -395,7 +398,7 @@ LocalSession() {
     Hold "results.h$heat" "$tag-h$heat-results"
     AfterResults local
   done
-  echo "local $(Hwm local)" >>"$work/hwm.txt"
+  echo "local $(Hwm local) $(Private local)" >>"$work/hwm.txt"
   kill "$sampler"
   StopGame local
 }
@@ -425,7 +428,7 @@ Summary() {
       last_phase[key] = $3; last_t[key] = $2; last_ticks[key] = $5
       next
     }
-    { hwm[$2] = hwm[$2] " " $3 }
+    { hwm[$2] = hwm[$2] " " $3; if (NF > 3) private[$2] = private[$2] " " $4 }
     END {
       for (seg in dt) {
         split(seg, s, " "); p = s[3]; sub(/\.h[0-9]+$/, "", p)
@@ -455,6 +458,11 @@ Summary() {
       printf "\npeak resident memory (VmHWM, MB), median over the runs:\n"
       for (g = 1; g <= 3; g++) if (games[g] in hwm) {
         list = ""; m = split(hwm[games[g]], v, " "); for (i = 1; i <= m; i++) list = list " " v[i] / 1024
+        printf "%-6s %.1f  (%s )\n", games[g], median(list), list
+      }
+      printf "\nprivate memory at the last results (Private_Dirty, MB), median over the runs:\n"
+      for (g = 1; g <= 3; g++) if (games[g] in private) {
+        list = ""; m = split(private[games[g]], v, " "); for (i = 1; i <= m; i++) list = list " " v[i] / 1024
         printf "%-6s %.1f  (%s )\n", games[g], median(list), list
       }
     }' "$1" "$2"

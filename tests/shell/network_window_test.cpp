@@ -591,7 +591,10 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   std::vector<std::string> passTo;
   if (PlaysHere(game.currentPlayer))
     passTo.push_back("Pass to " + game.players[game.currentPlayer].name.str());
-  EXPECT_EQ(dialogs->messages, passTo) << "turn of seat " << game.currentPlayer;
+  std::vector<std::string> passesShown;  // besides what the heat itself says
+  for (const std::string& shown : dialogs->messages)
+    if (shown.starts_with("Pass to")) passesShown.push_back(shown);
+  EXPECT_EQ(passesShown, passTo) << "turn of seat " << game.currentPlayer;
   EXPECT_TRUE(errors.messages.empty());
 }
 
