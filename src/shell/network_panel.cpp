@@ -48,6 +48,19 @@ QListWidget* MakeList(QWidget* parent, const char* name, QRect at) {
   return list;
 }
 
+// The address typed in `field` as the URL to open; one that cannot be is
+// said in words, and the field keeps the focus to be mended.
+std::optional<QUrl> TypedUrl(QLineEdit* field) {
+  std::string error;
+  const std::optional<std::string> url = RoomUrl(field->text().toStdString(), error);
+  if (!url) {
+    ShowMessage(error);
+    field->setFocus();
+    return std::nullopt;
+  }
+  return QUrl(QString::fromStdString(*url));
+}
+
 QString SeatLine(const SeatInfo& s) {
   QString state;
   if (!s.human) {
@@ -336,13 +349,8 @@ void NetworkPanel::UpdateControls() {
 
 void NetworkPanel::connectbuttonClick() {
   if (!table_) return;
-  std::string error;
-  const std::optional<std::string> url = RoomUrl(addressedit->text().toStdString(), error);
-  if (!url) {
-    ShowMessage(error);
-    addressedit->setFocus();
-    return;
-  }
+  const std::optional<QUrl> url = TypedUrl(addressedit);
+  if (!url) return;
   const QString room = roomedit->text().toUpper();
   if (room.size() != 6) {
     ShowMessage("The room code is six letters.");
@@ -351,8 +359,7 @@ void NetworkPanel::connectbuttonClick() {
   }
   roomedit->setText(room);
   mode_ = Mode::Seats;
-  table_->Join(QUrl(QString::fromStdString(*url)), room.toStdString(),
-               passwordedit->text().toStdString());
+  table_->Join(*url, room.toStdString(), passwordedit->text().toStdString());
   UpdateControls();
   seatlist->setFocus();
 }
@@ -362,22 +369,17 @@ void NetworkPanel::hostnextbuttonClick() {
   HostPlace place;
   const bool onServer = hostserverbox->isChecked();
   if (onServer) {
-    std::string error;
-    const std::optional<std::string> url = RoomUrl(serveredit->text().toStdString(), error);
-    if (!url) {
-      ShowMessage(error);
-      serveredit->setFocus();
-      return;
-    }
-    place.server = QUrl(QString::fromStdString(*url));
+    const std::optional<QUrl> url = TypedUrl(serveredit);
+    if (!url) return;
+    place.server = *url;
   }
   place.password = hostpasswordedit->text().toStdString();
   place_ = std::move(place);
   GameSettings& settings = CurrentSettings();
-  if (settings.hostOnServer != onServer ||
-      (onServer && settings.hostServer != serveredit->text().trimmed().toStdString())) {
+  const std::string typed = serveredit->text().trimmed().toStdString();
+  if (settings.hostOnServer != onServer || (onServer && settings.hostServer != typed)) {
     settings.hostOnServer = onServer;
-    if (onServer) settings.hostServer = serveredit->text().trimmed().toStdString();
+    if (onServer) settings.hostServer = typed;
     WriteGameSettings(settings);
   }
   hide();

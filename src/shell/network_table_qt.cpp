@@ -51,7 +51,7 @@ QStringList NetworkTable::Addresses() const {
   QStringList addresses;
   // On a server, others join where this game connected: its name and port,
   // or the whole address when it is not a plain WebSocket.
-  if (hostedElsewhere_) {
+  if (!elsewhere_.isEmpty()) {
     addresses << (elsewhere_.scheme() == QStringLiteral("ws") ? elsewhere_.authority()
                                                               : elsewhere_.toString());
     return addresses;
@@ -113,7 +113,6 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
                                           [rooms] { return rooms->RoomList(); });
     if (!beacon_->Listen(QHostAddress::Any)) beacon_.reset();
   } else {
-    hostedElsewhere_ = true;
     elsewhere_ = server;
   }
   Seats() = TableSeats{};
@@ -216,7 +215,6 @@ void NetworkTable::Leave() {
   server_.reset();
   seats_.clear();
   status_.clear();
-  hostedElsewhere_ = false;
   elsewhere_.clear();
   playing_ = false;
   reached_ = false;

@@ -67,7 +67,7 @@ class NetworkTable : public QObject {
   // Whether the screens follow the game (once the lobby is left).
   bool playing() const { return playing_; }
   void setPlaying(bool playing) { playing_ = playing; }
-  bool hosting() const { return server_ != nullptr || hostedElsewhere_; }
+  bool hosting() const { return server_ != nullptr || !elsewhere_.isEmpty(); }
   bool connected() const;
   bool following() const;
   const std::string& room() const;
@@ -97,8 +97,7 @@ class NetworkTable : public QObject {
   std::vector<SeatInfo> seats_;
   std::string password_;
   QString status_;
-  bool hostedElsewhere_ = false;
-  QUrl elsewhere_;  // the server a game hosted elsewhere is held on
+  QUrl elsewhere_;  // the server a game hosted elsewhere is held on (empty: hosted here or joined)
   bool playing_ = false;
   bool reached_ = false;  // the room answered once on this connection's address
   bool awaiting_ = false;
