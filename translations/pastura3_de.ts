@@ -128,6 +128,18 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Etwas sagen und Enter drücken</translation>
     </message>
     <message>
+        <source>%1 joined.</source>
+        <translation>%1 ist dazugekommen.</translation>
+    </message>
+    <message>
+        <source>%1 left.</source>
+        <translation>%1 ist gegangen.</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 ist zurück.</translation>
+    </message>
+    <message>
         <source>Watcher</source>
         <translation>Zuschauer</translation>
     </message>
@@ -1332,6 +1344,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Kuh anklicken, dann Kaufen oder Verkaufen.</translation>
     </message>
     <message>
+        <source>The players trade at their own computers.</source>
+        <translation>Die Spieler handeln an ihren eigenen Computern.</translation>
+    </message>
+    <message>
         <source>Buy</source>
         <translation>Kaufen</translation>
     </message>
@@ -1467,6 +1483,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Room code: %1</source>
         <translation>Raumcode: %1</translation>
+    </message>
+    <message>
+        <source>Watching without a seat: %1</source>
+        <translation>Zuschauer ohne Platz: %1</translation>
     </message>
     <message>
         <source>Others join at: %1</source>
@@ -2027,6 +2047,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>One or more names are empty.</source>
         <translation>Ein oder mehrere Namen sind leer.</translation>
+    </message>
+    <message>
+        <source>A name holds a character that cannot be shown.</source>
+        <translation>Ein Name enthält ein Zeichen, das nicht angezeigt werden kann.</translation>
     </message>
     <message>
         <source>no record of last heat</source>
@@ -2951,6 +2975,18 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Only the host can save a game played across machines.</source>
         <translation>Nur der Gastgeber kann ein Netzwerkspiel speichern.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to hand %1&apos;s turn to the computer?</source>
+        <translation>Willst du den Zug von %1 wirklich dem Computer übergeben?</translation>
+    </message>
+    <message>
+        <source>Your turn was handed to the computer.</source>
+        <translation>Dein Zug wurde dem Computer übergeben.</translation>
+    </message>
+    <message>
+        <source>The game stopped listening to the room: it sent one error after another.</source>
+        <translation>Das Spiel hört dem Raum nicht mehr zu: Er schickte einen Fehler nach dem anderen.</translation>
     </message>
     <message>
         <source>The connection to the game is lost. The game tries to reach it again.</source>

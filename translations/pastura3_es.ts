@@ -128,6 +128,18 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Escribe algo y pulsa Intro</translation>
     </message>
     <message>
+        <source>%1 joined.</source>
+        <translation>%1 se ha unido.</translation>
+    </message>
+    <message>
+        <source>%1 left.</source>
+        <translation>%1 se ha ido.</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 ha vuelto.</translation>
+    </message>
+    <message>
         <source>Watcher</source>
         <translation>Espectador</translation>
     </message>
@@ -1332,6 +1344,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Elige una vaca y pulsa comprar o vender.</translation>
     </message>
     <message>
+        <source>The players trade at their own computers.</source>
+        <translation>Los jugadores comercian en sus propios ordenadores.</translation>
+    </message>
+    <message>
         <source>Buy</source>
         <translation>Comprar</translation>
     </message>
@@ -1467,6 +1483,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Room code: %1</source>
         <translation>Código de sala: %1</translation>
+    </message>
+    <message>
+        <source>Watching without a seat: %1</source>
+        <translation>Espectadores sin asiento: %1</translation>
     </message>
     <message>
         <source>Others join at: %1</source>
@@ -2027,6 +2047,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>One or more names are empty.</source>
         <translation>Uno o más nombres están vacíos.</translation>
+    </message>
+    <message>
+        <source>A name holds a character that cannot be shown.</source>
+        <translation>Un nombre contiene un carácter que no se puede mostrar.</translation>
     </message>
     <message>
         <source>no record of last heat</source>
@@ -2951,6 +2975,18 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Only the host can save a game played across machines.</source>
         <translation>Solo el anfitrión puede guardar una partida en red.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to hand %1&apos;s turn to the computer?</source>
+        <translation>¿Seguro que quieres pasar el turno de %1 al ordenador?</translation>
+    </message>
+    <message>
+        <source>Your turn was handed to the computer.</source>
+        <translation>Tu turno ha pasado al ordenador.</translation>
+    </message>
+    <message>
+        <source>The game stopped listening to the room: it sent one error after another.</source>
+        <translation>El juego dejó de escuchar a la sala: envió un error tras otro.</translation>
     </message>
     <message>
         <source>The connection to the game is lost. The game tries to reach it again.</source>

@@ -55,6 +55,7 @@ QLabel* MakePicture(QWidget* page, const QString& name) {
 QLabel* MakeLabel(QWidget* page, const QString& name, int y) {
   auto* label = new QLabel(page);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // the lines name players
   label->setGeometry(20, y, kWidth - 40, 20);
   label->setFont(GameFont(10));
   label->setStyleSheet(QStringLiteral("color: lime;"));

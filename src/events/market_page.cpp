@@ -45,6 +45,14 @@ MarketPage::MarketPage(PageSwitch& form) : form_(form) {
   connect(ListBox1, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
   SetEscapeAction(buysellchooseplayerpanel, [this] { buyselldonebuttonClick(); });
+  // A computer that holds no player's seat has nobody to trade for.
+  marketnote = MakeCaption(buysellchooseplayerpanel,
+                           Tr("MarketPage", "The players trade at their own computers."),
+                           QRect(30, 120, 240, 100), 12);
+  marketnote->setObjectName(QStringLiteral("marketnote"));
+  marketnote->setWordWrap(true);
+  marketnote->setAlignment(Qt::AlignCenter);
+  marketnote->hide();
 
   buysellpanel = MakePanel(this, QStringLiteral("buysellpanel"), QRect(40, 20, 720, 560));
   const GridText empty = MarketGrid();
@@ -88,21 +96,29 @@ void MarketPage::Enter() {
   stock->clearSelection();
   stock->scrollToTop();
   ListBox1->clear();
-  for (const std::string& line : MarketPlayerList()) ListBox1->addItem(ShownText(line));
+  // Across machines a player trades for the seats played at this computer
+  // alone: the others trade at their own.
+  const std::vector<std::string> lines = MarketPlayerList();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int player = static_cast<int>(i) + 1;
+    if (!PlaysHere(player)) continue;
+    auto* item = new QListWidgetItem(ShownText(lines[i]), ListBox1);
+    item->setData(Qt::UserRole, player);
+  }
   TipCutLines(ListBox1);
+  marketnote->setVisible(ListBox1->count() == 0);
   buysellchooseplayerpanel->show();
   ListBox1->setFocus();
 }
 
 void MarketPage::ListBox1Click(int index) {
-  marketPlayer_ = index + 1;
+  const QListWidgetItem* item = ListBox1->item(index);
+  if (!item) return;
+  marketPlayer_ = item->data(Qt::UserRole).toInt();
   SetElidedText(Label22, ShownText(MarketPlayerLabel(marketPlayer_)));
   Label23->setText(ShownText(MarketMoneyLabel(marketPlayer_)));
   buysellchooseplayerpanel->hide();
   buysellpanel->show();
-  // Across machines a player trades for the seats played at this computer.
-  buybutton->setEnabled(PlaysHere(marketPlayer_));
-  sellbutton->setEnabled(PlaysHere(marketPlayer_));
 }
 
 int MarketPage::SelectedRow() const {
@@ -120,7 +136,7 @@ void MarketPage::sellbuttonClick() {
 
 void MarketPage::Trade(ActionKind kind) {
   const int row = SelectedRow();
-  if (row == 0) return;  // no cow chosen yet
+  if (row == 0 || !PlaysHere(marketPlayer_)) return;  // no cow chosen yet
   Action trade = Act(kind, marketPlayer_);
   trade.text = CellText(stock, row, kCowColumn);
   form_.Send(trade);

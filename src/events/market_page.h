@@ -24,6 +24,7 @@ class MarketPage : public NotebookPage {
   QFrame* buysellchooseplayerpanel;
   QLabel* Label21;  // "- Choose player -"
   QListWidget* ListBox1;
+  QLabel* marketnote;  // no player to list: why
   QFrame* buysellpanel;
   QTableWidget* stock;
   QLabel* Label22;  // "Player: " + name
@@ -37,6 +38,7 @@ class MarketPage : public NotebookPage {
   // Entering the page rebuilds the market view and offers the player list.
   void Enter() override;
 
+  // The line `index` of the list chosen: its player trades.
   void ListBox1Click(int index);
   void buybuttonClick();
   void sellbuttonClick();

@@ -81,6 +81,14 @@ std::optional<char> TypedNameByte(char32_t c) {
   return control ? std::nullopt : Cp1252Byte(c);
 }
 
+bool HoldsControl(std::string_view bytes) {
+  for (const char b : bytes) {
+    const char32_t c = Cp1252Char(static_cast<unsigned char>(b));
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;
+  }
+  return false;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -25,6 +25,11 @@ void HearChat(int seat, const std::string& text) {
   while (seats.chat.size() > kChatLinesKept) seats.chat.pop_front();
 }
 
+void HearSeatChange(int seat, TableSeats::ChatLine::Kind kind) {
+  seats.chat.push_back({seat, std::string(), kind});
+  while (seats.chat.size() > kChatLinesKept) seats.chat.pop_front();
+}
+
 bool SeatAway(int seat) {
   return seats.network && seat >= 1 && seat <= 10 &&
          seats.presence[static_cast<std::size_t>(seat)] == SeatPresence::Away;

@@ -26,11 +26,20 @@ struct TableSeats {
   std::array<SeatPresence, 11> presence{};
   // The room's chat: its last lines (code page bytes) with the seat that
   // said each (0: someone watching), and what sends a line typed here.
+  // Among them, who of the other computers' players left, came back or
+  // joined, as the room's seats changed.
   struct ChatLine {
+    enum class Kind : std::uint8_t { Said, Joined, Left, Back };
     int seat = 0;
     std::string text;
+    Kind kind = Kind::Said;
   };
   std::deque<ChatLine> chat;
+  // Connections watching the game without a seat, as the room last said.
+  int watchers = 0;
+  // The room's last error to this computer, until the next replaces it
+  // (code page bytes; empty: none).
+  std::string roomError;
   std::function<void(const std::string&)> say;
   // At the host: hands a seat's current turn to the computer player's rules.
   std::function<void(int seat)> takeover;
@@ -39,6 +48,8 @@ struct TableSeats {
 inline constexpr std::size_t kChatLinesKept = 50;
 // A line said at seat `seat` joins the chat, which keeps its last lines.
 void HearChat(int seat, const std::string& text);
+// The player at `seat` left, came back or joined: a line of the chat.
+void HearSeatChange(int seat, TableSeats::ChatLine::Kind kind);
 
 // The seats of the meeting on this thread.
 TableSeats& Seats();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "game/services.h"
 #include "game/table_seats.h"
 #include "meeting/bet.h"
 #include "meeting/chat_panel.h"
@@ -130,6 +131,10 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   handoverbutton = MakeButton(this, QStringLiteral("handoverbutton"),
                               Tr("BetPage", "Hand turn to computer"), QRect(478, 62, 302, 34));
   OnClick(handoverbutton, this, &BetPage::handoverbuttonClick);
+  // It stands where the turn's own controls stand on the player's page, and
+  // Enter clicks through the news: it is never the key's default, and
+  // taken by the mouse alone.
+  handoverbutton->setFocusPolicy(Qt::ClickFocus);
   handoverbutton->hide();
 
   // The room's chat in a game across machines.
@@ -285,6 +290,11 @@ void BetPage::cgridClick(QTableWidget* grid, int row) {
 void BetPage::handoverbuttonClick() {
   const int player = game.currentPlayer;
   if (PlaysHere(player) || !PlaysHere(0) || !Seats().takeover) return;
+  // The seat's player may be about to act: the host says so first.
+  if (!Ask("Are you sure you want to hand " + PlayerName(player) + "'s turn to the computer?"))
+    return;
+  // The turn may have moved on while the question was up.
+  if (game.currentPlayer != player || PlaysHere(player)) return;
   Seats().takeover(player);
 }
 

@@ -1,5 +1,6 @@
 #include "meeting/chat_panel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +16,8 @@
 namespace pastura {
 
 namespace {
+constexpr int kNoteHeight = 18;
+
 std::vector<ChatPanel*>& LivePanels() {
   static std::vector<ChatPanel*> panels;
   return panels;
@@ -32,6 +35,12 @@ ChatPanel::ChatPanel(QWidget* parent, const QString& name, const QRect& geometry
   chatlines->setFocusPolicy(Qt::NoFocus);
   chatlines->setFont(GameFont(9, false));
   chatlines->setStyleSheet(MemoStyle(MemoLook::News));
+  chatnote = MakeCaption(
+      this, QString(),
+      QRect(6, geometry.height() - 36 - kNoteHeight, geometry.width() - 12, kNoteHeight), 9);
+  chatnote->setObjectName(QStringLiteral("chatnote"));
+  chatnote->setStyleSheet(QStringLiteral("color: #ff6060;"));
+  chatnote->hide();
   chatfield = new QLineEdit(this);
   chatfield->setObjectName(QStringLiteral("chatfield"));
   chatfield->setGeometry(6, geometry.height() - 32, geometry.width() - 12, 26);
@@ -54,13 +63,33 @@ void ChatPanel::Redraw() {
   setVisible(Seats().network);
   if (!Seats().network) return;
   QString text;
+  using Kind = TableSeats::ChatLine::Kind;
   for (const TableSeats::ChatLine& line : Seats().chat) {
     const QString who = line.seat >= 1 && line.seat <= 10 ? ShownName(PlayerName(line.seat))
                                                           : Tr("ChatPanel", "Watcher");
-    text += who + QStringLiteral(": ") + ShownName(line.text) + QLatin1Char('\n');
+    switch (line.kind) {
+      case Kind::Said:
+        text += who + QStringLiteral(": ") + ShownName(line.text);
+        break;
+      case Kind::Joined:
+        text += Tr("ChatPanel", "%1 joined.").arg(who);
+        break;
+      case Kind::Left:
+        text += Tr("ChatPanel", "%1 left.").arg(who);
+        break;
+      case Kind::Back:
+        text += Tr("ChatPanel", "%1 is back.").arg(who);
+        break;
+    }
+    text += QLatin1Char('\n');
   }
   chatlines->setPlainText(text);
   chatlines->verticalScrollBar()->setValue(chatlines->verticalScrollBar()->maximum());
+  // The room's last error, in one line above the field, until the next.
+  const bool error = !Seats().roomError.empty();
+  chatnote->setVisible(error);
+  SetElidedText(chatnote, error ? ShownText(Seats().roomError) : QString());
+  chatlines->resize(chatlines->width(), height() - 44 - (error ? kNoteHeight : 0));
 }
 
 void ChatPanel::RedrawAll() {

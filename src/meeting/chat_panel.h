@@ -1,9 +1,11 @@
-// The room's chat in a game across machines: its last lines and a one-line
-// field to say something. Hidden in a game at one table.
+// The room's chat in a game across machines: its last lines (who left, came
+// back or joined among them), the room's last error and a one-line field to
+// say something. Hidden in a game at one table.
 #pragma once
 
 #include <QFrame>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -17,6 +19,7 @@ class ChatPanel : public QFrame {
   ~ChatPanel() override;
 
   QPlainTextEdit* chatlines;
+  QLabel* chatnote;  // the room's last error to this computer
   QLineEdit* chatfield;
 
   // Shown in a game across machines, with the lines as they stand.

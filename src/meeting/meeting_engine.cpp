@@ -347,6 +347,9 @@ void ApplyInStage(const Action& a, Outcome& out) {
       }
       return;
     case ActionKind::ComputerTurn:
+      // Its player is told, at whatever screen the seat is played.
+      out.notices.push_back(
+          Notice{Notice::Kind::Message, "Your turn was handed to the computer.", a.seat});
       PlayComputerTurn(a.seat, out);
       return;
     case ActionKind::Abandon:

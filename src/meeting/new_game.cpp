@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/cp1252.h"
 #include "game/numeric.h"
 #include "game/random.h"
 #include "game/services.h"
@@ -64,6 +65,11 @@ bool Accept(const NewGameForm& form) {
   for (int p = 1; p <= filled; ++p) {
     if (game.players[p].name.length == 0) {
       ShowMessage("One or more names are empty.");
+      return false;
+    }
+    // Names reach every screen of a game across machines, as chat does.
+    if (HoldsControl(game.players[p].name.str())) {
+      ShowMessage("A name holds a character that cannot be shown.");
       return false;
     }
   }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "game/save_file.h"
+#include "game/table_seats.h"
 #include "meeting/game_session.h"
 #include "platform/game_text_qt.h"
 #include "platform/translation_qt.h"
@@ -39,6 +40,11 @@ SavePanel::SavePanel(PageSwitch& form, QWidget* menuPanel, QWidget* parent)
     savebutton[static_cast<std::size_t>(n - 1)] = b;
     y += 37;
   }
+  savenote = MakeCaption(panel, QString(), QRect(9, 48, 282, y - 56), 11);
+  savenote->setObjectName(QStringLiteral("savenote"));
+  savenote->setWordWrap(true);
+  savenote->setAlignment(Qt::AlignCenter);
+  savenote->hide();
   auto button = [&](const char* name, const QString& text, void (SavePanel::*h)()) {
     y += 4;
     QPushButton* b = MakeButton(panel, QString::fromLatin1(name), text, QRect(9, y, 282, 29));
@@ -84,17 +90,30 @@ void SavePanel::BuildNamePrompt(QWidget* parent) {
   savenamepanel->hide();
 }
 
+namespace {
+// A game followed from the host's computer is saved there alone: here there
+// is nothing to choose a slot for.
+bool SavedElsewhere() {
+  return Seats().network && !PlaysHere(0);
+}
+}  // namespace
+
 void SavePanel::Open() {
   const auto names = ReadSlotNames();
+  const bool elsewhere = SavedElsewhere();
   for (std::size_t i = 0; i < names.size(); ++i) {
     savebutton[i]->setText(ShownText(names[i]));
+    savebutton[i]->setVisible(!elsewhere);
   }
+  savenote->setText(ShownText("Only the host can save a game played across machines."));
+  savenote->setVisible(elsewhere);
   menuPanel_->hide();
   show();
   raise();
 }
 
 void SavePanel::ChooseSlot(int slot) {
+  if (SavedElsewhere()) return;
   savenamebox->clear();
   saveSlot = slot;
   hide();

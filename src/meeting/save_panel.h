@@ -10,6 +10,7 @@
 
 #include "game/record_codec.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,9 @@ class SavePanel : public QFrame {
   SavePanel(PageSwitch& form, QWidget* menuPanel, QWidget* parent);
 
   std::array<QPushButton*, kSaveSlots> savebutton{};  // slot n is savebutton[n - 1]
+  // In the slots' place at a computer that joined a game across machines:
+  // only the host saves it.
+  QLabel* savenote;
   QPushButton* quitnosavebutton;
   QPushButton* savecancelbutton;
   QPushButton* quitseasonbutton;

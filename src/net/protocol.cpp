@@ -40,7 +40,7 @@ const std::vector<std::string_view>& FieldsOf(MessageType type) {
       {"room"},                                                              // created
       {"text", "seq"},                                                       // log
       {"action", "seq"},                                                     // applied
-      {"seats"},                                                             // seats
+      {"seats", "watchers"},                                                 // seats
       {"seat"},                                                              // takeover
       {},                                                                    // want_log
   }};
@@ -336,6 +336,7 @@ std::string WriteMessage(const Message& m) {
         seats.push_back(std::move(one));
       }
       j["seats"] = std::move(seats);
+      if (m.watchers > 0) j["watchers"] = m.watchers;
       break;
     }
     case MessageType::Takeover:
@@ -423,7 +424,8 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
            r.Int("seq", m.seq, 1, 1000000000);
       break;
     case MessageType::Seats:
-      ok = r.Required({"seats"}, name) && r.Seats(m.seats);
+      ok = r.Required({"seats"}, name) && r.Seats(m.seats) &&
+           r.Int("watchers", m.watchers, 0, 1000000);
       break;
     case MessageType::Takeover:
       ok = r.Required({"seat"}, name) && r.Int("seat", m.seat, 1, 10);

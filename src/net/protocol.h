@@ -100,6 +100,7 @@ struct Message {
   std::vector<int> held;             // create: the seats at the creator's own screen
   Bytes registry;                    // create: the host's registry file (empty: a fresh one)
   std::vector<SeatInfo> seats;       // seats
+  int watchers = 0;                  // seats: connections that watch without a seat
   bool offers = true;                // create: event offers before the humans' bets
   bool news = true;                  // create: the news and the market between heats
 

@@ -165,10 +165,11 @@ RoomReply Room::Leave(int client) {
   RoomReply reply;
   const auto it = clients_.find(client);
   if (it == clients_.end()) return reply;
-  const bool seated = !it->second.seats.empty();
+  // Everyone sees a seat go away, and a watcher leave.
+  const bool seen = it->second.watching;
   for (int seat : it->second.seats) seats_[static_cast<std::size_t>(seat)].client = -1;
   clients_.erase(it);
-  if (seated) Broadcast(SeatsMessage(), reply);
+  if (seen) Broadcast(SeatsMessage(), reply);
   return reply;
 }
 
@@ -259,7 +260,8 @@ void Room::Handle(int client, const Message& m, RoomReply& reply) {
       c.watching = true;
       reply.messages.push_back({client, WriteMessage(LogMessage())});
       reply.messages.push_back({client, WriteMessage(StateMessage(MessageType::State))});
-      reply.messages.push_back({client, WriteMessage(SeatsMessage())});
+      // Everyone is told of one more watcher.
+      Broadcast(SeatsMessage(), reply);
       return;
     case MessageType::Action:
       Act(client, m.action, reply);
@@ -462,6 +464,8 @@ Message Room::SeatsMessage() const {
                                       : "away";
     m.seats.push_back(std::move(info));
   }
+  for (const auto& [id, c] : clients_)
+    if (c.watching && c.seats.empty()) ++m.watchers;
   return m;
 }
 

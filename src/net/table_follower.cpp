@@ -148,17 +148,28 @@ FollowStep TableFollower::Take(const Message& m) {
       following_ = false;
       step.replies.push_back(WantLogMessage());
       break;
-    case MessageType::Seats:
+    case MessageType::Seats: {
+      // The first list is how the room stands; each later one tells who of
+      // the other computers' players left, came back or joined.
+      const bool known = !seats_.empty();
       seats_ = m.seats;
       for (const SeatInfo& s : m.seats) {
         if (s.seat < 1 || s.seat > 10) continue;
-        Seats().presence[static_cast<std::size_t>(s.seat)] = s.state == "away" ? SeatPresence::Away
-                                                             : s.state == "taken"
-                                                                 ? SeatPresence::Taken
-                                                                 : SeatPresence::Open;
+        SeatPresence& presence = Seats().presence[static_cast<std::size_t>(s.seat)];
+        const SeatPresence was = presence;
+        presence = s.state == "away"    ? SeatPresence::Away
+                   : s.state == "taken" ? SeatPresence::Taken
+                                        : SeatPresence::Open;
+        if (!known || PlaysHere(s.seat) || presence == was) continue;
+        using Kind = TableSeats::ChatLine::Kind;
+        if (presence == SeatPresence::Away) HearSeatChange(s.seat, Kind::Left);
+        if (presence == SeatPresence::Taken)
+          HearSeatChange(s.seat, was == SeatPresence::Away ? Kind::Back : Kind::Joined);
       }
+      Seats().watchers = m.watchers;
       step.seatsChanged = true;
       break;
+    }
     case MessageType::Chat:
       step.chatSeat = m.seat;
       step.chatText = m.text;

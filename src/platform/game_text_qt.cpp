@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
+#include <QTextDocument>
 #include <QValidator>
 
 #include "game/cp1252.h"
@@ -71,11 +72,17 @@ void AcceptNameCharactersOnly(QLineEdit* box) {
   box->setValidator(new NameCharacterFilter(box));
 }
 
+QString PlainTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  // As markup that says the text, so that the tip shows it as written.
+  return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
+}
+
 void SetElidedText(QLabel* label, const QString& text) {
   const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
   const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
   label->setText(shown);
-  label->setToolTip(shown == text ? QString() : text);
+  label->setToolTip(shown == text ? QString() : PlainTip(text));
 }
 
 void TipCutLines(QListWidget* list) {
@@ -86,7 +93,8 @@ void TipCutLines(QListWidget* list) {
   const int room = list->contentsRect().width() - margins;
   for (int i = 0; i < list->count(); ++i) {
     QListWidgetItem* item = list->item(i);
-    item->setToolTip(metrics.horizontalAdvance(item->text()) > room ? item->text() : QString());
+    item->setToolTip(metrics.horizontalAdvance(item->text()) > room ? PlainTip(item->text())
+                                                                    : QString());
   }
 }
 

@@ -34,6 +34,9 @@ std::string TypedText(const QString& typed);
 // pasted, so that it shows exactly what the name will be.
 void AcceptNameCharactersOnly(QLineEdit* box);
 
+// A tooltip that shows `text` as it is written: Qt draws a tip that looks
+// like markup as markup, and names come from other computers.
+QString PlainTip(const QString& text);
 // Shows `text` in the label, ended with "…" where it is wider than the label;
 // the tooltip then holds it whole.
 void SetElidedText(QLabel* label, const QString& text);

@@ -234,6 +234,7 @@ constexpr RuleText kRuleTexts[] = {
     {QT_TRANSLATE_NOOP("RuleText", "Double up heat!")},
     {QT_TRANSLATE_NOOP("RuleText", "Atleast one player has to be human.")},
     {QT_TRANSLATE_NOOP("RuleText", "One or more names are empty.")},
+    {QT_TRANSLATE_NOOP("RuleText", "A name holds a character that cannot be shown.")},
     {QT_TRANSLATE_NOOP("RuleText", "no record of last heat")},
     {QT_TRANSLATE_NOOP("RuleText", "your cow stable is full!!")},
     {QT_TRANSLATE_NOOP("RuleText", "This cow is already owned by someone else")},
@@ -474,6 +475,11 @@ constexpr RuleText kRuleTexts[] = {
     // Playing across machines: joining, hosting and the connection.
     {QT_TRANSLATE_NOOP("RuleText", "The room code is six letters.")},
     {QT_TRANSLATE_NOOP("RuleText", "Only the host can save a game played across machines.")},
+    {QT_TRANSLATE_NOOP("RuleText", "Are you sure you want to hand %1's turn to the computer?")},
+    {QT_TRANSLATE_NOOP("RuleText", "Your turn was handed to the computer.")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The game stopped listening to the room: it sent one error after "
+                       "another.")},
     {QT_TRANSLATE_NOOP("RuleText",
                        "The connection to the game is lost. The game tries to reach it again.")},
     {QT_TRANSLATE_NOOP("RuleText",

@@ -130,6 +130,7 @@ void TForm3::BuildControls() {
   for (int n = 1; n <= kLanes; ++n) {
     auto* label = new QLabel(whopanel);
     label->setObjectName(QString("Panel%1").arg(n));
+    label->setTextFormat(Qt::PlainText);  // cows' and owners' names
     label->setGeometry(4, 5 + 20 * (n - 1), 138, 16);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setStyleSheet(LineupLabelStyle());

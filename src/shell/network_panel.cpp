@@ -11,6 +11,7 @@
 
 #include "game/services.h"
 #include "game/table_seats.h"
+#include "meeting/chat_panel.h"
 #include "net/lan_discovery_qt.h"
 #include "net/room_address.h"
 #include "platform/game_text_qt.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr int kWidth = 460;
 constexpr int kHeight = 470;
-constexpr int kHostHeight = 320;  // the host form's few fields, without the lists
+constexpr int kHostHeight = 320;   // the host form's few fields, without the lists
+constexpr int kLobbyHeight = 590;  // the seats, the watchers and the chat
 
 QLineEdit* MakeField(QWidget* parent, const char* name, QRect at) {
   auto* field = new QLineEdit(parent);
@@ -121,6 +123,14 @@ NetworkPanel::NetworkPanel(MainMenuPage& menu) : QFrame(&menu), menu_(menu) {
   connect(seatlist, &QListWidget::itemActivated, this, [this] {
     if (takeseatbutton->isVisible() && takeseatbutton->isEnabled()) takeseatbuttonClick();
   });
+  watcherslabel = MakeCaption(self, QString(), QRect(16, 308, 428, 22), 10);
+  watcherslabel->setObjectName(QStringLiteral("watcherslabel"));
+  // The chat shows itself in every game across machines; the lobby's shows
+  // in the lobby alone.
+  lobbychatarea = new QWidget(self);
+  lobbychatarea->setObjectName(QStringLiteral("lobbychatarea"));
+  lobbychatarea->setGeometry(16, 334, 428, 160);
+  lobbychat = new ChatPanel(lobbychatarea, QStringLiteral("lobbychatpanel"), QRect(0, 0, 428, 160));
   // Hosting: where the room is held, and its password.
   hostherebox =
       MakeRadio(self, QStringLiteral("hostherebox"),
@@ -278,7 +288,7 @@ void NetworkPanel::UpdateControls() {
   const bool host = mode_ == Mode::Host;
   if ((!join || isHidden()) && finder_->Searching()) finder_->Stop();
   // The panel keeps its buttons below what the mode shows.
-  const int height = host ? kHostHeight : kHeight;
+  const int height = host ? kHostHeight : lobby ? kLobbyHeight : kHeight;
   setGeometry((800 - kWidth) / 2, (600 - height) / 2, kWidth, height);
   frame_->resize(kWidth, height);
   for (QPushButton* b : {connectbutton, takeseatbutton, watchbutton, hostnextbutton,
@@ -301,11 +311,20 @@ void NetworkPanel::UpdateControls() {
   foundlist->setVisible(join && foundlist->count() > 0);
   joinaddresses->setVisible(seats || lobby);
   seatlist->setVisible(seats || lobby);
+  // The lobby makes room below the seats for the watchers and the chat.
+  seatlist->resize(seatlist->width(), lobby ? 170 : 236);
+  netstatus->move(netstatus->x(), height - 94);
+  watcherslabel->setVisible(lobby);
+  lobbychatarea->setVisible(lobby);
+  if (lobby) {
+    watcherslabel->setText(Tr("NetworkPanel", "Watching without a seat: %1").arg(Seats().watchers));
+    lobbychat->Redraw();
+  }
   takeseatbutton->setVisible(seats);
   watchbutton->setVisible(seats);
   hoststartbutton->setVisible(lobby);
 
-  const bool ready = table_ && table_->following();
+  const bool ready = table_ && table_->following() && table_->status() != QStringLiteral("closed");
   if ((seats || lobby) && table_) {
     // Made again as the room says, keeping the seat chosen; choosing
     // draws the buttons again, which must not make the list again.
@@ -335,10 +354,14 @@ void NetworkPanel::UpdateControls() {
   hoststartbutton->setEnabled(ready && table_->EveryOpenSeatTaken());
 
   QString status;
-  if (table_ && table_->status() == QStringLiteral("connecting")) {
-    status = Tr("NetworkPanel", "Connecting…");
-  } else if (table_ && table_->status() == QStringLiteral("lost")) {
+  if (table_ && table_->status() == QStringLiteral("lost")) {
     status = Tr("NetworkPanel", "The connection is lost. Trying again…");
+  } else if (!Seats().roomError.empty()) {
+    // The room's last word to this computer, until the next: it answered,
+    // so the connection is made.
+    status = ShownText(Seats().roomError);
+  } else if (table_ && table_->status() == QStringLiteral("connecting")) {
+    status = Tr("NetworkPanel", "Connecting…");
   } else if (lobby && ready && !table_->EveryOpenSeatTaken()) {
     status = Tr("NetworkPanel", "Waiting for players to join…");
   } else if (seats && ready) {

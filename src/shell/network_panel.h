@@ -2,8 +2,9 @@
 // room's code and password, the games found on the local network, then the
 // room's seats to take one or to watch. Hosting: first where the room is
 // held (this computer or a server) and its password; then, in the lobby,
-// where others join, the room's code, who holds each seat, and "Start" once
-// every open seat is taken.
+// where others join, the room's code, who holds each seat, how many watch,
+// the room's chat, and "Start" once every open seat is taken. The room's
+// last error shows in the status line.
 #pragma once
 
 #include <QFrame>
@@ -19,6 +20,7 @@ class QRadioButton;
 
 namespace pastura {
 
+class ChatPanel;
 class LanFinder;
 struct LanGame;
 class MainMenuPage;
@@ -47,6 +49,9 @@ class NetworkPanel : public QFrame {
   QListWidget* foundlist;       // games found on the local network
   QLabel* joinaddresses;        // hosting: where others join, and the room's code
   QListWidget* seatlist;        // the room's seats
+  QLabel* watcherslabel;        // the lobby: how many watch without a seat
+  QWidget* lobbychatarea;       // the lobby: the room's chat
+  ChatPanel* lobbychat;
   QRadioButton* hostherebox;    // "This computer holds the game"
   QRadioButton* hostserverbox;  // "A server holds it:"
   QLineEdit* serveredit;

@@ -19,6 +19,9 @@ namespace {
 // How long a page waits for the room to answer what it sent before it draws
 // itself anyway; the answer is shown whenever it comes.
 constexpr int kAnswerWaitMs = 5000;
+// This many errors from the room within the window close the connection.
+constexpr std::size_t kRoomErrorsBeforeClosing = 5;
+constexpr qint64 kRoomErrorWindowMs = 10000;
 }  // namespace
 
 NetworkTable::NetworkTable(Shows shows, QObject* parent)
@@ -218,24 +221,25 @@ void NetworkTable::Leave() {
   elsewhere_.clear();
   playing_ = false;
   reached_ = false;
+  errorTimes_.clear();
   PlayAtOneTable();
 }
 
 void NetworkTable::Took(const FollowStep& step) {
+  // What the room still had on its way once it was left is not read.
+  if (status_ == QStringLiteral("closed")) return;
   reached_ = true;
   const std::string room = client_->follower().room();
   for (const auto& [seat, token] : step.tokens) StoreSeatToken(room, seat, token);
   if (!step.created.empty()) status_.clear();
+  // A seat taken or a room opened answers what was refused before.
+  if (!step.created.empty() || !step.tokens.empty()) Seats().roomError.clear();
   if (step.seatsChanged) seats_ = client_->follower().seats();
   // The page waiting for this answer goes on once what it brings is shown
   // (the loop it waits in ends when control comes back to it, after any
   // window shown here has closed).
   if ((step.applied || !step.error.empty()) && awaiting_ && answered_) answered_();
-  if (!step.error.empty()) {
-    Hold();
-    shows_.message(step.error);
-    Release();
-  }
+  if (!step.error.empty() && RoomError(step.error)) return;
   if (step.reloaded) {
     status_.clear();
     shows_.reloaded();
@@ -243,6 +247,29 @@ void NetworkTable::Took(const FollowStep& step) {
   if (step.applied) shows_.outcome(*step.applied, step.before, step.outcome);
   if (step.chatSeat >= 0) shows_.chat(step.chatSeat, step.chatText);
   if (step.seatsChanged || !step.tokens.empty() || !step.created.empty()) shows_.lobby();
+}
+
+bool NetworkTable::RoomError(const std::string& text) {
+  // Shown in one line, each replacing the last: a stream of them never
+  // stands between the player and the way out.
+  Seats().roomError = text;
+  if (!errorClock_.isValid()) errorClock_.start();
+  const qint64 now = errorClock_.elapsed();
+  errorTimes_.push_back(now);
+  while (!errorTimes_.empty() && errorTimes_.front() < now - kRoomErrorWindowMs)
+    errorTimes_.pop_front();
+  if (errorTimes_.size() < kRoomErrorsBeforeClosing) {
+    shows_.lobby();
+    return false;
+  }
+  // A room that does nothing but refuse is left for good; the connection
+  // goes once the call that brought the error is over.
+  client_->Close();
+  client_.release()->deleteLater();
+  status_ = QStringLiteral("closed");
+  Seats().roomError = "The game stopped listening to the room: it sent one error after another.";
+  shows_.lobby();
+  return true;
 }
 
 void NetworkTable::Connection(bool up, const QString& why) {

@@ -4,10 +4,12 @@
 // shows what it applied itself.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,7 +82,8 @@ class NetworkTable : public QObject {
   std::vector<int> OpenSeats() const;
   // Whether every human seat that is not played here is taken.
   bool EveryOpenSeatTaken() const;
-  // What the connection is doing, for the lobby ("" when all is well).
+  // What the connection is doing, for the lobby ("" when all is well;
+  // "closed" once the room sent too many errors).
   const QString& status() const { return status_; }
 
   // The room server of a game hosted here (tests look into its rooms).
@@ -89,6 +92,9 @@ class NetworkTable : public QObject {
  private:
   void Took(const FollowStep& step);
   void Connection(bool up, const QString& why);
+  // Shows the room's error; true when too many came too fast and the
+  // connection was closed.
+  bool RoomError(const std::string& text);
 
   Shows shows_;
   std::unique_ptr<RoomServer> server_;
@@ -102,6 +108,8 @@ class NetworkTable : public QObject {
   bool reached_ = false;  // the room answered once on this connection's address
   bool awaiting_ = false;
   std::function<void()> answered_;
+  QElapsedTimer errorClock_;
+  std::deque<qint64> errorTimes_;  // the room's recent errors, on errorClock_
 };
 
 }  // namespace pastura

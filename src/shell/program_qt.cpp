@@ -563,6 +563,8 @@ void Program::OpenRoom(Message create) {
 
 void Program::ShowSeats() {
   form1_->mainMenu().networkpanel->Redraw();
+  // Who left or came back, and the room's last error, show in the chat.
+  ChatPanel::RedrawAll();
   // Whose turn it is may have dropped or come back.
   TForm1& main = *form1_;
   if (main.Notebook->currentIndex() == TForm1::Bet && !PlaysHere(game.currentPlayer)) {

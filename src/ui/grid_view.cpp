@@ -35,7 +35,9 @@ void ItemChanged(QTableWidget* grid, QTableWidgetItem* item) {
     return;
   }
   const QString own = item->data(kOwnTipRole).toString();
-  const QString tip = !own.isEmpty() ? own : FitsColumn(grid, item) ? QString() : item->text();
+  const QString tip = !own.isEmpty()           ? own
+                      : FitsColumn(grid, item) ? QString()
+                                               : PlainTip(item->text());
   if (item->toolTip() != tip) item->setToolTip(tip);
 }
 }  // namespace

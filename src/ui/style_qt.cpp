@@ -34,6 +34,9 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry) {
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, int pointSize) {
   auto* label = new QLabel(text, parent);
+  // Captions show names and lines from other computers: what looks like
+  // markup is shown as typed. A caption that draws markup says so itself.
+  label->setTextFormat(Qt::PlainText);
   label->setGeometry(geometry);
   label->setFont(GameFont(pointSize));
   QPalette p = label->palette();

@@ -165,6 +165,14 @@ int GridTextWidthOver(const QTableWidget* grid) {
   return over;
 }
 
+namespace {
+// Whether a label lays its text out as markup rather than as plain lines.
+bool DrawsMarkup(const QLabel* label) {
+  return label->textFormat() == Qt::RichText ||
+         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+}  // namespace
+
 int TextWidthNeeded(const QWidget* w) {
   const QString text = Caption(w);
   if (text.isEmpty()) return 0;
@@ -174,7 +182,7 @@ int TextWidthNeeded(const QWidget* w) {
   if (qobject_cast<const QAbstractButton*>(w)) return LinesWidth(metrics, text) + kButtonMargin;
   if (auto* label = qobject_cast<const QLabel*>(w)) {
     if (label->wordWrap() || !label->pixmap().isNull()) return 0;
-    if (Qt::mightBeRichText(text)) {
+    if (DrawsMarkup(label)) {
       QTextDocument document;
       document.setDefaultFont(label->font());
       document.setHtml(text);
@@ -199,7 +207,7 @@ int TextHeightNeeded(const QWidget* w) {
   if (auto* label = qobject_cast<const QLabel*>(w)) {
     if (!label->pixmap().isNull()) return 0;
     if (label->wordWrap()) return label->heightForWidth(label->width());
-    if (Qt::mightBeRichText(text)) return 0;
+    if (DrawsMarkup(label)) return 0;
     return lines * metrics.height();
   }
   return 0;

@@ -42,6 +42,15 @@ TEST(Accept, RefusalsInTheirOrder) {
       {"a human without a name", Form({{H, ""}, {C, "Rorid"}}), {"One or more names are empty."}},
       {"a computer without a name", Form({{H, "Ann"}, {C, ""}}), {"One or more names are empty."}},
       {"only the second line has text", Form({{H, "\nAnn"}}), {"One or more names are empty."}},
+      {"an escape in a name",
+       Form({{H, "Ann\x1b[31m"}, {C, "Rorid"}}),
+       {"A name holds a character that cannot be shown."}},
+      {"a tab in a computer's name",
+       Form({{H, "Ann"}, {C, "Ro\trid"}}),
+       {"A name holds a character that cannot be shown."}},
+      {"a C1 control the code page keeps",
+       Form({{H, "Ann\x9d"}}),
+       {"A name holds a character that cannot be shown."}},
   };
   for (const Case& c : cases) {
     testing::Heat heat;

@@ -10,22 +10,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <deque>
 #include <functional>
 
 #include "events/event_window.h"
+#include "events/market_page.h"
 #include "game/table_seats.h"
 #include "meeting/bet_page.h"
+#include "meeting/chat_panel.h"
 #include "meeting/conditions_page.h"
 #include "meeting/game_log.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
 #include "meeting/results_page.h"
+#include "meeting/save_panel.h"
 #include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "race/race_replay.h"
@@ -33,6 +39,7 @@
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
 #include "shell/settings_qt.h"
+#include "ui/keyboard_qt.h"
 
 namespace pastura {
 namespace {
@@ -72,11 +79,11 @@ bool RunUntil(const std::function<bool()>& done) {
 }
 
 // Two humans and a computer, no offers or news: the heat's own pages.
-Action ThreePlayers() {
+Action ThreePlayers(const std::string& first = "Zoe") {
   Action a = Act(ActionKind::NewGame);
   a.flag = true;
   for (int i = 0; i < 10; ++i) {
-    a.names.push_back(i == 0 ? "Zoe" : i == 1 ? "Ruth" : "Cpu" + std::to_string(i));
+    a.names.push_back(i == 0 ? first : i == 1 ? "Ruth" : "Cpu" + std::to_string(i));
     a.choices.push_back(i < 2 ? 'H' : i == 2 ? 'C' : '-');
   }
   a.text = "5";
@@ -106,6 +113,7 @@ class OtherComputer {
   }
 
   void Send(const Message& m) { socket_.sendTextMessage(QString::fromStdString(WriteMessage(m))); }
+  void Close() { socket_.close(); }
   void Take(const std::string& room, int seat, const std::string& password = "") {
     Message join;
     join.type = MessageType::Join;
@@ -150,27 +158,45 @@ class NetworkGame : public testing::GameWindow {
   }
   // Room kRoom of three players on the loopback, by default without offers
   // and news.
-  void OpenRoom(RoomServer& server, std::uint32_t seed, bool offers = false, bool news = false) {
+  void OpenRoom(RoomServer& server, std::uint32_t seed, bool offers = false, bool news = false,
+                const std::string& firstName = "Zoe") {
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
     RoomSetup setup;
     setup.code = kRoom;
-    setup.newGame = ThreePlayers();
+    setup.newGame = ThreePlayers(firstName);
     setup.options.offers = offers;
     setup.options.news = news;
     QString error;
     ASSERT_EQ(server.OpenRoom(setup, seed, error), QString::fromLatin1(kRoom))
         << error.toStdString();
   }
-  // Joins kRoom at `server` from this screen and takes seat 2.
-  void TakeSeatTwo(RoomServer& server) {
+  // Joins kRoom at `server` from this screen and takes seat 2 (or watches).
+  void TakeSeatTwo(RoomServer& server, bool watch = false) {
     ASSERT_TRUE(Click(menu().joingamebutton));
     Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(server.Port()));
     Type(panel().roomedit, QString::fromLatin1(kRoom));
     ASSERT_TRUE(Click(panel().connectbutton));
     ASSERT_TRUE(RunUntil([&] { return panel().watchbutton->isEnabled(); }));
     panel().seatlist->setCurrentRow(1);
-    ASSERT_TRUE(Click(panel().takeseatbutton));
+    ASSERT_TRUE(Click(watch ? panel().watchbutton : panel().takeseatbutton));
     ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  }
+  // Hosts a game here from the new-game page: seat 1 ("Zoe") here, seat 2
+  // ("Rorid") open, seat 3 the computer's; returns once the lobby is up.
+  void HostWithAnOpenSeat() {
+    CurrentSettings().networkPort = 0;  // any free port: the lobby shows it
+    ASSERT_TRUE(Click(menu().hostgamebutton));
+    ASSERT_TRUE(Click(panel().hostnextbutton));
+    ASSERT_EQ(page(), TForm1::NewGame);
+    auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+    Type(setup.playername[0], QStringLiteral("Zoe"));
+    setup.playerkind[1]->button(0)->click();  // slot 2: human
+    setup.playerkind[2]->button(1)->click();  // slot 3: computer
+    for (int i = 3; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+    ASSERT_TRUE(Click(setup.playeropen[1]));
+    ASSERT_TRUE(Click(setup.startgamedonebutton));
+    ASSERT_TRUE(RunUntil([&] { return !table().room().empty() && table().following(); }))
+        << (dialogs->messages.empty() ? "" : dialogs->messages.back());
   }
   // Answers every event offer of a seat played here with its first choice,
   // and every news item with OK, as they show; counts what it answered.
@@ -406,8 +432,18 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
       Click(bet().betdonebutton);
     } else if (game.currentPlayer == 2 && !handedOver && bet().handoverbutton->isVisible()) {
       // Seat 2 stays silent, in its bets or in an event offer of its own.
-      // The silent seat's controls are not this computer's to press.
+      // The silent seat's controls are not this computer's to press, and
+      // Enter, which clicks through the news, never hands its turn over.
       EXPECT_FALSE(bet().betdonebutton->isEnabled());
+      EXPECT_NE(FocusedControl(), bet().handoverbutton);
+      // The host is asked first: "No" leaves the turn to its player.
+      dialogs->answers = {false};
+      EXPECT_TRUE(Click(bet().handoverbutton));
+      EXPECT_EQ(
+          dialogs->questions,
+          std::vector<std::string>{"Are you sure you want to hand Rorid's turn to the computer?"});
+      EXPECT_EQ(game.currentPlayer, 2);
+      dialogs->answers = {true};
       handedOver = Click(bet().handoverbutton);
     }
     return false;
@@ -416,14 +452,19 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   EXPECT_TRUE(handedOver);
   for (const std::string& shown : dialogs->messages)
     EXPECT_FALSE(shown.starts_with("Pass to")) << "the host's one seat needs no passing: " << shown;
-  // The other computer was sent the computer's turn as an applied action.
+  // The other computer was sent the computer's turn as an applied action,
+  // once, and its player is told.
   EXPECT_TRUE(RunUntil([&] {
     for (const Message& m : joiner.received)
-      if (m.type == MessageType::Applied && m.action.kind == ActionKind::ComputerTurn &&
-          m.action.seat == 2)
+      if (m.type == MessageType::Notice && m.seat == 2 &&
+          m.text == "Your turn was handed to the computer.")
         return true;
     return false;
   }));
+  int takeovers = 0;
+  for (const Message& m : joiner.received)
+    takeovers += m.type == MessageType::Applied && m.action.kind == ActionKind::ComputerTurn;
+  EXPECT_EQ(takeovers, 1) << "the host's \"No\" handed nothing over";
   EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -595,6 +636,207 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   for (const std::string& shown : dialogs->messages)
     if (shown.starts_with("Pass to")) passesShown.push_back(shown);
   EXPECT_EQ(passesShown, passTo) << "turn of seat " << game.currentPlayer;
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A room that greets and then sends nothing but errors, `count` of them.
+class ErrorRoom {
+ public:
+  explicit ErrorRoom(int count)
+      : server_(QStringLiteral("errors"), QWebSocketServer::NonSecureMode) {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server_, &QWebSocketServer::newConnection, [this, count] {
+      QWebSocket* socket = server_.nextPendingConnection();
+      socket->setParent(&server_);
+      ++connections;
+      QObject::connect(socket, &QWebSocket::disconnected, [this] { ++closed; });
+      QObject::connect(socket, &QWebSocket::textMessageReceived, [socket, count](const QString&) {
+        if (socket->property("greeted").toBool()) return;
+        socket->setProperty("greeted", true);
+        Message hello;
+        hello.type = MessageType::Hello;
+        hello.version = kProtocolVersion;
+        hello.room = kRoom;
+        socket->sendTextMessage(QString::fromStdString(WriteMessage(hello)));
+        for (int i = 1; i <= count; ++i) {
+          Message error;
+          error.type = MessageType::Error;
+          error.text = "error " + std::to_string(i);
+          socket->sendTextMessage(QString::fromStdString(WriteMessage(error)));
+        }
+      });
+    });
+  }
+  quint16 Port() const { return server_.serverPort(); }
+  int connections = 0;
+  int closed = 0;
+
+ private:
+  QWebSocketServer server_;
+};
+
+// The room's errors show in the status line, each replacing the last, with
+// no box to close; a stream of them closes the connection for good, and
+// "Back" stays within reach.
+TEST_F(NetworkGame, TheRoomsErrorsShowInOneLineAndAStreamOfThemEndsTheConnection) {
+  struct Case {
+    int errors;
+    bool closes;
+    QString shown;
+  };
+  const Case cases[] = {
+      {2, false, QStringLiteral("error 2")},
+      {40, true,
+       QStringLiteral("The game stopped listening to the room: it sent one error after another.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.errors);
+    ErrorRoom room(c.errors);
+    ASSERT_TRUE(Click(menu().joingamebutton));
+    panel().addressedit->clear();
+    panel().roomedit->clear();
+    Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(room.Port()));
+    Type(panel().roomedit, QString::fromLatin1(kRoom));
+    ASSERT_TRUE(Click(panel().connectbutton));
+    ASSERT_TRUE(RunUntil([&] { return panel().netstatus->text() == c.shown; }))
+        << panel().netstatus->text().toStdString();
+    RunFor(200);
+    EXPECT_EQ(panel().netstatus->text(), c.shown);
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.size() << " boxes";
+    if (c.closes) {
+      EXPECT_EQ(table().status(), QStringLiteral("closed"));
+      // The connection let go is deleted once the event loop is back on top.
+      EXPECT_TRUE(RunUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return room.closed == 1;
+      }));
+      RunFor(300);
+      EXPECT_EQ(room.connections, 1) << "a room that only refuses is not tried again";
+    } else {
+      EXPECT_EQ(room.closed, 0);
+    }
+    ASSERT_TRUE(Click(panel().netbackbutton));
+    EXPECT_TRUE(menu().mainmenupanel->isVisible());
+  }
+}
+
+// Whether a label shows its text as written, markup and all.
+bool ShowsAsWritten(const QLabel* label) {
+  return label->textFormat() == Qt::PlainText ||
+         (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+// Names come from other computers: every label and tip that shows one shows
+// it as written. At a joined seat only its own player is offered in the
+// market, and saving is said at once to be the host's.
+TEST_F(NetworkGame, AJoinedScreenShowsNamesAsWrittenAndOffersOnlyWhatItMayDo) {
+  const std::string name = "<u>Zoe</u>";
+  const QString shown = QString::fromStdString(name);
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 4242u, false, false, name));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server));
+  // Saving: the host's, said before any slot is offered.
+  ASSERT_TRUE(Click(ingame().saveandexitbutton));
+  SavePanel& save = *ingame().savepanel;
+  for (QPushButton* slot : save.savebutton) EXPECT_FALSE(slot->isVisible());
+  EXPECT_TRUE(save.savenote->isVisible());
+  EXPECT_EQ(save.savenote->text(),
+            QStringLiteral("Only the host can save a game played across machines."));
+  EXPECT_TRUE(save.quitseasonbutton->isVisible()) << "leaving stays this computer's to do";
+  ASSERT_TRUE(Click(save.savecancelbutton));
+
+  // The market: seat 2's player alone, who may buy.
+  ASSERT_TRUE(Click(ingame().buysellstocksbutton));
+  auto& market = PageAt<MarketPage>(TForm1::Market);
+  ASSERT_EQ(market.ListBox1->count(), 1);
+  EXPECT_EQ(market.ListBox1->item(0)->text(), QStringLiteral("2. Ruth"));
+  EXPECT_FALSE(market.marketnote->isVisible());
+  market.ListBox1Click(0);
+  EXPECT_EQ(market.marketPlayer(), 2);
+  EXPECT_TRUE(market.buybutton->isEnabled());
+  ASSERT_TRUE(Click(market.buyselldonebutton));
+
+  host.Act(Act(ActionKind::StartHeat));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet && game.currentPlayer == 1; }));
+  EXPECT_EQ(bet().wholab->text(), shown + QStringLiteral(" is placing bets…"));
+  for (QWidget* page : {form().page(TForm1::Bet), form().page(TForm1::InGameMenu)}) {
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->text().contains(shown)) {
+        EXPECT_TRUE(ShowsAsWritten(label)) << label->objectName().toStdString();
+      }
+    }
+    for (const QTableWidget* grid : page->findChildren<QTableWidget*>()) {
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          const QTableWidgetItem* item = grid->item(r, c);
+          if (item && item->toolTip().contains(QStringLiteral("<u>"))) {
+            EXPECT_FALSE(Qt::mightBeRichText(item->toolTip())) << item->toolTip().toStdString();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// Watching, nobody at this computer trades: the market says why.
+TEST_F(NetworkGame, AWatchersMarketSaysThatThePlayersTradeAtTheirOwnComputers) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 4242u));
+  OtherComputer host(server.Port());
+  host.Take(kRoom, 1);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server, true));
+  ASSERT_TRUE(Click(ingame().buysellstocksbutton));
+  auto& market = PageAt<MarketPage>(TForm1::Market);
+  EXPECT_EQ(market.ListBox1->count(), 0);
+  EXPECT_TRUE(market.marketnote->isVisible());
+  EXPECT_EQ(market.marketnote->text(), QStringLiteral("The players trade at their own computers."));
+}
+
+// The host's lobby shows the room's chat, how many watch, and who of the
+// other computers' players left and came back.
+TEST_F(NetworkGame, TheHostsLobbyShowsTheChatTheWatchersAndWhoLeftAndCameBack) {
+  ASSERT_NO_FATAL_FAILURE(HostWithAnOpenSeat());
+  ChatPanel& chat = *panel().lobbychat;
+  EXPECT_TRUE(chat.isVisible());
+  auto lines = [&] { return chat.chatlines->toPlainText(); };
+
+  auto joiner = std::make_unique<OtherComputer>(table().port());
+  joiner->Take(table().room(), 2);
+  std::string token;
+  for (const Message& m : joiner->received)
+    if (m.type == MessageType::Join && m.seat == 2) token = m.token;
+  Message hi;
+  hi.type = MessageType::Chat;
+  hi.text = "hi <b>all</b>";
+  joiner->Send(hi);
+  ASSERT_TRUE(RunUntil([&] { return lines().contains(QStringLiteral("Rorid: hi <b>all</b>")); }))
+      << lines().toStdString();
+
+  OtherComputer watcher(table().port());
+  Message watch;
+  watch.type = MessageType::Spectate;
+  watch.room = table().room();
+  watcher.Send(watch);
+  ASSERT_TRUE(RunUntil([&] {
+    return panel().watcherslabel->text() == QStringLiteral("Watching without a seat: 1");
+  })) << panel().watcherslabel->text().toStdString();
+  EXPECT_TRUE(panel().watcherslabel->isVisible());
+
+  joiner.reset();
+  ASSERT_TRUE(RunUntil([&] { return lines().endsWith(QStringLiteral("Rorid left.\n")); }))
+      << lines().toStdString();
+  OtherComputer back(table().port());
+  Message again;
+  again.type = MessageType::Join;
+  again.room = table().room();
+  again.seat = 2;
+  again.token = token;
+  back.Send(again);
+  ASSERT_TRUE(RunUntil([&] { return lines().endsWith(QStringLiteral("Rorid is back.\n")); }))
+      << lines().toStdString();
   EXPECT_TRUE(errors.messages.empty());
 }
 
