@@ -46,11 +46,11 @@ class NetworkPanel : public QFrame {
   QLabel* passwordlabel;
   QLineEdit* passwordedit;
   QLabel* foundlabel;
-  QListWidget* foundlist;       // games found on the local network
-  QLabel* joinaddresses;        // hosting: where others join, and the room's code
-  QListWidget* seatlist;        // the room's seats
-  QLabel* watcherslabel;        // the lobby: how many watch without a seat
-  QWidget* lobbychatarea;       // the lobby: the room's chat
+  QListWidget* foundlist;  // games found on the local network
+  QLabel* joinaddresses;   // hosting: where others join, and the room's code
+  QListWidget* seatlist;   // the room's seats
+  QLabel* watcherslabel;   // the lobby: how many watch without a seat
+  QWidget* lobbychatarea;  // the lobby: the room's chat
   ChatPanel* lobbychat;
   QRadioButton* hostherebox;    // "This computer holds the game"
   QRadioButton* hostserverbox;  // "A server holds it:"
