@@ -127,7 +127,7 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
       {"", "the message is not a JSON object"},
       {"{\"type\":\"hello\",", "the message is not a JSON object"},
       {"\xff\xfe", "the message is not a JSON object"},
-      {nested, "the message is not a JSON object"},
+      {nested, "the message nests deeper than 16 levels"},
       {"[1,2]", "the message is not a JSON object"},
       {R"({"version":1})", "the message has no \"type\""},
       {R"({"type":7})", "the message has no \"type\""},
