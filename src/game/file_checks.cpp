@@ -42,6 +42,12 @@ std::optional<PictureSize> PngSize(ByteView b) {
   return PictureSize{static_cast<int>(w > cap ? cap : w), static_cast<int>(h > cap ? cap : h)};
 }
 
+// The markers that stand alone, without a length after them, as the decoder
+// reads them: TEM, the restarts, and the start and end of the image.
+bool StandaloneMarker(std::uint8_t marker) {
+  return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+}
+
 std::optional<PictureSize> JpegSize(ByteView b) {
   std::size_t at = 2;
   while (at + 4 <= b.size()) {
@@ -66,12 +72,6 @@ std::optional<PictureSize> JpegSize(ByteView b) {
     at += 2 + length;
   }
   return std::nullopt;
-}
-
-// The markers that stand alone, without a length after them, as the decoder
-// reads them: TEM, the restarts, and the start and end of the image.
-bool StandaloneMarker(std::uint8_t marker) {
-  return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
 }
 
 // The scans of a JPEG: each start-of-scan marker, found by walking the

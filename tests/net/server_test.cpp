@@ -184,8 +184,10 @@ TEST(Server, AConnectionWithoutHelloIsClosed) {
 TEST(TableClient, AMessageOverTheRoomsLimitIsToldInWords) {
   QWebSocketServer room(QStringLiteral("room"), QWebSocketServer::NonSecureMode);
   ASSERT_TRUE(room.listen(QHostAddress::LocalHost, 0));
-  QObject::connect(&room, &QWebSocketServer::newConnection, [&room] {
-    room.nextPendingConnection()->sendTextMessage(
+  std::unique_ptr<QWebSocket> joined;  // the room's end is the test's to delete
+  QObject::connect(&room, &QWebSocketServer::newConnection, [&room, &joined] {
+    joined.reset(room.nextPendingConnection());
+    joined->sendTextMessage(
         QString(static_cast<qsizetype>(kMaxRoomMessageBytes) + 1, QLatin1Char('x')));
   });
   TableClient client;
