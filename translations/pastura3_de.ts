@@ -3001,6 +3001,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Das Spiel ist nicht erreichbar (%1). Prüfe die Adresse; das Spiel versucht es erneut.</translation>
     </message>
     <message>
+        <source>the room sent a message over 16 MB, more than a game takes</source>
+        <translation>der Raum schickte eine Nachricht über 16 MB, mehr als ein Spiel annimmt</translation>
+    </message>
+    <message>
         <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
         <translation>Das Spiel kann nicht auf Port %1 gehostet werden: ein anderes Programm nutzt ihn vielleicht. Wähle in den Einstellungen einen anderen Port.</translation>
     </message>

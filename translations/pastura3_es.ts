@@ -3001,6 +3001,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>No se puede alcanzar la partida (%1). Comprueba la dirección; el juego lo intenta de nuevo.</translation>
     </message>
     <message>
+        <source>the room sent a message over 16 MB, more than a game takes</source>
+        <translation>la sala envió un mensaje de más de 16 MB, más de lo que acepta una partida</translation>
+    </message>
+    <message>
         <source>The game cannot be hosted on port %1: another program may use it. Choose another port in the settings.</source>
         <translation>La partida no se puede alojar en el puerto %1: quizá otro programa lo usa. Elige otro puerto en los ajustes.</translation>
     </message>

@@ -21,6 +21,7 @@
 #include "filetool/file_json.h"
 #include "game/cp1252.h"
 #include "game/file_io.h"
+#include "game/json_limits.h"
 #include "game/text_mark.h"
 #include "meeting/game_log.h"
 #if PASTURA_TOOL_LANGUAGES
@@ -45,6 +46,8 @@ using namespace pastura::files;
 
 // A log of many seasons' worth of actions is far below this.
 constexpr std::size_t kLogSizeLimit = 64u << 20;
+// What show prints nests five deep (a slot's player's name's text).
+constexpr pastura::JsonLimits kJsonLimits{.maxBytes = kLogSizeLimit, .maxDepth = 32};
 
 // A file's bytes or a path may be anything: only characters reach the
 // terminal.
@@ -61,8 +64,10 @@ FileKind KindOf(const std::string& given, const Bytes& bytes) {
 // that is damaged, from another version or refused by the rules stops with
 // the line that stopped it and exit code 2.
 int ReplayLog(const std::string& log, const std::string& output) {
-  const Bytes bytes = pastura::ReadWholeFile(log, 1, kLogSizeLimit);
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::istringstream in([&log] {
+    const Bytes bytes = pastura::ReadWholeFile(log, 1, kLogSizeLimit);
+    return std::string(bytes.begin(), bytes.end());
+  }());
   const pastura::ReplayResult result = pastura::ReplayGameLog(in, [](int heat, std::uint64_t hash) {
     std::ostringstream line;
     line << "heat " << heat << ": " << std::hex << std::setw(16) << std::setfill('0') << hash;
@@ -141,9 +146,18 @@ int main(int argc, char** argv) {
   try {
     if (*replay) return ReplayLog(input, output);
     if (*build) {
-      std::ifstream in(input);
-      if (!in) throw pastura::FileError(input, Tr("Files", "cannot be opened"));
-      const auto doc = nlohmann::ordered_json::parse(in);
+      if (!std::ifstream(input)) throw pastura::FileError(input, Tr("Files", "cannot be opened"));
+      const Bytes text = pastura::ReadWholeFile(input, 0, kLogSizeLimit);
+      nlohmann::ordered_json doc;
+      const pastura::JsonRefusal refusal = pastura::ParseJsonWithin(
+          std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), kJsonLimits,
+          doc);
+      // Text that is not JSON stops the library's parser where it stopped ours,
+      // within the limits, and it says where.
+      if (refusal == pastura::JsonRefusal::notJson)
+        doc = nlohmann::ordered_json::parse(text.begin(), text.end());
+      if (refusal != pastura::JsonRefusal::none)
+        throw pastura::FileError(input, pastura::JsonRefusalText(refusal, kJsonLimits));
       Warnings warnings;
       const Bytes bytes = Build(doc, &warnings);
       for (const auto& line : warnings)

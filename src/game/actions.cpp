@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
+#include "game/json_limits.h"
 
 namespace pastura {
 
@@ -78,8 +79,15 @@ std::string ActionToJson(const Action& a) {
 }
 
 std::optional<Action> ActionFromJson(std::string_view line, std::string& error) {
-  const Json j = Json::parse(line, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // An action nests two deep (its names); its line is a few hundred bytes.
+  constexpr JsonLimits kLimits{.maxBytes = 64 * 1024, .maxDepth = 8};
+  Json j;
+  const JsonRefusal refusal = ParseJsonWithin(line, kLimits, j);
+  if (refusal == JsonRefusal::tooLong || refusal == JsonRefusal::tooDeep) {
+    error = "it " + JsonRefusalText(refusal, kLimits);
+    return std::nullopt;
+  }
+  if (refusal != JsonRefusal::none || !j.is_object()) {
     error = "not a JSON object";
     return std::nullopt;
   }

@@ -42,6 +42,12 @@ std::optional<PictureSize> PngSize(ByteView b) {
   return PictureSize{static_cast<int>(w > cap ? cap : w), static_cast<int>(h > cap ? cap : h)};
 }
 
+// The markers that stand alone, without a length after them, as the decoder
+// reads them: TEM, the restarts, and the start and end of the image.
+bool StandaloneMarker(std::uint8_t marker) {
+  return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+}
+
 std::optional<PictureSize> JpegSize(ByteView b) {
   std::size_t at = 2;
   while (at + 4 <= b.size()) {
@@ -51,11 +57,11 @@ std::optional<PictureSize> JpegSize(ByteView b) {
       ++at;
       continue;
     }
-    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the scan
+    if (StandaloneMarker(marker)) {
       at += 2;
       continue;
     }
-    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the scan
     const std::size_t length = Be(b, at + 2, 2);
     if (length < 2) return std::nullopt;
     // A start-of-frame marker (not DHT C4, JPG C8 or DAC CC) carries the size.
@@ -80,11 +86,11 @@ int JpegScans(ByteView b, int limit) {
       continue;
     }
     const std::uint8_t marker = b[at + 1];
-    if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7)) {
+    if (marker == 0xD9) break;  // end of image
+    if (marker == 0x00 || marker == 0xFF || StandaloneMarker(marker)) {
       at += marker == 0xFF ? 1 : 2;
       continue;
     }
-    if (marker == 0xD9) break;  // end of image
     if (at + 4 > b.size()) break;
     if (marker == 0xDA) ++scans;
     at += 2 + Be(b, at + 2, 2);

@@ -8,6 +8,7 @@
 
 #include "game/file_error.h"
 #include "game/file_io.h"
+#include "game/json_limits.h"
 #include "game/problem_report.h"
 #include "game/random.h"
 #include "game/registry_file.h"
@@ -170,9 +171,28 @@ struct Header {
   bool resumeAtEnd = false;
 };
 
+// The header is the longest line (the registry and a slot in hex, about 35 kB);
+// an action's line is a few hundred bytes. Nothing longer is read into memory.
+constexpr std::size_t kMaxLogLineBytes = 256 * 1024;
+
+enum class LineRead : std::uint8_t { line, end, tooLong };
+
+LineRead ReadLogLine(std::istream& log, std::string& line) {
+  line.clear();
+  std::streambuf& bytes = *log.rdbuf();
+  for (auto c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+    if (c == '\n') return LineRead::line;
+    if (line.size() == kMaxLogLineBytes) return LineRead::tooLong;
+    line.push_back(std::char_traits<char>::to_char_type(c));
+  }
+  return line.empty() ? LineRead::end : LineRead::line;
+}
+
 std::optional<Header> ReadHeader(const std::string& line, std::string& error) {
-  const Json j = Json::parse(line, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("log") || j["log"] != "pastura3") {
+  Json j;
+  if (ParseJsonWithin(line, {.maxBytes = kMaxLogLineBytes, .maxDepth = 4}, j) !=
+          JsonRefusal::none ||
+      !j.is_object() || !j.contains("log") || j["log"] != "pastura3") {
     error = "is not a game log of Pastura 3";
     return std::nullopt;
   }
@@ -223,14 +243,34 @@ std::optional<Header> ReadHeader(const std::string& line, std::string& error) {
 
 namespace {
 
+std::string TooLongLine() {
+  return "has a line over " + std::to_string(kMaxLogLineBytes / 1024) + " kB";
+}
+
+// Loading and continuing read this computer's own files, and a log never
+// holds them (a loaded game starts a log of its own). A game followed from
+// another table takes nothing from it that saves, loads or gives up a game.
+std::string NeverReplayed(ActionKind kind, bool follow) {
+  if (kind == ActionKind::LoadGame || kind == ActionKind::ContinueGame)
+    return "holds " + std::string(ActionName(kind)) + ", which reads the files of this computer";
+  if (follow && TouchesOwnFiles(kind))
+    return "holds " + std::string(ActionName(kind)) + ", which is never taken from another table";
+  return {};
+}
+
 ReplayResult Replay(std::istream& log,
                     const std::function<void(int heat, std::uint64_t hash)>& heatEnded,
                     bool follow) {
   ReplayResult result;
   std::string line;
   result.line = 1;
-  if (!std::getline(log, line)) {
+  LineRead read = ReadLogLine(log, line);
+  if (read == LineRead::end) {
     result.error = "is empty";
+    return result;
+  }
+  if (read == LineRead::tooLong) {
+    result.error = TooLongLine();
     return result;
   }
   const std::optional<Header> header = ReadHeader(line, result.error);
@@ -262,13 +302,21 @@ ReplayResult Replay(std::istream& log,
     EnterLoadedGame(header->resumeAtEnd);
   }
 
-  while (std::getline(log, line)) {
+  while ((read = ReadLogLine(log, line)) != LineRead::end) {
     ++result.line;
+    if (read == LineRead::tooLong) {
+      result.error = TooLongLine();
+      return result;
+    }
     if (line.empty()) continue;
     std::string why;
     const std::optional<Action> action = ActionFromJson(line, why);
     if (!action) {
       result.error = "is damaged: " + why;
+      return result;
+    }
+    if (const std::string held = NeverReplayed(action->kind, follow); !held.empty()) {
+      result.error = held;
       return result;
     }
     seeds->Queue(action->reseeds);

@@ -325,10 +325,19 @@ void ApplyInStage(const Action& a, Outcome& out) {
       ComputeStandings();  // the standings count the cows' value
       return;
     case ActionKind::SaveGame:
-      SaveGame(a.number, a.text);
-      if (meeting.options.keepFiles) WriteNightFile(SlotNightFile(a.number), meeting.night);
-      if (a.flag) return;   // saved, and played on
-      SetSavedGameAside();  // it lives on in its slot
+      // A replayed log's save is the game's step alone: the slot it went to
+      // is another computer's, or another time's.
+      if (meeting.options.keepFiles) {
+        SaveGame(a.number, a.text);
+        WriteNightFile(SlotNightFile(a.number), meeting.night);
+      }
+      if (a.flag) return;  // saved, and played on
+      // It lives on in its slot.
+      if (meeting.options.keepFiles) {
+        SetSavedGameAside();
+      } else {
+        meeting.gameInProgress = false;
+      }
       meeting.stage = Stage::NoGame;
       return;
     case ActionKind::EndGame:
@@ -364,6 +373,18 @@ void ApplyInStage(const Action& a, Outcome& out) {
 }
 
 }  // namespace
+
+bool TouchesOwnFiles(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::SaveGame:
+    case ActionKind::LoadGame:
+    case ActionKind::ContinueGame:
+    case ActionKind::Abandon:
+      return true;
+    default:
+      return false;
+  }
+}
 
 Action NewGameAction(const NewGameForm& form) {
   Action a = Act(ActionKind::NewGame);

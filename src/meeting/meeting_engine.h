@@ -65,6 +65,12 @@ Action NewGameAction(const NewGameForm& form);
 // Applies one action of the meeting on this thread.
 Outcome Apply(const Action& action);
 
+// Saving, loading, continuing and giving up a game: the actions that read,
+// write or remove this computer's own files (the save slots, the autosave and
+// what goes with it). A game followed from another table never takes them
+// from there, and a meeting that keeps no files saves into no slot.
+bool TouchesOwnFiles(ActionKind kind);
+
 // A game just loaded or continued (from a save slot or a replayed log's
 // header) takes its place at the in-game menu, or at the final standings
 // when every heat was run.

@@ -8,6 +8,7 @@
 
 #include "game/file_error.h"
 #include "game/file_io.h"
+#include "game/json_limits.h"
 #include "game/problem_report.h"
 #include "game/save_file.h"
 #include "game/state.h"
@@ -181,8 +182,12 @@ std::string NightRecordText(const NightRecord& record) {
 }
 
 std::optional<NightRecord> ParseNightRecord(const std::string& text, bool anyGame) {
-  const Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  // A bet in the list of a heat's bets is the deepest: four levels.
+  Json j;
+  if (ParseJsonWithin(text, {.maxBytes = kMaxNightFileSize, .maxDepth = 8}, j) !=
+          JsonRefusal::none ||
+      !j.is_object())
+    return std::nullopt;
   if (j.value("night", Json()) != kNightTag || j.value("format", Json()) != kNightFormat)
     return std::nullopt;
   if (!anyGame && j.value("game", Json()) != GameFingerprint()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
+#include "game/json_limits.h"
 #include "net/json_fields.h"
 
 namespace pastura {
@@ -63,8 +64,15 @@ Json Open(std::string_view datagram, const char* magic, std::string& error) {
     error = "the datagram is over " + std::to_string(kMaxLanDatagram) + " bytes";
     return Json(Json::value_t::discarded);
   }
-  Json j = Json::parse(datagram, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // An answer nests two deep: a room in the list of rooms.
+  const JsonLimits limits{.maxBytes = kMaxLanDatagram, .maxDepth = 8};
+  Json j;
+  const JsonRefusal refusal = ParseJsonWithin(datagram, limits, j);
+  if (refusal == JsonRefusal::tooDeep) {
+    error = "the datagram " + JsonRefusalText(refusal, limits);
+    return Json(Json::value_t::discarded);
+  }
+  if (refusal != JsonRefusal::none || !j.is_object()) {
     error = "the datagram is not a JSON object";
     return Json(Json::value_t::discarded);
   }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
+#include "game/json_limits.h"
 #include "net/json_fields.h"
 
 namespace pastura {
@@ -354,8 +355,15 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
     error = "the message is over " + std::to_string(maxBytes / 1024) + " kB";
     return std::nullopt;
   }
-  const Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // A message nests three deep at most (a seat in the list of seats).
+  const JsonLimits limits{.maxBytes = maxBytes, .maxDepth = 16};
+  Json j;
+  const JsonRefusal refusal = ParseJsonWithin(text, limits, j);
+  if (refusal == JsonRefusal::tooDeep) {
+    error = "the message " + JsonRefusalText(refusal, limits);
+    return std::nullopt;
+  }
+  if (refusal != JsonRefusal::none || !j.is_object()) {
     error = "the message is not a JSON object";
     return std::nullopt;
   }

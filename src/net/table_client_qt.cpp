@@ -90,7 +90,12 @@ void TableClient::Arrived(const QString& text) {
 void TableClient::Dropped() {
   greeted_ = false;
   if (leaving_) return;
-  if (handleConnection_) handleConnection_(false, socket_.errorString());
+  // Over the limit the socket closes itself, and its own words are "Unknown
+  // error".
+  const QString why = socket_.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData
+                          ? QString::fromLatin1(kTooMuchFromTheRoom)
+                          : socket_.errorString();
+  if (handleConnection_) handleConnection_(false, why);
   retry_.start();
 }
 

@@ -16,6 +16,12 @@
 
 namespace pastura {
 
+// Why the connection went when the room sent more than a message may hold
+// (the windows translate it as one of the rules' texts).
+inline constexpr const char* kTooMuchFromTheRoom =
+    "the room sent a message over 16 MB, more than a game takes";
+static_assert(kMaxRoomMessageBytes == 16 * 1024 * 1024);
+
 class TableClient : public QObject {
   Q_OBJECT
  public:

@@ -118,6 +118,14 @@ FollowStep TableFollower::Take(const Message& m) {
         following_ = false;
         break;
       }
+      if (TouchesOwnFiles(m.action.kind)) {
+        // No room of ours sends them: saving, loading and giving up stay with
+        // each computer. Whoever sent this is not followed further.
+        following_ = false;
+        step.error = "the room sent " + std::string(ActionName(m.action.kind)) +
+                     ", which is never taken from a room";
+        break;
+      }
       step.before = meeting.stage;
       std::string error;
       step.outcome = FollowAction(m.action, error);

@@ -482,12 +482,16 @@ constexpr RuleText kRuleTexts[] = {
                        "another.")},
     {QT_TRANSLATE_NOOP("RuleText",
                        "The connection to the game is lost. The game tries to reach it again.")},
+    // The reason is the system's, or the game's own when it has one.
     {QT_TRANSLATE_NOOP("RuleText",
                        "The connection to the game is lost (%1). The game tries to reach it "
-                       "again.")},
+                       "again."),
+     "", "1"},
     {QT_TRANSLATE_NOOP("RuleText",
                        "The game cannot be reached (%1). Check the address; the game tries "
-                       "again.")},
+                       "again."),
+     "", "1"},
+    {QT_TRANSLATE_NOOP("RuleText", "the room sent a message over 16 MB, more than a game takes")},
     {QT_TRANSLATE_NOOP("RuleText",
                        "The game cannot be hosted on port %1: another program may use it. "
                        "Choose another port in the settings."),

@@ -18,7 +18,10 @@
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "meeting/batch_season.h"
+#include "meeting/game_log.h"
+#include "meeting/game_session.h"
 #include "meeting/new_game.h"
+#include "meeting/night_record.h"
 
 namespace pastura::files {
 namespace {
@@ -415,6 +418,88 @@ TEST_F(GameFiles, BrokenUtf8IsEscapedInWhatTheToolSays) {
     const std::string out(said.begin(), said.end());
     EXPECT_EQ(out.find(c.raw), std::string::npos) << out;
     EXPECT_NE(out.find(c.escaped), std::string::npos) << out;
+  }
+}
+
+// A replayed log writes its -o file and nothing else, in a folder of the
+// player's game files, whatever the log holds; what it cannot replay, and JSON
+// too deep to build from, it names in words (with the log's line).
+TEST_F(GameFiles, ReplayWritesOnlyItsOutputAmongTheGamesFiles) {
+  // The log of a game at its in-game menu after two heats.
+  world.UseSeed(9);
+  ResetMeetingState();
+  MakeFreshRegistry();
+  MeetingOptions played = QuietSeason();
+  played.keepFiles = true;
+  std::string log;
+  const auto season = PlaySeason(
+      // The players pass: a replay draws what the game drew, never what they typed.
+      {.heats = 5, .players = 2, .humans = 2}, [] {},
+      [&log] {
+        if (game.currentHeat == 2) {
+          const Bytes bytes = Slurp(kGameLogFileName);
+          log.assign(bytes.begin(), bytes.end());
+        }
+        return std::string();
+      },
+      played);
+  ASSERT_EQ(season.violation, "");
+  ASSERT_FALSE(log.empty());
+  // The player's own game in every file the game keeps.
+  Spill(kSaveFileName, save);
+  Spill(kAutosaveFileName, slot);
+  Spill(kGameLogFileName, Bytes(log.begin(), log.end()));
+  Spill(kAutosaveNightFile, Bytes{'{', '}'});
+  Spill(SlotNightFile(1), Bytes{'{', '}'});
+  Spill(kRegistryFileName, registry);
+  const auto kept = Folder();
+
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  const std::string deepAction = R"({"action":"start_heat","names":)";
+  const std::string saveAndLeave = R"({"action":"save_game","number":1,"text":"Theirs"})";
+  // The log's lines so far, then the line that stops it.
+  const int lines = static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+  const auto line = [lines](int more) {
+    return "their.log: line " + std::to_string(lines + more) + ": the log ";
+  };
+  const struct {
+    const char* what;
+    std::string args;
+    std::string input;
+    int code;
+    std::string said;
+  } cases[] = {
+      {"saved and played on", "replay",
+       log + R"({"action":"save_game","number":1,"text":"Theirs","flag":true})", 0, ""},
+      {"saved and left", "replay", log + saveAndLeave, 0, ""},
+      {"saved, then continued", "replay", log + saveAndLeave + "\n{\"action\":\"continue_game\"}",
+       2, line(2) + "holds continue_game, which reads the files of this computer"},
+      {"saved, then loaded", "replay",
+       log + saveAndLeave + "\n{\"action\":\"load_game\",\"number\":2}", 2,
+       line(2) + "holds load_game, which reads the files of this computer"},
+      {"a line nested 30,000 deep", "replay", log + deepAction + nested(30000) + "}", 2,
+       line(1) + "is damaged: it nests deeper than 8 levels"},
+      {"a line nested 100,000 deep", "replay", log + deepAction + nested(100000) + "}", 2,
+       line(1) + "is damaged: it is over 65536 bytes"},
+      {"a line of 300 kB", "replay", log + std::string(300 << 10, '['), 2,
+       line(1) + "has a line over 256 kB"},
+      {"JSON nested 100,000 deep", "build", nested(100000), 2,
+       "their.log: nests deeper than 32 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string input = c.input + "\n";
+    Spill("their.log", Bytes(input.begin(), input.end()));
+    EXPECT_EQ(RunTool(c.args + " their.log -o their.sav"), c.code);
+    const Bytes said = Slurp("out.txt");
+    const std::string out(said.begin(), said.end());
+    EXPECT_EQ(std::filesystem::exists("their.sav"), c.code == 0);
+    EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    EXPECT_EQ(ChangedSince(kept, {"their.log", "their.sav", "out.txt"}),
+              std::vector<std::string>{});
+    std::filesystem::remove("their.sav");
   }
 }
 

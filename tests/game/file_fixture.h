@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,27 @@ class FileTest : public ::testing::Test {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+  }
+  // Every file of the working directory with its bytes, but those named: what
+  // must stay byte for byte.
+  std::map<std::string, Bytes> Folder(const std::set<std::string>& besides = {}) const {
+    std::map<std::string, Bytes> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+      const std::string name = e.path().filename();
+      if (!besides.contains(name)) files[name] = Slurp(e.path());
+    }
+    return files;
+  }
+  // The names of the files written, removed or added since `kept` was taken.
+  std::vector<std::string> ChangedSince(const std::map<std::string, Bytes>& kept,
+                                        const std::set<std::string>& besides = {}) const {
+    const auto now = Folder(besides);
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : kept)
+      if (!now.contains(name) || now.at(name) != bytes) changed.push_back(name);
+    for (const auto& [name, bytes] : now)
+      if (!kept.contains(name)) changed.push_back(name);
+    return changed;
   }
   // Names in the working directory, e.g. to check that no temporary is left.
   std::vector<std::string> Entries() const {

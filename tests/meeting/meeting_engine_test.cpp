@@ -307,6 +307,10 @@ TEST_F(GameLogTest, ADamagedOrForeignOrRefusedLogStopsAtItsLine) {
   std::string otherVersion = log_;
   otherVersion.replace(otherVersion.find("\"version\":\"3.0\""), 15, "\"version\":\"2.9\"");
   const int lines = static_cast<int>(std::count(log_.begin(), log_.end(), '\n'));
+  const auto deep = [](std::size_t depth) {
+    return R"({"action":"start_heat","names":)" + std::string(depth, '[') +
+           std::string(depth, ']') + "}\n";
+  };
   struct Case {
     std::string log;
     int line;
@@ -319,6 +323,12 @@ TEST_F(GameLogTest, ADamagedOrForeignOrRefusedLogStopsAtItsLine) {
       {header + "{\"action\":\"new_game\"\n", 2, "is damaged: not a JSON object"},
       {log_ + "{\"action\":\"done\",\"seat\":1}\n", lines + 1,
        "holds an action the rules refuse: done comes at the bets, not at the in-game menu"},
+      // Hostile lines: deep, long, or a whole file of brackets on one line,
+      // refused before more than a line's worth is read.
+      {header + deep(30000), 2, "is damaged: it nests deeper than 8 levels"},
+      {header + deep(100000), 2, "is damaged: it is over 65536 bytes"},
+      {header + std::string(300 << 10, '{') + "\n", 2, "has a line over 256 kB"},
+      {std::string(62 << 20, '['), 1, "has a line over 256 kB"},
   };
   for (const Case& c : cases) {
     const ReplayResult result = Replay(c.log);

@@ -71,6 +71,8 @@ TEST(LanMessage, HostileDatagramsAreRefused) {
       {answer("{}"), "\"rooms\" is not a list of up to 32 rooms"},
       {answer(manyRooms), "\"rooms\" is not a list of up to 32 rooms"},
       {answer("[1]"), "a room is not a JSON object"},
+      {answer(std::string(2000, '[') + std::string(2000, ']')),
+       "the datagram nests deeper than 8 levels"},
       {withRoom("\"ABCDEF\"", "\"abcdef\""), "\"code\" is not a code of six letters"},
       {withRoom("\"ABCDEF\"", "\"ABCDEFG\""), "\"code\" is not a code of six letters"},
       {withRoom("\"Zoe\"", "\"\xE4\xB8\xAD\""), "\"host\" holds a character the game cannot write"},

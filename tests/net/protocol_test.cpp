@@ -119,6 +119,9 @@ TEST(Protocol, EveryTypeReadsBackAsWritten) {
 TEST(Protocol, HostileTextIsRefusedInWords) {
   const std::string big = R"({"type":"chat","text":")" + std::string(kMaxMessageBytes, 'a') + "\"}";
   const std::string nested = std::string(30000, '[') + std::string(30000, ']');
+  // Within the 64 kB, as deep as a stack under ASan once could not go.
+  const std::string deepAction = R"({"type":"action","action":{"action":"done","names":)" +
+                                 std::string(32000, '[') + std::string(32000, ']') + "}}";
   const struct {
     std::string text;
     std::string error;
@@ -127,7 +130,8 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
       {"", "the message is not a JSON object"},
       {"{\"type\":\"hello\",", "the message is not a JSON object"},
       {"\xff\xfe", "the message is not a JSON object"},
-      {nested, "the message is not a JSON object"},
+      {nested, "the message nests deeper than 16 levels"},
+      {deepAction, "the message nests deeper than 16 levels"},
       {"[1,2]", "the message is not a JSON object"},
       {R"({"version":1})", "the message has no \"type\""},
       {R"({"type":7})", "the message has no \"type\""},
@@ -182,6 +186,39 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
   std::string error;
   EXPECT_FALSE(ReadMessage(WriteMessage(log), error));
   EXPECT_TRUE(ReadMessage(WriteMessage(log), error, kMaxRoomMessageBytes)) << error;
+}
+
+// What a room sends may be 16 MB: nested that deep, a joining game's reader,
+// its copy of the action and its writer must all refuse it in words.
+TEST(Protocol, ARoomsHostileMessagesAreRefusedInWords) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {R"({"type":"applied","seq":1,"action":{"action":"new_game","names":)" + nested(4000000) +
+           "}}",
+       "the message nests deeper than 16 levels"},
+      {R"({"type":"state","slot":"","stage":1,"player":1,"heat":0,"step":"x","choices":)" +
+           nested(4000000) + "}",
+       "the message nests deeper than 16 levels"},
+      {R"({"type":"seats","seats":)" + nested(4000000) + "}",
+       "the message nests deeper than 16 levels"},
+      {R"({"type":"applied","seq":1,"action":{"action":"new_game","names":)" + nested(10) + "}}",
+       "the action: it nests deeper than 8 levels"},
+      {R"({"type":"applied","seq":1,"action":{"action":"done","text":")" + std::string(70000, 'a') +
+           "\"}}",
+       "the action: it is over 65536 bytes"},
+      {R"({"type":"log","seq":1,"text":")" + std::string(kMaxRoomMessageBytes, 'a') + "\"}",
+       "the message is over 16384 kB"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadMessage(c.text, error, kMaxRoomMessageBytes)) << c.text.substr(0, 80);
+    EXPECT_EQ(error, c.error) << c.text.substr(0, 80);
+  }
 }
 
 TEST(Protocol, Base64RoundTripsEveryLengthAndRefusesDamage) {

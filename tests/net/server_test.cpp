@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "net/season_script.h"
 #include "net/server_qt.h"
 #include "net/socket_client_qt.h"
+#include "net/table_client_qt.h"
 
 namespace pastura {
 namespace {
@@ -175,6 +177,29 @@ TEST(Server, AConnectionWithoutHelloIsClosed) {
   EXPECT_EQ(said.toStdString(),
             R"({"text":"no hello came: the connection is closed","type":"error"})");
   ASSERT_TRUE(RunUntil([&server] { return server.Clients() == 0; }));
+}
+
+// A room that sends more than a message may hold is cut off, and the player
+// is told so in words, not with the socket's "Unknown error".
+TEST(TableClient, AMessageOverTheRoomsLimitIsToldInWords) {
+  QWebSocketServer room(QStringLiteral("room"), QWebSocketServer::NonSecureMode);
+  ASSERT_TRUE(room.listen(QHostAddress::LocalHost, 0));
+  std::unique_ptr<QWebSocket> joined;  // the room's end is the test's to delete
+  QObject::connect(&room, &QWebSocketServer::newConnection, [&room, &joined] {
+    joined.reset(room.nextPendingConnection());
+    joined->sendTextMessage(
+        QString(static_cast<qsizetype>(kMaxRoomMessageBytes) + 1, QLatin1Char('x')));
+  });
+  TableClient client;
+  client.setRetryMs(600000);
+  std::optional<QString> why;
+  client.setConnectionHandler([&why](bool up, const QString& reason) {
+    if (!up) why = reason;
+  });
+  client.Open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(room.serverPort())));
+  ASSERT_TRUE(RunUntil([&why] { return why.has_value(); }));
+  client.Close();
+  EXPECT_EQ(why->toStdString(), kTooMuchFromTheRoom);
 }
 
 // A connection that sends what the test says and keeps what it is sent.

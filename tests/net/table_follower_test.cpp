@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/file_fixture.h"
 #include "game/random.h"
+#include "game/registry_file.h"
+#include "game/save_file.h"
 #include "game/state.h"
 #include "game/table_seats.h"
 #include "meeting/game_log.h"
+#include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
+#include "meeting/night_record.h"
 
 namespace pastura {
 namespace {
@@ -132,6 +137,120 @@ TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepTakesTheWholeGameAgai
   EXPECT_FALSE(refused.applied);
   ASSERT_EQ(refused.replies.size(), 1u);
   EXPECT_EQ(refused.replies[0].type, MessageType::WantLog);
+  SetRandomSource(std::make_unique<ClockRandom>());
+}
+
+// Saving, loading, continuing and giving up a game are this computer's own:
+// whether a room sends them in its log or one by one, they are refused, the
+// room is no longer followed, and the game's folder here stays byte for byte.
+class FollowerFolder : public testing::FileTest {};
+
+TEST_F(FollowerFolder, ActionsOnThePlayersOwnFilesAreNeverTakenFromTheRoom) {
+  PlayAtOneTable();
+  // The player's own files: a saved game in slot 1, and an autosave that is
+  // damaged (continuing it would move it aside).
+  world.UseSeed(5);
+  MakeFreshRegistry();
+  CreateSaveFile();
+  SaveGame(1, "Mine");
+  Spill(kAutosaveFileName, Bytes(10, 7));
+  Spill(kGameLogFileName, Bytes{'{', '}', '\n'});
+  Spill(kAutosaveNightFile, Bytes{'{', '}'});
+  Spill(SlotNightFile(1), Bytes{'{', '}'});
+  Spill(kRegistryFileName, Bytes(kRegistryFileSize, 1));
+  const auto kept = Folder();
+
+  // The host's game at its in-game menu, its log kept as a room keeps it.
+  ResetGameState();
+  ResetMeetingState();
+  SetRandomSource(std::make_unique<SeededRandom>(77));
+  MeetingOptions options;
+  options.keepLog = true;
+  options.offers = false;
+  options.news = false;
+  SetMeetingOptions(options);
+  Action start = Act(ActionKind::NewGame);
+  for (int i = 0; i < 10; ++i) {
+    start.names.push_back("P" + std::to_string(i + 1));
+    start.choices.push_back(i < 2 ? 'H' : '-');
+  }
+  start.text = "5";
+  ASSERT_TRUE(Apply(start).refusal.empty());
+  const std::string hostLog = GameLogText();
+
+  Action saveAndPlayOn = Act(ActionKind::SaveGame, 1);
+  saveAndPlayOn.number = 1;
+  saveAndPlayOn.text = "Theirs";
+  saveAndPlayOn.flag = true;
+  Action saveAndLeave = saveAndPlayOn;
+  saveAndLeave.flag = false;
+  Action load = Act(ActionKind::LoadGame);
+  load.number = 1;
+  const Action abandon = Act(ActionKind::Abandon);
+  const Action resume = Act(ActionKind::ContinueGame);
+  const std::string fromLog = "the host's game could not be followed: the log holds ";
+  const std::string fromRoom = "the room sent ";
+  const struct {
+    const char* what;
+    bool inLog;  // in the room's log, else one by one after it
+    std::vector<Action> actions;
+    std::string error;
+  } cases[] = {
+      {"a save, played on, in the log",
+       true,
+       {saveAndPlayOn},
+       fromLog + "save_game, which is never taken from another table"},
+      {"a save, then a load, in the log",
+       true,
+       {saveAndLeave, load},
+       fromLog + "save_game, which is never taken from another table"},
+      {"the game given up, then continued, in the log",
+       true,
+       {abandon, resume},
+       fromLog + "abandon, which is never taken from another table"},
+      {"a save, played on",
+       false,
+       {saveAndPlayOn},
+       fromRoom + "save_game, which is never taken from a room"},
+      {"a save that leaves",
+       false,
+       {saveAndLeave},
+       fromRoom + "save_game, which is never taken from a room"},
+      {"the game given up, then continued",
+       false,
+       {abandon, resume},
+       fromRoom + "abandon, which is never taken from a room"},
+      {"the game given up, then loaded",
+       false,
+       {abandon, load},
+       fromRoom + "abandon, which is never taken from a room"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TableFollower follower;
+    follower.AskToWatch("MEADOW", "");
+    Message log;
+    log.type = MessageType::Log;
+    log.text = hostLog;
+    if (c.inLog)
+      for (const Action& a : c.actions) log.text += ActionToJson(a) + "\n";
+    std::vector<std::string> errors;
+    FollowStep step = follower.Take(log);
+    if (!step.error.empty()) errors.push_back(step.error);
+    for (std::size_t i = 0; !c.inLog && i < c.actions.size(); ++i) {
+      Message applied;
+      applied.type = MessageType::Applied;
+      applied.seq = static_cast<int>(i) + 1;
+      applied.action = c.actions[i];
+      step = follower.Take(applied);
+      EXPECT_FALSE(step.applied);
+      EXPECT_TRUE(step.replies.empty()) << "a room that sends them is not asked again";
+      if (!step.error.empty()) errors.push_back(step.error);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    EXPECT_FALSE(follower.following());
+    EXPECT_EQ(ChangedSince(kept), std::vector<std::string>{});
+  }
   SetRandomSource(std::make_unique<ClockRandom>());
 }
 

@@ -84,8 +84,9 @@ Bytes ProgressiveJpeg() {
 }
 
 // A progressive JPEG whose last scan is repeated: a small file the decoder
-// would go over thousands of times.
-Bytes JpegOfManyScans(int scans) {
+// would go over thousands of times. With `tem`, a TEM marker (which has no
+// length) stands before each scan.
+Bytes JpegOfManyScans(int scans, bool tem = false) {
   const Bytes real = ProgressiveJpeg();
   std::size_t last = 0;
   for (std::size_t i = 0; i + 1 < real.size(); ++i) {
@@ -93,7 +94,10 @@ Bytes JpegOfManyScans(int scans) {
   }
   const Bytes scan(real.begin() + static_cast<std::ptrdiff_t>(last), real.end() - 2);
   Bytes out(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(last));
-  for (int n = 0; n < scans; ++n) out.insert(out.end(), scan.begin(), scan.end());
+  for (int n = 0; n < scans; ++n) {
+    if (tem) out.insert(out.end(), {0xFF, 0x01});
+    out.insert(out.end(), scan.begin(), scan.end());
+  }
   out.push_back(0xFF);
   out.push_back(0xD9);
   return out;
@@ -273,6 +277,9 @@ TEST_F(HostileFiles, EveryReadFileRefusesEveryBadFileByName) {
                        "is 30000 x 30000 pixels, larger than the 4096 x 4096 the game accepts"});
       cases.push_back({"progressive JPEG", put(ProgressiveJpeg()), ""});
       cases.push_back({"JPEG of 20,000 scans", put(JpegOfManyScans(20000)),
+                       "is a JPEG of more than 100 scans, more than a picture has"});
+      cases.push_back({"JPEG of 20,000 scans, each after a TEM marker",
+                       put(JpegOfManyScans(20000, true)),
                        "is a JPEG of more than 100 scans, more than a picture has"});
     }
     if (std::string(kind.name) == "intro music")
