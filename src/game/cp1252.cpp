@@ -81,6 +81,12 @@ std::optional<char> TypedNameByte(char32_t c) {
   return control ? std::nullopt : Cp1252Byte(c);
 }
 
+bool HasControlCharacter(std::string_view bytes) {
+  for (const char b : bytes)
+    if (!TypedNameByte(Cp1252Char(static_cast<unsigned char>(b)))) return true;
+  return false;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -31,6 +31,11 @@ std::optional<char> Cp1252Byte(char32_t c);
 // are left out as well.
 std::optional<char> TypedNameByte(char32_t c);
 
+// Whether a text of the code page's bytes holds a control character (C0,
+// DEL, or one of the five bytes that stand for C1 controls): a name or a
+// chat line with one could start a new line or move a terminal's cursor.
+bool HasControlCharacter(std::string_view bytes);
+
 // UTF-8 for a text of Windows-1252 bytes.
 std::string Cp1252ToUtf8(std::string_view bytes);
 

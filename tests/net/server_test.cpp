@@ -153,6 +153,9 @@ TEST_F(ServerSeason, ACutOffClientComesBackWithItsToken) {
   ASSERT_TRUE(RunUntil([&stale] { return !stale.errors.empty(); })) << Where();
   EXPECT_EQ(stale.errors.front().text, "wrong token for seat 4");
   EXPECT_FALSE(stale.haveState);
+  // A wrong token closes the connection that tried it.
+  ASSERT_TRUE(RunUntil([&stale] { return stale.closed; })) << Where();
+  stale.aborted = true;  // its end was expected: the season goes on
   stale.errors.clear();
 
   ASSERT_TRUE(RunUntil([this] { return CutOff() || Over(); }) && !CutOff()) << Where();
@@ -316,10 +319,11 @@ TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
 }
 
 // A room everyone has left waits a while for its players to come back with
-// their tokens, then closes.
+// their tokens, then closes; one in which no heat was run, at once.
 TEST(Server, ARoomNobodyComesBackToCloses) {
   ServerLimits limits;
-  limits.emptyRoomMs = 200;
+  limits.emptyRoomMs = 10 * 60 * 1000;
+  limits.unplayedRoomMs = 200;
   RoomServer server(limits, LogLevel::Quiet);
   ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
   RawClient host(server.Port());
@@ -333,7 +337,7 @@ TEST(Server, ARoomNobodyComesBackToCloses) {
   ASSERT_TRUE(RunUntil([&host] { return host.Has(MessageType::Seats); }));
   ASSERT_EQ(server.Rooms(), 1);
   host.Abort();
-  ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }));
+  ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }, 5000));
 }
 
 // A game hosted with "-seed N" runs its server with that seed: the room its
