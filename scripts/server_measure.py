@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures pastura3-server against strangers, on 127.0.0.1 only.
 
-  1. memory: a host opens a room; 20 watchers ask for the log 50 times a
+  1. memory: a host opens a room; 20 watchers ask for the log 20 times a
      second for 30 s and read nothing. Prints the server's resident memory
      before and after (VmRSS, VmHWM) and how many watchers it dropped.
   2. idle: 1,000 connections say hello and nothing more; then the time a new
@@ -29,6 +29,7 @@ import socket
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -118,7 +119,8 @@ class Server:
         def limit():
             if nofile:
                 resource.setrlimit(resource.RLIMIT_NOFILE, (nofile, nofile))
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        # A build with the address sanitizer keeps freed memory aside: not here.
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=0")
         self.p = subprocess.Popen([path, "--listen", "127.0.0.1", "--port", "0", "--no-discovery",
                                    "--log-level", "info"] + list(args),
                                   stderr=subprocess.PIPE, env=env, preexec_fn=limit, text=True)
@@ -133,7 +135,13 @@ class Server:
             self.stop()
             raise RuntimeError("the server did not say its port")
         # The log goes to a file from now on, so that a full pipe never stops it.
-        self.drain = subprocess.Popen(["cat"], stdin=self.p.stderr, stdout=subprocess.DEVNULL)
+        self.log = tempfile.NamedTemporaryFile("w+", prefix="pastura3-server-", suffix=".log")
+        self.drain = subprocess.Popen(["cat"], stdin=self.p.stderr, stdout=self.log)
+
+    def logged(self, text):
+        self.log.flush()
+        with open(self.log.name) as f:
+            return sum(text in line for line in f)
 
     def status(self, field):
         with open("/proc/%d/status" % self.p.pid) as f:
@@ -196,15 +204,16 @@ def memory(path):
         while time.time() < end:
             for w in list(watchers):
                 try:
-                    for _ in range(4):  # 40 a second: under the flood limit
+                    for _ in range(2):  # 20 a second: well under the flood limit
                         w.send({"type": "want_log"})
                 except OSError:
                     watchers.remove(w)
                     dropped += 1
             time.sleep(0.1)
-        print("memory: %d MB before, %d MB after 30 s of 20 watchers asking for the log "
-              "(peak %d MB); %d of 20 dropped" %
-              (before, server.status("VmRSS"), server.status("VmHWM"), dropped))
+        print("memory: %d MB before, %d MB after 30 s of 20 watchers asking for the log 20 "
+              "times a second (peak %d MB); %d of 20 dropped for reading nothing, %d for "
+              "flooding" % (before, server.status("VmRSS"), server.status("VmHWM"),
+                            server.logged("it reads nothing"), server.logged("cut off")))
         host.close()
     finally:
         server.stop()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 
 #include "game/random.h"
 #include "game/registry_file.h"
@@ -51,6 +52,20 @@ constexpr int kLogLinesPerSecond = 20;
 constexpr qint64 kLeastPongBytes = 2;
 
 }  // namespace
+
+// The bytes a text message of `n` bytes takes on the wire from a server:
+// each frame of at most `frameSize` bytes has a header of 2, 4 or 10 bytes
+// (a server's frames carry no mask).
+qint64 FrameBytes(qint64 n, qint64 frameSize) {
+  qint64 total = 0;
+  qint64 left = n;
+  do {
+    const qint64 part = std::min(left, std::max<qint64>(frameSize, 1));
+    total += part + (part < 126 ? 2 : part < 65536 ? 4 : 10);
+    left -= part;
+  } while (left > 0);
+  return total;
+}
 
 std::string AddressKey(const QHostAddress& address) {
   bool isV4 = false;
@@ -369,11 +384,6 @@ void RoomServer::Tick() {
   for (int id : ids) {
     const auto it = sockets_.find(id);
     if (it == sockets_.end()) continue;
-    if (it->second.socket->bytesToWrite() > limits_.maxQueuedBytes) {
-      Log(LogLevel::Info, QStringLiteral("connection %1 dropped: it reads nothing").arg(id));
-      it->second.socket->abort();
-      continue;
-    }
     CountPongs(id);
   }
   // Seats whose players have gone silent are told as time passes.
@@ -606,7 +616,12 @@ void RoomServer::Deliver(const RoomReply& reply) {
     failedJoins_.Missed(it->second.address, NowMs());
     Log(LogLevel::Info, QStringLiteral("connection %1 failed to join").arg(id));
   }
-  for (const Outgoing& out : reply.messages) SendTo(out.client, out.text);
+  // A reply's messages go together (a log and the state after it): the
+  // limit is looked at once, before them.
+  std::set<int> to;
+  for (const Outgoing& out : reply.messages) to.insert(out.client);
+  for (int id : to) Overfull(id);
+  for (const Outgoing& out : reply.messages) Write(out.client, out.text);
   for (int id : reply.disconnect) {
     const auto it = sockets_.find(id);
     if (it == sockets_.end()) continue;
@@ -616,19 +631,28 @@ void RoomServer::Deliver(const RoomReply& reply) {
 }
 
 void RoomServer::SendTo(int id, const std::string& text) {
+  if (!Overfull(id)) Write(id, text);
+}
+
+// A client that does not read cannot make the server hold its messages:
+// when more is to be sent while more than the limit still waits, the
+// connection goes, and what it was owed with it.
+bool RoomServer::Overfull(int id) {
+  const auto it = sockets_.find(id);
+  if (it == sockets_.end()) return true;
+  if (it->second.socket->bytesToWrite() <= limits_.maxQueuedBytes) return false;
+  Log(LogLevel::Info, QStringLiteral("connection %1 dropped: it reads nothing").arg(id));
+  it->second.socket->abort();
+  return true;
+}
+
+void RoomServer::Write(int id, const std::string& text) {
   const auto it = sockets_.find(id);
   if (it == sockets_.end()) return;
   QWebSocket* socket = it->second.socket;
-  // A client that does not read cannot make the server hold its messages:
-  // past the limit the connection goes (and what it was owed with it).
-  if (socket->bytesToWrite() > limits_.maxQueuedBytes) {
-    Log(LogLevel::Info, QStringLiteral("connection %1 dropped: it reads nothing").arg(id));
-    socket->abort();
-    return;
-  }
-  const qint64 before = socket->bytesToWrite();
   socket->sendTextMessage(QString::fromStdString(text));
-  it->second.ours += socket->bytesToWrite() - before;
+  it->second.ours += FrameBytes(static_cast<qint64>(text.size()),
+                                static_cast<qint64>(socket->outgoingFrameSize()));
 }
 
 void RoomServer::Log(LogLevel level, const QString& line) const {

@@ -53,7 +53,8 @@ struct ServerLimits {
   // computer, and no other.
   bool ownRoomOnly = false;
   // A connection with more than this many bytes still waiting to go out when
-  // more is sent (a client that does not read) is dropped.
+  // more is sent (a client that does not read) is dropped. Checked before a
+  // reply's messages, so one long log and the state after it always go.
   qint64 maxQueuedBytes = 4 * 1024 * 1024;
   JoinBackoff::Limits failedJoins;
   // A client sending more messages than this within a second is closed. A
@@ -132,6 +133,10 @@ class RoomServer : public QObject {
   void Gone(int id);
   void Deliver(const RoomReply& reply);
   void SendTo(int id, const std::string& text);
+  // True (and the connection dropped) when more than the limit waits to go
+  // out to it.
+  bool Overfull(int id);
+  void Write(int id, const std::string& text);
   void Log(LogLevel level, const QString& line) const;
 
   ServerLimits limits_;
