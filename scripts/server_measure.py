@@ -16,6 +16,7 @@
      once the connections are gone.
 
 Usage: scripts/server_measure.py [--server PATH] [--only memory,idle,guesses,descriptors]
+                                 [--seconds S]
 PATH defaults to build/release/src/net/pastura3-server, else the test build's.
 Every loop is bounded; it takes about two minutes and is not part of ctest.
 """
@@ -187,7 +188,7 @@ def join_time(port, room, seat):
     return took, answer
 
 
-def memory(path):
+def memory(path, seconds=30):
     server = Server(path)
     try:
         host, room = host_room(server.port)
@@ -200,7 +201,7 @@ def memory(path):
             w.send({"type": "spectate", "room": room, "password": "hay bales"})
             watchers.append(w)
         dropped = 0
-        end = time.time() + 30
+        end = time.time() + seconds
         while time.time() < end:
             for w in list(watchers):
                 try:
@@ -210,9 +211,9 @@ def memory(path):
                     watchers.remove(w)
                     dropped += 1
             time.sleep(0.1)
-        print("memory: %d MB before, %d MB after 30 s of 20 watchers asking for the log 20 "
+        print("memory: %d MB before, %d MB after %d s of 20 watchers asking for the log 20 "
               "times a second (peak %d MB); %d of 20 dropped for reading nothing, %d for "
-              "flooding" % (before, server.status("VmRSS"), server.status("VmHWM"),
+              "flooding" % (before, server.status("VmRSS"), seconds, server.status("VmHWM"),
                             server.logged("it reads nothing"), server.logged("cut off")))
         host.close()
     finally:
@@ -306,13 +307,16 @@ def main():
     parser.add_argument("--server", default=release if os.path.exists(release)
                         else os.path.join(ROOT, "build/test/src/net/pastura3-server"))
     parser.add_argument("--only", default="memory,idle,guesses,descriptors")
+    parser.add_argument("--seconds", type=int, default=30, help="how long the watchers ask")
     args = parser.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, max(soft, 4096)), hard))
     print("server: %s" % args.server)
     for name in args.only.split(","):
-        {"memory": memory, "idle": idle, "guesses": guesses, "descriptors": descriptors}[name](
-            args.server)
+        if name == "memory":
+            memory(args.server, args.seconds)
+        else:
+            {"idle": idle, "guesses": guesses, "descriptors": descriptors}[name](args.server)
     return 0
 
 
