@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -592,6 +593,30 @@ TEST(ServerLoad, IdleConnectionsLockNobodyOut) {
     EXPECT_TRUE(player.errors.empty()) << c.perAddress << ": " << player.errors.front().text;
     EXPECT_EQ(server.Clients(), c.held) << c.perAddress;
   }
+}
+
+// The process runs out of descriptors while connections arrive: the server
+// stops accepting for a while instead of trying again at once, and accepts
+// again by itself once descriptors are free.
+TEST(Server, OutOfDescriptorsItPausesAndAcceptsAgain) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const rlimit before = files;
+  const auto open = static_cast<rlim_t>(std::distance(
+      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+  files.rlim_cur = open + 4;  // the clients' own sockets take them all
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  std::vector<std::unique_ptr<HandClient>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<HandClient>(server.Port()));
+  RunUntil([] { return false; }, 300);  // the server tries to accept them, and cannot
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  crowd.clear();
+  RawClient late(server.Port());
+  ASSERT_TRUE(RunUntil([&late] { return late.open; }, 10000));
+  late.Send(Hello());
+  EXPECT_TRUE(RunUntil([&late] { return late.Has(MessageType::Hello); }, 10000));
 }
 
 // A connection that says hello and joins nothing is closed after a while.
