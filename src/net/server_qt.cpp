@@ -1,5 +1,8 @@
 #include "net/server_qt.h"
 
+#include <dirent.h>
+#include <sys/resource.h>
+
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -47,9 +50,25 @@ constexpr int kUnroutedMessages = 20;
 // Lines the log takes in a second: a stream of guesses or connections
 // cannot fill the disk or drown the lines that matter.
 constexpr int kLogLinesPerSecond = 20;
+// Descriptors kept free: below this many the server stops accepting. Qt's
+// server, out of descriptors, tries to accept again at once, over and over.
+constexpr int kSpareDescriptors = 32;
 // A pong is at least two bytes: counting its bytes by two counts every ping
 // that asked for it, and never fewer.
 constexpr qint64 kLeastPongBytes = 2;
+
+// Descriptors the process may still open; -1 when it cannot tell.
+int FreeDescriptors() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return -1;
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return -1;
+  long open = -1;  // the directory's own descriptor
+  while (const dirent* entry = readdir(dir))
+    if (entry->d_name[0] != '.') ++open;
+  closedir(dir);
+  return static_cast<int>(std::min<long>(static_cast<long>(files.rlim_cur) - open, 1 << 30));
+}
 
 }  // namespace
 
@@ -148,7 +167,7 @@ RoomServer::RoomServer(ServerLimits limits, LogLevel level, QObject* parent)
     Log(LogLevel::Error, QStringLiteral("cannot accept a connection (%1): waiting a second")
                              .arg(server_->errorString()));
     server_->pauseAccepting();
-    QTimer::singleShot(1000, this, [this] { server_->resumeAccepting(); });
+    paused_ = true;
   });
   tick_ = new QTimer(this);
   connect(tick_, &QTimer::timeout, this, &RoomServer::Tick);
@@ -379,6 +398,18 @@ void RoomServer::CountPongs(int id) {
 }
 
 void RoomServer::Tick() {
+  // Accepting waits while descriptors are short, and goes on once enough are
+  // free again (or a second later, when the system does not say).
+  const int free = FreeDescriptors();
+  if (!paused_ && free >= 0 && free < kSpareDescriptors) {
+    Log(LogLevel::Error, QStringLiteral("%1 descriptors left: not accepting").arg(free));
+    server_->pauseAccepting();
+    paused_ = true;
+  } else if (paused_ && (free < 0 || free >= 2 * kSpareDescriptors)) {
+    Log(LogLevel::Error, QStringLiteral("accepting again"));
+    server_->resumeAccepting();
+    paused_ = false;
+  }
   std::vector<int> ids;
   for (const auto& [id, c] : sockets_) ids.push_back(id);
   for (int id : ids) {

@@ -92,6 +92,8 @@ class RoomServer : public QObject {
   // them; asks each room's thread in turn.
   std::vector<LanRoom> RoomList() const;
   int Clients() const { return static_cast<int>(sockets_.size()); }
+  // False while descriptors are short and new connections wait.
+  bool Accepting() const { return !paused_; }
 
   // Runs `what` on the room's thread and waits for it (tests and tools read
   // a room's state this way).
@@ -144,6 +146,7 @@ class RoomServer : public QObject {
   JoinBackoff failedJoins_;
   AddressBudget created_;
   int roomsCreated_ = 0;
+  bool paused_ = false;  // not accepting: descriptors are short
   QTimer* tick_ = nullptr;
   // Lines logged in the current second, and lines left out.
   mutable std::int64_t logSecond_ = 0;

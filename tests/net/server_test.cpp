@@ -595,9 +595,9 @@ TEST(ServerLoad, IdleConnectionsLockNobodyOut) {
   }
 }
 
-// The process runs out of descriptors while connections arrive: the server
-// stops accepting for a while instead of trying again at once, and accepts
-// again by itself once descriptors are free.
+// The process runs short of descriptors while connections arrive: the
+// server stops accepting instead of trying again at once, and accepts again
+// by itself once descriptors are free.
 TEST(Server, OutOfDescriptorsItPausesAndAcceptsAgain) {
   RoomServer server(ServerLimits{}, LogLevel::Quiet);
   ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
@@ -610,8 +610,10 @@ TEST(Server, OutOfDescriptorsItPausesAndAcceptsAgain) {
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
   std::vector<std::unique_ptr<HandClient>> crowd;
   for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<HandClient>(server.Port()));
-  RunUntil([] { return false; }, 300);  // the server tries to accept them, and cannot
+  // It stops trying (Qt's server would try again at once, spinning).
+  const bool paused = RunUntil([&server] { return !server.Accepting(); }, 5000);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_TRUE(paused);
   crowd.clear();
   RawClient late(server.Port());
   ASSERT_TRUE(RunUntil([&late] { return late.open; }, 10000));
