@@ -7,6 +7,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -50,20 +51,23 @@ constexpr int kUnroutedMessages = 20;
 // Lines the log takes in a second: a stream of guesses or connections
 // cannot fill the disk or drown the lines that matter.
 constexpr int kLogLinesPerSecond = 20;
-// Descriptors kept free: below this many the server stops accepting. Qt's
+// Descriptors kept free (at most a quarter of the limit): below this many
+// the server stops accepting, and it accepts again at twice as many. Qt's
 // server, out of descriptors, tries to accept again at once, over and over.
 constexpr int kSpareDescriptors = 32;
 // A pong is at least two bytes: counting its bytes by two counts every ping
 // that asked for it, and never fewer.
 constexpr qint64 kLeastPongBytes = 2;
 
-// Descriptors the process may still open; -1 when it cannot tell.
-int FreeDescriptors() {
+// Descriptors the process may still open, and how many it may hold; -1
+// free when it cannot tell.
+int FreeDescriptors(int& limit) {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return -1;
+  limit = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
   DIR* dir = opendir("/proc/self/fd");
-  if (!dir) return -1;
-  long open = -1;  // the directory's own descriptor
+  if (!dir) return errno == EMFILE || errno == ENFILE ? 0 : -1;  // none left to look with
+  long open = -1;                                                // the directory's own descriptor
   while (const dirent* entry = readdir(dir))
     if (entry->d_name[0] != '.') ++open;
   closedir(dir);
@@ -400,12 +404,14 @@ void RoomServer::CountPongs(int id) {
 void RoomServer::Tick() {
   // Accepting waits while descriptors are short, and goes on once enough are
   // free again (or a second later, when the system does not say).
-  const int free = FreeDescriptors();
-  if (!paused_ && free >= 0 && free < kSpareDescriptors) {
+  int limit = 0;
+  const int free = FreeDescriptors(limit);
+  const int spare = std::min(kSpareDescriptors, limit / 4);
+  if (!paused_ && free >= 0 && free < spare) {
     Log(LogLevel::Error, QStringLiteral("%1 descriptors left: not accepting").arg(free));
     server_->pauseAccepting();
     paused_ = true;
-  } else if (paused_ && (free < 0 || free >= 2 * kSpareDescriptors)) {
+  } else if (paused_ && (free < 0 || free >= 2 * spare)) {
     Log(LogLevel::Error, QStringLiteral("accepting again"));
     server_->resumeAccepting();
     paused_ = false;
