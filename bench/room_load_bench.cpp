@@ -48,6 +48,8 @@ std::string RoomCode(int i) {
   QCoreApplication app(argc, argv);
   ServerLimits limits;
   limits.maxRooms = kRooms;
+  // Every scripted client comes from 127.0.0.1: they stand for many machines.
+  limits.maxPerAddress = limits.maxClients;
   RoomServer server(limits, LogLevel::Error);
   if (!server.Listen(QHostAddress::LocalHost, 0)) std::_Exit(1);
   for (int i = 0; i < kRooms; ++i) {

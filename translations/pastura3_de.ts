@@ -1426,6 +1426,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>weg</translation>
     </message>
     <message>
+        <source>silent</source>
+        <translation>schweigt</translation>
+    </message>
+    <message>
         <source>open</source>
         <translation>offen</translation>
     </message>

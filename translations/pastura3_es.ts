@@ -1426,6 +1426,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>ausente</translation>
     </message>
     <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
         <source>open</source>
         <translation>abierto</translation>
     </message>

@@ -81,11 +81,9 @@ std::optional<char> TypedNameByte(char32_t c) {
   return control ? std::nullopt : Cp1252Byte(c);
 }
 
-bool HoldsControl(std::string_view bytes) {
-  for (const char b : bytes) {
-    const char32_t c = Cp1252Char(static_cast<unsigned char>(b));
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;
-  }
+bool HasControlCharacter(std::string_view bytes) {
+  for (const char b : bytes)
+    if (!TypedNameByte(Cp1252Char(static_cast<unsigned char>(b)))) return true;
   return false;
 }
 

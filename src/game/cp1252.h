@@ -30,10 +30,11 @@ std::optional<char> Cp1252Byte(char32_t c);
 // a name the player never typed, and stay in the files. Control characters
 // are left out as well.
 std::optional<char> TypedNameByte(char32_t c);
-// Whether the bytes hold a control character (a tab, a line break, an
-// escape, one of the C1 controls): such a name or line could pose as more
-// than it is on a screen.
-bool HoldsControl(std::string_view bytes);
+
+// Whether a text of the code page's bytes holds a control character (C0,
+// DEL, or one of the five bytes that stand for C1 controls): a name or a
+// chat line with one could start a new line or move a terminal's cursor.
+bool HasControlCharacter(std::string_view bytes);
 
 // UTF-8 for a text of Windows-1252 bytes.
 std::string Cp1252ToUtf8(std::string_view bytes);

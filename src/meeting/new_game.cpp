@@ -68,7 +68,7 @@ bool Accept(const NewGameForm& form) {
       return false;
     }
     // Names reach every screen of a game across machines, as chat does.
-    if (HoldsControl(game.players[p].name.str())) {
+    if (HasControlCharacter(game.players[p].name.str())) {
       ShowMessage("A name holds a character that cannot be shown.");
       return false;
     }

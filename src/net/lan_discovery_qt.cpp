@@ -12,8 +12,22 @@ namespace {
 // Datagrams one read looks at before the event loop runs again: a flood
 // cannot hold the thread the beacon shares with the game.
 constexpr int kReadsAtOnce = 64;
+// How long the beacon trusts its list of this machine's networks.
+constexpr qint64 kNetworksMs = 10000;
 
 }  // namespace
+
+bool OnLocalNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries) {
+  QHostAddress from = sender;
+  bool isV4 = false;
+  if (const quint32 v4 = from.toIPv4Address(&isV4); isV4) from = QHostAddress(v4);
+  if (from.isLoopback()) return true;
+  for (const QNetworkAddressEntry& entry : entries) {
+    if (entry.ip().isNull() || entry.prefixLength() < 0) continue;
+    if (from.isInSubnet(entry.ip(), entry.prefixLength())) return true;
+  }
+  return false;
+}
 
 LanBeacon::LanBeacon(std::string host, quint16 gamePort, RoomList rooms, int perSecond,
                      QObject* parent)
@@ -56,7 +70,14 @@ void LanBeacon::Read() {
     if (!ReadLanQuery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                       ignored))
       continue;
-    if (d.senderPort() <= 0 || !budget_.Take(clock_.elapsed())) continue;
+    if (d.senderPort() <= 0) continue;
+    if (networksAtMs_ < 0 || clock_.elapsed() - networksAtMs_ > kNetworksMs) {
+      networks_.clear();
+      for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces())
+        networks_.append(nic.addressEntries());
+      networksAtMs_ = clock_.elapsed();
+    }
+    if (!OnLocalNetwork(d.senderAddress(), networks_) || !budget_.Take(clock_.elapsed())) continue;
     answer_.rooms = rooms_ ? rooms_() : std::vector<LanRoom>();
     const std::string text = WriteLanAnswer(answer_);
     socket_->writeDatagram(text.data(), static_cast<qint64>(text.size()), d.senderAddress(),
@@ -141,7 +162,8 @@ void LanFinder::Read() {
     QHostAddress from = d.senderAddress();
     bool isV4 = false;
     if (const quint32 v4 = from.toIPv4Address(&isV4); isV4) from = QHostAddress(v4);
-    if (!seen_.insert({from.toString(), answer->port}).second) continue;
+    if (seen_.size() >= kMaxLanGames || !seen_.insert({from.toString(), answer->port}).second)
+      continue;
     emit Found(LanGame{from, std::move(*answer)});
   }
   if (socket_ && socket_->hasPendingDatagrams()) QTimer::singleShot(0, this, &LanFinder::Read);

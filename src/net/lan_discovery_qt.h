@@ -26,6 +26,8 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QList>
+#include <QNetworkAddressEntry>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -40,6 +42,16 @@ class QTimer;
 class QUdpSocket;
 
 namespace pastura {
+
+// Games a finder lists in one search: a flood of answers cannot grow the
+// join list without end.
+inline constexpr std::size_t kMaxLanGames = 32;
+
+// Whether `sender` is on one of the networks `entries` (this machine's
+// interfaces) reach directly, or is this machine: only those are told the
+// rooms, so that their codes are not handed to anyone on the internet who
+// asks.
+bool OnLocalNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries);
 
 class LanBeacon : public QObject {
   Q_OBJECT
@@ -66,6 +78,8 @@ class LanBeacon : public QObject {
   QElapsedTimer clock_;  // the budget's time
   QUdpSocket* socket_ = nullptr;
   QString error_;
+  QList<QNetworkAddressEntry> networks_;  // this machine's, looked up now and then
+  qint64 networksAtMs_ = -1;
 };
 
 // A game that answered: where to join it, and what it holds.

@@ -36,8 +36,13 @@ class Fields {
   }
   bool Bool(const char* key, bool& out) { return ReadTrueOrFalse(j_[key], key, out, error_); }
   // UTF-8 in the datagram, the code page's bytes in the answer.
+  // One line of printable characters: a newline would split the entry a
+  // finder lists it in.
   bool Name(const char* key, std::string& out, std::size_t maxBytes) {
-    return ReadCodePageText(j_[key], key, maxBytes, out, error_);
+    if (!ReadCodePageText(j_[key], key, maxBytes, out, error_)) return false;
+    if (HasControlCharacter(out))
+      return Fail(std::string("\"") + key + "\" holds a control character");
+    return true;
   }
   bool Code(std::string& out) {
     const Json& v = j_["code"];

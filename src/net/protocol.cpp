@@ -59,6 +59,14 @@ class Reader {
   bool Text(const char* key, std::string& out, std::size_t maxBytes) {
     return !j_.contains(key) || ReadCodePageText(j_[key], key, maxBytes, out, error_);
   }
+  // A name or a chat line: one line of printable characters, so that no
+  // text can start a line of its own on another screen.
+  bool Line(const char* key, std::string& out, std::size_t maxBytes) {
+    if (!Text(key, out, maxBytes)) return false;
+    if (HasControlCharacter(out))
+      return Fail(std::string("\"") + key + "\" holds a control character");
+    return true;
+  }
   // A text kept as it came (passwords, tokens, codes).
   bool Raw(const char* key, std::string& out, std::size_t maxBytes) {
     if (!j_.contains(key)) return true;
@@ -109,12 +117,12 @@ class Reader {
           return Fail("\"" + item.key().substr(0, 40) + "\" does not belong in a seat");
       }
       if (!r.Required({"seat", "state"}, "seat") || !r.Int("seat", seat.seat, 1, 10) ||
-          !r.Text("name", seat.name, kMaxNameBytes) || !r.Bool("human", seat.human) ||
+          !r.Line("name", seat.name, kMaxNameBytes) || !r.Bool("human", seat.human) ||
           !r.Raw("state", seat.state, 10))
         return false;
-      if (seat.state != "open" && seat.state != "taken" && seat.state != "away" &&
-          seat.state != "computer")
-        return Fail("a seat's \"state\" is not open, taken, away or computer");
+      if (seat.state != "open" && seat.state != "taken" && seat.state != "silent" &&
+          seat.state != "away" && seat.state != "computer")
+        return Fail("a seat's \"state\" is not open, taken, silent, away or computer");
       out.push_back(std::move(seat));
     }
     return true;
@@ -398,7 +406,7 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       ok = r.Required({"room", "seat"}, name) && r.Raw("room", m.room, 6) &&
            r.Int("seat", m.seat, 1, 10) && r.Raw("token", m.token, 32) &&
            r.Raw("password", m.password, kMaxPasswordBytes) &&
-           r.Text("name", m.name, kMaxNameBytes);
+           r.Line("name", m.name, kMaxNameBytes);
       if (ok && !m.token.empty() && !IsToken(m.token)) {
         error = "\"token\" is not 32 hex digits";
         ok = false;
@@ -454,9 +462,12 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       ok = r.Required({"heat", "hash"}, name) && r.Int("heat", m.heat, 0, 1000) && r.Hash(m.hash);
       break;
     case MessageType::Notice:
+      ok = r.Required({"text"}, name) && r.Int("seat", m.seat, 0, 10) &&
+           r.Text("text", m.text, 4096);
+      break;
     case MessageType::Chat:
       ok = r.Required({"text"}, name) && r.Int("seat", m.seat, 0, 10) &&
-           r.Text("text", m.text, m.type == MessageType::Chat ? kMaxChatBytes : 4096);
+           r.Line("text", m.text, kMaxChatBytes);
       break;
     case MessageType::Error:
       ok = r.Required({"text"}, name) && r.Text("text", m.text, 4096);

@@ -67,8 +67,10 @@ struct SeatInfo {
   int seat = 0;
   std::string name;  // code page bytes
   bool human = false;
-  // Humans: "open" (nobody joined), "taken", or "away" (its holder dropped
-  // and may come back with the token). Computer players: "computer".
+  // Humans: "open" (nobody joined), "taken", "silent" (taken, but its holder
+  // has said nothing for a while since its turn came: the table may hand the
+  // turn to the computer) or "away" (its holder dropped and may come back with
+  // the token). Computer players: "computer".
   std::string state;
 
   bool operator==(const SeatInfo&) const = default;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "events/answers.h"
+#include "game/cp1252.h"
 #include "game/file_error.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
@@ -109,6 +110,14 @@ std::string Room::Open() {
       return "the new game did not start";
     }
   }
+  // Names are shown on every screen and written in every log: each is one
+  // line, whether it came from the host's form or a saved game's bytes.
+  for (int seat = 1; seat <= game.playerCount; ++seat) {
+    if (HasControlCharacter(game.players[seat].name.str())) {
+      meeting.stage = Stage::NoGame;
+      return "player " + std::to_string(seat) + "'s name holds a control character";
+    }
+  }
   heatsRun_ = 0;
   heatHash_ = 0;
   heatHashes_.clear();
@@ -143,7 +152,10 @@ void Room::Error(int client, const std::string& text, RoomReply& reply) {
 
 RoomReply Room::Receive(int client, std::string_view text, std::int64_t nowMs) {
   RoomReply reply;
+  now_ = std::max(now_, nowMs);
+  NoteTurn();
   Client& c = clients_[client];
+  c.lastHeardMs = nowMs;
   if (Flooding(c, nowMs)) {
     Error(client, "too many messages: the connection is closed", reply);
     reply.disconnect.insert(client);
@@ -158,6 +170,33 @@ RoomReply Room::Receive(int client, std::string_view text, std::int64_t nowMs) {
     return reply;
   }
   Handle(client, *m, reply);
+  NoteTurn();
+  return reply;
+}
+
+void Room::NoteTurn() {
+  const std::pair<Stage, int> turn{meeting.stage, game.currentPlayer};
+  if (turn == turn_) return;
+  turn_ = turn;
+  turnSinceMs_ = now_;
+}
+
+bool Room::Silent(int seat) const {
+  if (seat < 1 || seat > 10 || seat != game.currentPlayer) return false;
+  if (meeting.stage != Stage::Betting && meeting.stage != Stage::Offer) return false;
+  const auto holder = clients_.find(seats_[static_cast<std::size_t>(seat)].client);
+  if (holder == clients_.end()) return false;  // away or open: not silent, gone
+  return now_ - std::max(turnSinceMs_, holder->second.lastHeardMs) >= setup_.silentSeatMs;
+}
+
+RoomReply Room::Tick(std::int64_t nowMs) {
+  RoomReply reply;
+  now_ = std::max(now_, nowMs);
+  NoteTurn();
+  std::set<int> silent;
+  for (int seat = 1; seat <= 10; ++seat)
+    if (Silent(seat)) silent.insert(seat);
+  if (silent != silentShown_) Broadcast(SeatsMessage(), reply);
   return reply;
 }
 
@@ -250,11 +289,11 @@ void Room::Handle(int client, const Message& m, RoomReply& reply) {
       return;
     case MessageType::Spectate:
       if (m.room != setup_.code) {
-        Error(client, "there is no room " + m.room + " here", reply);
+        JoinFailed(client, "there is no room " + m.room + " here", reply);
         return;
       }
       if (!setup_.password.empty() && !SameSecret(m.password, setup_.password)) {
-        Error(client, "wrong password", reply);
+        JoinFailed(client, "wrong password", reply);
         return;
       }
       c.watching = true;
@@ -298,9 +337,17 @@ void Room::Handle(int client, const Message& m, RoomReply& reply) {
   }
 }
 
+// A guess that missed (a room, a password, a token) ends the connection:
+// each guess then costs a new connection, which the server counts.
+void Room::JoinFailed(int client, const std::string& text, RoomReply& reply) {
+  Error(client, text, reply);
+  reply.disconnect.insert(client);
+  reply.failedJoins.insert(client);
+}
+
 void Room::Join(int client, const Message& m, RoomReply& reply) {
   if (m.room != setup_.code) {
-    Error(client, "there is no room " + m.room + " here", reply);
+    JoinFailed(client, "there is no room " + m.room + " here", reply);
     return;
   }
   if (m.seat > game.playerCount || game.players[m.seat].isComputer != 0) {
@@ -310,18 +357,18 @@ void Room::Join(int client, const Message& m, RoomReply& reply) {
   Seat& seat = seats_[static_cast<std::size_t>(m.seat)];
   if (seat.token.empty()) {
     if (!m.token.empty()) {
-      Error(client, "wrong token for seat " + std::to_string(m.seat), reply);
+      JoinFailed(client, "wrong token for seat " + std::to_string(m.seat), reply);
       return;
     }
     if (!setup_.password.empty() && !SameSecret(m.password, setup_.password)) {
-      Error(client, "wrong password", reply);
+      JoinFailed(client, "wrong password", reply);
       return;
     }
   } else if (m.token.empty()) {
     Error(client, "seat " + std::to_string(m.seat) + " is taken", reply);
     return;
   } else if (!SameSecret(m.token, seat.token)) {
-    Error(client, "wrong token for seat " + std::to_string(m.seat), reply);
+    JoinFailed(client, "wrong token for seat " + std::to_string(m.seat), reply);
     return;
   }
   // The seat moves to this client under a new token.
@@ -375,6 +422,20 @@ void Room::Takeover(int client, const Message& m, RoomReply& reply) {
   if (!c.seats.contains(setup_.tableSeat)) {
     Error(client, "only the table's seat hands a turn to the computer", reply);
     return;
+  }
+  // A player at the screen plays their own turn; the table takes it only
+  // from a seat nobody holds now, or whose holder has gone silent.
+  if (m.seat == game.currentPlayer && m.seat >= 1 && m.seat <= 10) {
+    const int holder = seats_[static_cast<std::size_t>(m.seat)].client;
+    if (holder >= 0 && holder != client && !Silent(m.seat)) {
+      Error(client,
+            "seat " + std::to_string(m.seat) +
+                "'s player is here: the computer takes a turn only from a seat that is away "
+                "or silent for " +
+                std::to_string(setup_.silentSeatMs / 1000) + " seconds",
+            reply);
+      return;
+    }
   }
   const Action a = pastura::Act(ActionKind::ComputerTurn, m.seat);
   const Outcome out = Apply(a);
@@ -460,12 +521,16 @@ Message Room::SeatsMessage() const {
     info.human = game.players[number].isComputer == 0;
     info.state = !info.human          ? "computer"
                  : seat.token.empty() ? "open"
+                 : Silent(number)     ? "silent"
                  : seat.client >= 0   ? "taken"
                                       : "away";
     m.seats.push_back(std::move(info));
   }
   for (const auto& [id, c] : clients_)
     if (c.watching && c.seats.empty()) ++m.watchers;
+  silentShown_.clear();
+  for (int number = 1; number <= 10; ++number)
+    if (Silent(number)) silentShown_.insert(number);
   return m;
 }
 

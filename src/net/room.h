@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/actions.h"
@@ -37,6 +38,10 @@ struct RoomSetup {
   int tableSeat = 1;                  // its holder starts heats, runs races, goes on, ends the game
   int floodMessages = 60;             // more than this many messages ...
   std::int64_t floodWindowMs = 1000;  // ... within this time disconnect the client
+  // A seat whose holder has said nothing for this long since its turn came
+  // is "silent": the table may hand its turn to the computer, as it may an
+  // away seat's. A present player's turn is never taken.
+  std::int64_t silentSeatMs = 60000;
 };
 
 struct Outgoing {
@@ -47,6 +52,9 @@ struct Outgoing {
 struct RoomReply {
   std::vector<Outgoing> messages;
   std::set<int> disconnect;  // clients to close after their messages
+  // Clients whose join or watch failed (unknown room, wrong password or
+  // token): closed too, and counted against their address by the server.
+  std::set<int> failedJoins;
 };
 
 // 32 hex digits from the system's generator.
@@ -64,6 +72,9 @@ class Room {
   RoomReply Receive(int client, std::string_view text, std::int64_t nowMs);
   // The client's connection is gone; its seats wait for their tokens.
   RoomReply Leave(int client);
+  // Time passes without messages: the seats again when a seat has turned
+  // silent (or stopped being so) since they were last told.
+  RoomReply Tick(std::int64_t nowMs);
   // The room's creator sits down at `seats` (its own screen's seats), which
   // must be human seats nobody holds: the room's code, a token for each seat,
   // the game's log and the seats; an error alone when a seat cannot be held.
@@ -86,6 +97,7 @@ class Room {
 
  private:
   struct Client {
+    std::int64_t lastHeardMs = 0;  // its last message
     bool greeted = false;
     bool watching = false;  // joined a seat or spectates: receives the state
     std::set<int> seats;
@@ -99,6 +111,11 @@ class Room {
 
   void Handle(int client, const Message& m, RoomReply& reply);
   void Join(int client, const Message& m, RoomReply& reply);
+  static void JoinFailed(int client, const std::string& text, RoomReply& reply);
+  // Whether the seat whose turn it is has a holder silent past the limit.
+  bool Silent(int seat) const;
+  // Notes when the turn moved on: silence counts from then.
+  void NoteTurn();
   void Act(int client, const Action& a, RoomReply& reply);
   void CheckHash(int client, const Message& m, RoomReply& reply);
   void Takeover(int client, const Message& m, RoomReply& reply);
@@ -117,6 +134,10 @@ class Room {
   int heatsRun_ = 0;
   std::uint64_t heatHash_ = 0;
   std::map<int, std::uint64_t> heatHashes_;
+  std::int64_t now_ = 0;
+  std::int64_t turnSinceMs_ = 0;
+  std::pair<Stage, int> turn_{Stage::NoGame, 0};
+  mutable std::set<int> silentShown_;  // the silent seats the last seats message told
 };
 
 }  // namespace pastura

@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
        QStringLiteral("100")},
       {QStringLiteral("max-clients"), QStringLiteral("connections at once"), QStringLiteral("n"),
        QStringLiteral("1000")},
+      {QStringLiteral("max-per-address"),
+       QStringLiteral("connections at once from one address (IPv6: one /64)"), QStringLiteral("n"),
+       QStringLiteral("32")},
+      {QStringLiteral("rooms-per-address"),
+       QStringLiteral("rooms one address may create within an hour"), QStringLiteral("n"),
+       QStringLiteral("10")},
       {QStringLiteral("flood-limit"),
        QStringLiteral("messages a second after which a connection is closed"), QStringLiteral("n"),
        QStringLiteral("60")},
@@ -68,6 +74,8 @@ int main(int argc, char** argv) {
       !ReadCount(args, QStringLiteral("discovery-port"), 0, 65535, discoveryPort) ||
       !ReadCount(args, QStringLiteral("max-rooms"), 1, 100000, limits.maxRooms) ||
       !ReadCount(args, QStringLiteral("max-clients"), 1, 1000000, limits.maxClients) ||
+      !ReadCount(args, QStringLiteral("max-per-address"), 1, 1000000, limits.maxPerAddress) ||
+      !ReadCount(args, QStringLiteral("rooms-per-address"), 1, 100000, limits.roomsPerAddress) ||
       !ReadCount(args, QStringLiteral("flood-limit"), 10, 1000000, limits.floodMessages))
     return 2;
   const QString levelName = args.value(QStringLiteral("log-level"));

@@ -1,15 +1,20 @@
 #include "net/server_qt.h"
 
+#include <dirent.h>
+#include <sys/resource.h>
+
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 
 #include "game/random.h"
 #include "game/registry_file.h"
@@ -43,8 +48,56 @@ QString NewRoomCode() {
 
 // How many messages a connection may send before it joins a room.
 constexpr int kUnroutedMessages = 20;
+// Lines the log takes in a second: a stream of guesses or connections
+// cannot fill the disk or drown the lines that matter.
+constexpr int kLogLinesPerSecond = 20;
+// Descriptors kept free (at most a quarter of the limit): below this many
+// the server stops accepting, and it accepts again at twice as many. Qt's
+// server, out of descriptors, tries to accept again at once, over and over.
+constexpr int kSpareDescriptors = 32;
+// A pong is at least two bytes: counting its bytes by two counts every ping
+// that asked for it, and never fewer.
+constexpr qint64 kLeastPongBytes = 2;
+
+// Descriptors the process may still open, and how many it may hold; -1
+// free when it cannot tell.
+int FreeDescriptors(int& limit) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return -1;
+  limit = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return errno == EMFILE || errno == ENFILE ? 0 : -1;  // none left to look with
+  long open = -1;                                                // the directory's own descriptor
+  while (const dirent* entry = readdir(dir))
+    if (entry->d_name[0] != '.') ++open;
+  closedir(dir);
+  return static_cast<int>(std::min<long>(static_cast<long>(files.rlim_cur) - open, 1 << 30));
+}
 
 }  // namespace
+
+// The bytes a text message of `n` bytes takes on the wire from a server:
+// each frame of at most `frameSize` bytes has a header of 2, 4 or 10 bytes
+// (a server's frames carry no mask).
+qint64 FrameBytes(qint64 n, qint64 frameSize) {
+  qint64 total = 0;
+  qint64 left = n;
+  do {
+    const qint64 part = std::min(left, std::max<qint64>(frameSize, 1));
+    total += part + (part < 126 ? 2 : part < 65536 ? 4 : 10);
+    left -= part;
+  } while (left > 0);
+  return total;
+}
+
+std::string AddressKey(const QHostAddress& address) {
+  bool isV4 = false;
+  const quint32 v4 = address.toIPv4Address(&isV4);
+  if (isV4) return QHostAddress(v4).toString().toStdString();
+  Q_IPV6ADDR v6 = address.toIPv6Address();
+  for (int i = 8; i < 16; ++i) v6[i] = 0;
+  return QHostAddress(v6).toString().toStdString() + "/64";
+}
 
 // A room and the thread it runs on. The Room object is made, used and
 // destroyed on that thread only.
@@ -93,6 +146,7 @@ class RoomWorker {
 
   std::unique_ptr<Room> room_;  // touched on the room's thread only
   bool password = false;        // set before the room is shown to anyone
+  int floodMessages = 60;       // the room's own limit, which the server keeps too
 
  private:
   QThread thread_;
@@ -105,9 +159,23 @@ RoomServer::RoomServer(ServerLimits limits, LogLevel level, QObject* parent)
     : QObject(parent),
       limits_(limits),
       level_(level),
+      failedJoins_(limits.failedJoins),
+      created_(limits.roomsPerAddress, 60 * 60 * 1000),
       server_(new QWebSocketServer(QStringLiteral("pastura3-server"),
                                    QWebSocketServer::NonSecureMode, this)) {
   connect(server_, &QWebSocketServer::newConnection, this, &RoomServer::Accept);
+  // Out of descriptors (or any other failure to accept): the server stops
+  // accepting for a second instead of trying again at once, and serves its
+  // connections meanwhile.
+  connect(server_, &QWebSocketServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+    Log(LogLevel::Error, QStringLiteral("cannot accept a connection (%1): waiting a second")
+                             .arg(server_->errorString()));
+    server_->pauseAccepting();
+    paused_ = true;
+  });
+  tick_ = new QTimer(this);
+  connect(tick_, &QTimer::timeout, this, &RoomServer::Tick);
+  tick_->start(1000);
 }
 
 RoomServer::~RoomServer() {
@@ -164,6 +232,7 @@ QString RoomServer::OpenRoom(RoomSetup setup, std::optional<std::uint32_t> seed,
     return {};
   }
   w->password = !setup.password.empty();
+  w->floodMessages = setup.floodMessages;
   w->RunAndWait([w] { w->Summarize(); });
   rooms_.emplace(code, std::move(worker));
   Log(LogLevel::Info, QStringLiteral("room %1 opened").arg(code));
@@ -212,8 +281,10 @@ std::vector<LanRoom> RoomServer::RoomList() const {
 void RoomServer::Accept() {
   while (QWebSocket* socket = server_->nextPendingConnection()) {
     socket->setParent(this);  // gone with the server, whatever its state
-    if (Clients() >= limits_.maxClients) {
-      Log(LogLevel::Info, QStringLiteral("refused a connection: the server is full"));
+    const std::string address = AddressKey(socket->peerAddress());
+    if (!MakeRoomFor(address)) {
+      Log(LogLevel::Info, QStringLiteral("refused a connection from %1: the server is full")
+                              .arg(QString::fromStdString(address)));
       socket->sendTextMessage(QString::fromStdString(ErrorText("the server is full")));
       socket->close(QWebSocketProtocol::CloseCodeGoingAway);
       socket->deleteLater();
@@ -224,23 +295,153 @@ void RoomServer::Accept() {
     socket->setMaxAllowedIncomingMessageSize(4 * kMaxMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(4 * kMaxMessageBytes);
     const int id = nextId_++;
-    sockets_[id].socket = socket;
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, id](const QString& text) { Arrived(id, text); });
+    Connection& c = sockets_[id];
+    c.socket = socket;
+    c.address = address;
+    c.sinceMs = NowMs();
+    c.loopback = socket->peerAddress().isLoopback();
+    // The handshake's answer may still wait to go out: not a pong.
+    c.ours = socket->bytesToWrite();
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
+      if (!Flooding(id, 1)) Arrived(id, text);
+    });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray&) {
-      SendTo(id, ErrorText("the message is not a JSON object"));
+      if (!Flooding(id, 1)) SendTo(id, ErrorText("the message is not a JSON object"));
+    });
+    connect(socket, &QWebSocket::bytesWritten, this, [this, id](qint64 bytes) {
+      const auto it = sockets_.find(id);
+      if (it == sockets_.end()) return;
+      it->second.written += bytes;
+      CountPongs(id);
     });
     connect(socket, &QWebSocket::disconnected, this, [this, id] { Gone(id); });
     QTimer::singleShot(limits_.helloTimeoutMs, this, [this, id] {
       const auto it = sockets_.find(id);
       if (it == sockets_.end() || it->second.greeted) return;
       Log(LogLevel::Debug, QStringLiteral("connection %1 said no hello: closed").arg(id));
-      SendTo(id, ErrorText("no hello came: the connection is closed"));
-      it->second.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+      Close(id, "no hello came: the connection is closed");
+    });
+    QTimer::singleShot(limits_.lobbyTimeoutMs, this, [this, id] {
+      const auto it = sockets_.find(id);
+      if (it == sockets_.end() || !it->second.room.isEmpty()) return;
+      Log(LogLevel::Debug, QStringLiteral("connection %1 joined no room: closed").arg(id));
+      Close(id, "no room was joined in time: the connection is closed");
     });
     Log(LogLevel::Debug,
         QStringLiteral("connection %1 from %2").arg(id).arg(socket->peerAddress().toString()));
   }
+}
+
+bool RoomServer::MakeRoomFor(const std::string& address) {
+  const auto oldestInNoRoom = [this](const std::string* only) {
+    int found = -1;
+    std::int64_t since = 0;
+    for (const auto& [id, c] : sockets_) {
+      if (!c.room.isEmpty() || (only && c.address != *only)) continue;
+      if (found < 0 || c.sinceMs < since) {
+        found = id;
+        since = c.sinceMs;
+      }
+    }
+    return found;
+  };
+  const auto drop = [this](int id) {
+    Log(LogLevel::Debug, QStringLiteral("connection %1 makes way for a new one").arg(id));
+    const auto it = sockets_.find(id);
+    it->second.socket->disconnect(this);
+    it->second.socket->abort();
+    it->second.socket->deleteLater();
+    sockets_.erase(it);
+  };
+  const int fromThere =
+      static_cast<int>(std::count_if(sockets_.begin(), sockets_.end(), [&](const auto& item) {
+        return item.second.address == address;
+      }));
+  if (fromThere >= limits_.maxPerAddress) {
+    const int id = oldestInNoRoom(&address);
+    if (id < 0) return false;
+    drop(id);
+  }
+  if (Clients() >= limits_.maxClients) {
+    const int id = oldestInNoRoom(nullptr);
+    if (id < 0) return false;
+    drop(id);
+  }
+  return true;
+}
+
+bool RoomServer::Flooding(int id, int n) {
+  const auto it = sockets_.find(id);
+  if (it == sockets_.end()) return true;
+  Connection& c = it->second;
+  const std::int64_t now = NowMs();
+  c.recent.emplace_back(now, n);
+  while (!c.recent.empty() && c.recent.front().first <= now - 1000) c.recent.pop_front();
+  int count = 0;
+  for (const auto& [at, k] : c.recent) count += k;
+  int limit = limits_.floodMessages;
+  if (const auto room = rooms_.find(c.room); room != rooms_.end())
+    limit = room->second->floodMessages;
+  if (count <= limit) return false;
+  Log(LogLevel::Info, QStringLiteral("connection %1 cut off: too many messages").arg(id));
+  Close(id, "too many messages: the connection is closed");
+  return true;
+}
+
+// Qt answers pings itself and says nothing of them; what the socket wrote
+// beyond our own messages are its pongs, and they count as messages.
+void RoomServer::CountPongs(int id) {
+  const auto it = sockets_.find(id);
+  if (it == sockets_.end()) return;
+  Connection& c = it->second;
+  const qint64 pongBytes = c.written + c.socket->bytesToWrite() - c.ours;
+  const qint64 pings = (pongBytes - c.pongBytesCounted) / kLeastPongBytes;
+  if (pings <= 0) return;
+  c.pongBytesCounted += pings * kLeastPongBytes;
+  Flooding(id, static_cast<int>(std::min<qint64>(pings, 1000000)));
+}
+
+void RoomServer::Tick() {
+  // Accepting waits while descriptors are short, and goes on once enough are
+  // free again (or a second later, when the system does not say).
+  int limit = 0;
+  const int free = FreeDescriptors(limit);
+  const int spare = std::min(kSpareDescriptors, limit / 4);
+  if (!paused_ && free >= 0 && free < spare) {
+    Log(LogLevel::Error, QStringLiteral("%1 descriptors left: not accepting").arg(free));
+    server_->pauseAccepting();
+    paused_ = true;
+  } else if (paused_ && (free < 0 || free >= 2 * spare)) {
+    Log(LogLevel::Error, QStringLiteral("accepting again"));
+    server_->resumeAccepting();
+    paused_ = false;
+  }
+  std::vector<int> ids;
+  for (const auto& [id, c] : sockets_) ids.push_back(id);
+  for (int id : ids) {
+    const auto it = sockets_.find(id);
+    if (it == sockets_.end()) continue;
+    CountPongs(id);
+  }
+  // Seats whose players have gone silent are told as time passes.
+  const std::int64_t now = NowMs();
+  for (const auto& [code, worker] : rooms_) {
+    RoomWorker* w = worker.get();
+    w->Post([this, w, now] {
+      RoomReply reply = w->room_->Tick(now);
+      if (reply.messages.empty()) return;
+      QMetaObject::invokeMethod(
+          this, [this, reply] { Deliver(reply); }, Qt::QueuedConnection);
+    });
+  }
+}
+
+void RoomServer::Close(int id, const std::string& why) {
+  const auto it = sockets_.find(id);
+  if (it == sockets_.end()) return;
+  SendTo(id, ErrorText(why));
+  if (const auto again = sockets_.find(id); again != sockets_.end())
+    again->second.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
 }
 
 void RoomServer::Arrived(int id, const QString& qtext) {
@@ -262,8 +463,7 @@ void RoomServer::Arrived(int id, const QString& qtext) {
   }
   // Not in a room yet: the server reads hello, join and spectate itself.
   if (++c.unrouted > kUnroutedMessages) {
-    SendTo(id, ErrorText("too many messages: the connection is closed"));
-    c.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    Close(id, "too many messages: the connection is closed");
     return;
   }
   std::string error;
@@ -299,9 +499,22 @@ void RoomServer::Arrived(int id, const QString& qtext) {
     SendTo(id, ErrorText("join a seat or watch a room first"));
     return;
   }
+  // An address that has guessed wrong too often waits before it may guess
+  // again; every guess that misses closes its connection.
+  const std::int64_t now = NowMs();
+  if (const std::int64_t wait = failedJoins_.Wait(c.address, now); wait > 0) {
+    Log(LogLevel::Info, QStringLiteral("connection %1 refused: too many failed joins from %2")
+                            .arg(id)
+                            .arg(QString::fromStdString(c.address)));
+    Close(id, "too many failed joins from your address: try again in " +
+                  std::to_string((wait + 999) / 1000) + " seconds");
+    return;
+  }
   const QString code = QString::fromStdString(m->room);
   if (!rooms_.contains(code)) {
-    SendTo(id, ErrorText("there is no room " + m->room + " here"));
+    failedJoins_.Missed(c.address, now);
+    Log(LogLevel::Info, QStringLiteral("connection %1 asked for an unknown room").arg(id));
+    Close(id, "there is no room " + m->room + " here");
     return;
   }
   c.room = code;
@@ -316,7 +529,6 @@ void RoomServer::Arrived(int id, const QString& qtext) {
   hello.version = kProtocolVersion;
   const std::string helloText = WriteMessage(hello);
   RoomWorker* w = rooms_[code].get();
-  const std::int64_t now = NowMs();
   w->Post([this, w, id, helloText, text, now] {
     w->room_->Receive(id, helloText, now);  // its answer was given here already
     const RoomReply reply = w->room_->Receive(id, text, now);
@@ -328,6 +540,19 @@ void RoomServer::Arrived(int id, const QString& qtext) {
 // A host opens its meeting here: the room starts from the host's new game
 // or saved game, and the host's connection sits down at its own seats.
 void RoomServer::Create(int id, const Message& m) {
+  const Connection& c = sockets_[id];
+  if (limits_.ownRoomOnly && (roomsCreated_ > 0 || !c.loopback)) {
+    Log(LogLevel::Info, QStringLiteral("connection %1 may not create a room here").arg(id));
+    Close(id, "this game hosts its own room only");
+    return;
+  }
+  if (!created_.Take(c.address, NowMs())) {
+    Log(LogLevel::Info, QStringLiteral("connection %1 refused: too many rooms from %2")
+                            .arg(id)
+                            .arg(QString::fromStdString(c.address)));
+    SendTo(id, ErrorText("too many rooms from your address: try again later"));
+    return;
+  }
   RoomSetup setup;
   setup.password = m.password;
   setup.newGame = m.action;
@@ -348,6 +573,7 @@ void RoomServer::Create(int id, const Message& m) {
     return;
   }
   sockets_[id].room = code;
+  ++roomsCreated_;
   Log(LogLevel::Info, QStringLiteral("connection %1 created room %2").arg(id).arg(code));
   RoomWorker* w = rooms_[code].get();
   const std::vector<int> held = m.held;
@@ -381,8 +607,8 @@ int RoomServer::ConnectionsIn(const QString& code) const {
   return n;
 }
 
-void RoomServer::CloseIfStillEmpty(const QString& code) {
-  QTimer::singleShot(limits_.emptyRoomMs, this, [this, code] {
+void RoomServer::CloseIfStillEmpty(const QString& code, int ms) {
+  QTimer::singleShot(ms, this, [this, code] {
     if (rooms_.contains(code) && ConnectionsIn(code) == 0) {
       Log(LogLevel::Info, QStringLiteral("room %1 stood empty").arg(code));
       CloseRoom(code);
@@ -404,14 +630,16 @@ void RoomServer::Gone(int id) {
     const RoomReply reply = w->room_->Leave(id);
     // A finished game's room goes with its last connection.
     const bool done = w->room_->Clients() == 0 && w->room_->Over();
+    // A room in which no heat was run holds nothing worth waiting long for.
+    const bool played = w->room_->HeatsRun() > 0;
     QMetaObject::invokeMethod(
         this,
-        [this, reply, done, code] {
+        [this, reply, done, played, code] {
           Deliver(reply);
           if (done) {
             CloseRoom(code);
           } else if (ConnectionsIn(code) == 0) {
-            CloseIfStillEmpty(code);
+            CloseIfStillEmpty(code, played ? limits_.emptyRoomMs : limits_.unplayedRoomMs);
           }
         },
         Qt::QueuedConnection);
@@ -419,7 +647,18 @@ void RoomServer::Gone(int id) {
 }
 
 void RoomServer::Deliver(const RoomReply& reply) {
-  for (const Outgoing& out : reply.messages) SendTo(out.client, out.text);
+  for (int id : reply.failedJoins) {
+    const auto it = sockets_.find(id);
+    if (it == sockets_.end()) continue;
+    failedJoins_.Missed(it->second.address, NowMs());
+    Log(LogLevel::Info, QStringLiteral("connection %1 failed to join").arg(id));
+  }
+  // A reply's messages go together (a log and the state after it): the
+  // limit is looked at once, before them.
+  std::set<int> to;
+  for (const Outgoing& out : reply.messages) to.insert(out.client);
+  for (int id : to) Overfull(id);
+  for (const Outgoing& out : reply.messages) Write(out.client, out.text);
   for (int id : reply.disconnect) {
     const auto it = sockets_.find(id);
     if (it == sockets_.end()) continue;
@@ -429,13 +668,44 @@ void RoomServer::Deliver(const RoomReply& reply) {
 }
 
 void RoomServer::SendTo(int id, const std::string& text) {
+  if (!Overfull(id)) Write(id, text);
+}
+
+// A client that does not read cannot make the server hold its messages:
+// when more is to be sent while more than the limit still waits, the
+// connection goes, and what it was owed with it.
+bool RoomServer::Overfull(int id) {
+  const auto it = sockets_.find(id);
+  if (it == sockets_.end()) return true;
+  if (it->second.socket->bytesToWrite() <= limits_.maxQueuedBytes) return false;
+  Log(LogLevel::Info, QStringLiteral("connection %1 dropped: it reads nothing").arg(id));
+  it->second.socket->abort();
+  return true;
+}
+
+void RoomServer::Write(int id, const std::string& text) {
   const auto it = sockets_.find(id);
   if (it == sockets_.end()) return;
-  it->second.socket->sendTextMessage(QString::fromStdString(text));
+  QWebSocket* socket = it->second.socket;
+  socket->sendTextMessage(QString::fromStdString(text));
+  it->second.ours += FrameBytes(static_cast<qint64>(text.size()),
+                                static_cast<qint64>(socket->outgoingFrameSize()));
 }
 
 void RoomServer::Log(LogLevel level, const QString& line) const {
   if (level > level_ || level == LogLevel::Quiet) return;
+  const std::int64_t second = NowMs() / 1000;
+  if (second != logSecond_) {
+    if (logSkipped_ > 0)
+      std::fprintf(stderr, "pastura3-server: %d more lines left out of the log\n", logSkipped_);
+    logSecond_ = second;
+    logLines_ = 0;
+    logSkipped_ = 0;
+  }
+  if (++logLines_ > kLogLinesPerSecond) {
+    ++logSkipped_;
+    return;
+  }
   std::fprintf(stderr, "pastura3-server: %s\n", line.toLocal8Bit().constData());
 }
 

@@ -73,6 +73,8 @@ QString SeatLine(const SeatInfo& s) {
     state = Tr("NetworkPanel", "joined");
   } else if (s.state == "away") {
     state = Tr("NetworkPanel", "away");
+  } else if (s.state == "silent") {
+    state = Tr("NetworkPanel", "silent");
   } else {
     state = Tr("NetworkPanel", "open");
   }

@@ -100,7 +100,11 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   Leave();
   QUrl url = server;
   if (server.isEmpty()) {
-    server_ = std::make_unique<RoomServer>(ServerLimits{}, LogLevel::Quiet);
+    // The game's own server holds its own room; strangers join it, they
+    // open none of theirs here.
+    ServerLimits limits;
+    limits.ownRoomOnly = true;
+    server_ = std::make_unique<RoomServer>(limits, LogLevel::Quiet);
     server_->SetCreatedRoomSeed(ProgramCommandLine().seed);
     if (!server_->Listen(QHostAddress::Any, port)) {
       server_.reset();

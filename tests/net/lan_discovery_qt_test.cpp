@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QNetworkAddressEntry>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <vector>
@@ -152,6 +153,47 @@ TEST(LanDiscovery, AFloodOfQueriesIsAnsweredAtMostAtTheRate) {
   const qint64 seconds = clock.elapsed() / 1000 + 1;
   EXPECT_GE(got.size(), static_cast<std::size_t>(kRate));
   EXPECT_LE(got.size(), static_cast<std::size_t>(kRate * seconds));
+}
+
+// A flood of answers, each a game of its own: the finder lists only so many.
+TEST(LanDiscovery, AFinderListsAtMostItsGames) {
+  QUdpSocket fake;
+  ASSERT_TRUE(fake.bind(QHostAddress::LocalHost, 0));
+  int answered = 0;
+  QObject::connect(&fake, &QUdpSocket::readyRead, [&] {
+    while (fake.hasPendingDatagrams()) {
+      const QNetworkDatagram query = fake.receiveDatagram();
+      for (int i = 0; i < 100; ++i, ++answered)
+        fake.writeDatagram(
+            QByteArray::fromStdString(WriteLanAnswer(LanAnswer{1, "barn", 10000 + answered, {}})),
+            query.senderAddress(), static_cast<quint16>(query.senderPort()));
+    }
+  });
+  const std::vector<LanGame> games = Find(fake.localPort());
+  EXPECT_GT(answered, static_cast<int>(kMaxLanGames));
+  EXPECT_EQ(games.size(), kMaxLanGames);
+}
+
+// Only the networks this machine reaches directly are told the rooms.
+TEST(LanDiscovery, OnlyTheLocalNetworkIsAnswered) {
+  QList<QNetworkAddressEntry> entries;
+  for (const auto& [ip, prefix] : {std::pair{"192.168.1.10", 24}, std::pair{"fe80::1", 64}}) {
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QString::fromLatin1(ip)));
+    entry.setPrefixLength(prefix);
+    entries.append(entry);
+  }
+  const struct {
+    const char* sender;
+    bool answered;
+  } cases[] = {
+      {"192.168.1.77", true}, {"::ffff:192.168.1.5", true}, {"127.0.0.1", true},
+      {"::1", true},          {"fe80::abcd", true},         {"192.168.2.1", false},
+      {"8.8.8.8", false},     {"2001:db8::1", false},       {"::ffff:8.8.8.8", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OnLocalNetwork(QHostAddress(QString::fromLatin1(c.sender)), entries), c.answered)
+        << c.sender;
 }
 
 }  // namespace

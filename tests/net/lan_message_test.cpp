@@ -76,6 +76,11 @@ TEST(LanMessage, HostileDatagramsAreRefused) {
       {withRoom("\"ABCDEF\"", "\"abcdef\""), "\"code\" is not a code of six letters"},
       {withRoom("\"ABCDEF\"", "\"ABCDEFG\""), "\"code\" is not a code of six letters"},
       {withRoom("\"Zoe\"", "\"\xE4\xB8\xAD\""), "\"host\" holds a character the game cannot write"},
+      // A newline would split the entry a finder lists; any control is refused.
+      {withRoom("\"Zoe\"", R"("Zoe\nABCDEF")"), "\"host\" holds a control character"},
+      {withRoom("\"Zoe\"", R"("Zoe\u0000")"), "\"host\" holds a control character"},
+      {withRoom("\"Zoe\"", R"("\u008fZoe")"), "\"host\" holds a control character"},
+      {answer("[]", R"("barn\r")"), "\"host\" holds a control character"},
       {withRoom("\"Zoe\"", "\"" + std::string(32, 'z') + "\""),
        "\"host\" is longer than 31 characters"},
       {withRoom("\"players\":4", "\"players\":0"),

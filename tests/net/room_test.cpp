@@ -257,18 +257,26 @@ TEST_F(RoomSeason, ADroppedClientRejoinsWithItsTokenAndFinishes) {
   EXPECT_NE(meeting.stage, Stage::NoGame);
   const Bytes waiting = net_.room->Slot();
 
-  Client& back = net_.AddClient(4);
-  net_.Hello(back);
+  // A wrong token ends the connection that tried it.
+  Client& guess = net_.AddClient(6);
+  net_.Hello(guess);
   std::string wrong = oldToken;
   wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
-  net_.Join(back, 4, wrong);
+  net_.Join(guess, 4, wrong);
+  ASSERT_EQ(guess.errors.size(), 1u);
+  EXPECT_EQ(guess.errors[0].text, "wrong token for seat 4");
+  EXPECT_TRUE(net_.dropped.contains(6));
+  EXPECT_FALSE(guess.haveState) << "a refused join is sent nothing";
+  net_.room->Leave(6);
+
+  Client& back = net_.AddClient(4);
+  net_.Hello(back);
   net_.Join(back, 4);  // no token: the seat is taken
-  ASSERT_EQ(back.errors.size(), 2u);
-  EXPECT_EQ(back.errors[0].text, "wrong token for seat 4");
-  EXPECT_EQ(back.errors[1].text, "seat 4 is taken");
+  ASSERT_EQ(back.errors.size(), 1u);
+  EXPECT_EQ(back.errors[0].text, "seat 4 is taken");
   EXPECT_FALSE(back.haveState) << "a refused join is sent nothing";
   net_.Join(back, 4, oldToken);
-  ASSERT_TRUE(back.errors.size() == 2u && back.haveState);
+  ASSERT_TRUE(back.errors.size() == 1u && back.haveState);
   EXPECT_NE(back.tokens[4], oldToken) << "the seat gets a new token";
   EXPECT_EQ(back.state.slot, waiting) << "the game as it stands";
   const testing::Followed caughtUp = testing::FollowOnOwnThread(back.followed);
@@ -321,11 +329,27 @@ TEST_F(RoomSeason, TheTableHandsASilentSeatsTurnToTheComputer) {
     takeover(table, 3);
     ASSERT_EQ(table.errors.size(), 1u) << seed;
     EXPECT_EQ(table.errors[0].text, "it is not seat 3's turn");
+    // Seat 4's player is at the screen: its turn is its own.
+    takeover(table, 4);
+    ASSERT_EQ(table.errors.size(), 2u) << seed;
+    EXPECT_EQ(table.errors[1].text,
+              "seat 4's player is here: the computer takes a turn only from a seat that is away "
+              "or silent for 60 seconds");
     EXPECT_EQ(net_.room->Slot(), before) << "a refused hand-over changes nothing";
+    // A minute of silence from seat 4 since its turn came: every screen is
+    // told, and the table may hand the turn over.
+    const auto seat4 = [&table] { return table.seatLists.back().seats.at(3).state; };
+    EXPECT_TRUE(net_.room->Tick(net_.now).messages.empty()) << "nothing to tell yet";
+    net_.now += 60000;
+    for (const Outgoing& out : net_.room->Tick(net_.now).messages) {
+      std::string error;
+      if (out.client == 1) table.Take(*ReadMessage(out.text, error));
+    }
+    EXPECT_EQ(seat4(), "silent") << seed;
 
     handedOver.insert(meeting.stage);
     takeover(table, 4);
-    EXPECT_EQ(table.errors.size(), 1u) << table.errors.back().text;
+    EXPECT_EQ(table.errors.size(), 2u) << table.errors.back().text;
     EXPECT_TRUE(meeting.stage == Stage::Conditions || game.currentPlayer != 4)
         << seed << ": the turn passed on";
     EXPECT_GT(game.placeBetAmount[4] + game.winBetAmount[4] + game.oneTwoAmount[4], 0.0)
@@ -339,6 +363,88 @@ TEST_F(RoomSeason, TheTableHandsASilentSeatsTurnToTheComputer) {
   }
   EXPECT_TRUE(handedOver.contains(Stage::Offer)) << "no turn was handed over at an offer";
   EXPECT_TRUE(handedOver.contains(Stage::Betting)) << "no turn was handed over at the bets";
+}
+
+// A room opens only with names of printable characters: a control in a name
+// would forge lines or move the cursor on every screen that shows it. (The
+// form keeps a name's first line, so a newline never gets this far.)
+TEST(RoomOpen, NamesWithControlCharactersAreRefused) {
+  testing::World world;
+  world.UseSeed(1);
+  for (const std::string& name : std::vector<std::string>{
+           "Zoe\vBob", std::string("Zo\0e", 4), "\x1b[2J", "A\x7f", "A\x81", "A\x9d", "A\tB"}) {
+    ResetGameState();
+    ResetMeetingState();
+    MakeFreshRegistry();
+    RoomSetup setup;
+    setup.code = kCode;
+    setup.newGame = SeasonStart();
+    setup.newGame.names[2] = name;
+    Room room(setup);
+    EXPECT_EQ(room.Open(), "player 3's name holds a control character") << name;
+  }
+}
+
+// A join or a watch that guesses wrong (the room, the password, a token) is
+// answered, then its connection is closed and the server told, so that each
+// guess costs a connection of its own. A seat that is taken or no human's is
+// no guess: the player may choose another.
+TEST_F(RoomSeason, AFailedJoinClosesTheConnection) {
+  StartRoom(9);
+  Client& a = net_.AddClient(1);
+  Client& b = net_.AddClient(2);
+  net_.Hello(a);
+  net_.Hello(b);
+  net_.Join(a, 1);
+  net_.Join(b, 3);  // seat 4 stays open
+  const std::string wrongToken = std::string(32, b.tokens.at(3)[0] == 'a' ? 'b' : 'a');
+  const auto join = [](int seat, const std::string& password, const std::string& token = "",
+                       const std::string& room = kCode) {
+    Message m;
+    m.type = MessageType::Join;
+    m.room = room;
+    m.seat = seat;
+    m.password = password;
+    m.token = token;
+    return WriteMessage(m);
+  };
+  const auto watch = [](const std::string& password, const std::string& room = kCode) {
+    Message m;
+    m.type = MessageType::Spectate;
+    m.room = room;
+    m.password = password;
+    return WriteMessage(m);
+  };
+  const struct {
+    std::string text;
+    std::string error;
+    bool closed;
+  } cases[] = {
+      {join(4, "hay bales", "", "OTHERS"), "there is no room OTHERS here", true},
+      {watch("hay bales", "OTHERS"), "there is no room OTHERS here", true},
+      {join(4, "hay"), "wrong password", true},
+      {join(4, ""), "wrong password", true},
+      {watch("hay"), "wrong password", true},
+      {join(3, "hay bales", wrongToken), "wrong token for seat 3", true},
+      {join(4, "hay bales", wrongToken), "wrong token for seat 4", true},
+      {join(3, "hay bales"), "seat 3 is taken", false},
+      {join(5, "hay bales"), "seat 5 is no human player's seat", false},
+  };
+  const Bytes before = net_.room->Slot();
+  int id = 100;
+  for (const auto& c : cases) {
+    Client& guesser = net_.AddClient(++id);
+    net_.Hello(guesser);
+    const RoomReply reply = net_.SendText(guesser, c.text);
+    net_.Read(guesser);
+    ASSERT_EQ(guesser.errors.size(), 1u) << c.text;
+    EXPECT_EQ(guesser.errors[0].text, c.error) << c.text;
+    EXPECT_EQ(reply.disconnect.contains(id), c.closed) << c.text;
+    EXPECT_EQ(reply.failedJoins.contains(id), c.closed) << c.text;
+    EXPECT_EQ(net_.room->HolderOf(3), 2) << c.text;
+    EXPECT_EQ(net_.room->HolderOf(4), -1) << c.text;
+  }
+  EXPECT_EQ(net_.room->Slot(), before);
 }
 
 // Hostile messages: each refused with an error to its sender only, the game
@@ -380,7 +486,6 @@ TEST_F(RoomSeason, TheHostileTableIsRefusedAndChangesNothing) {
       {&b, action(seeded), "an action from a client carries no seeds"},
       {&b, R"({"type":"join","room":"PASTUR","seat":1})", "seat 1 is taken"},
       {&b, R"({"type":"join","room":"PASTUR","seat":5})", "seat 5 is no human player's seat"},
-      {&b, R"({"type":"join","room":"OTHERS","seat":1})", "there is no room OTHERS here"},
       {&b, R"({"type":"state","slot":"","stage":1,"player":1,"heat":0})",
        "a client does not send state"},
       {&b, R"({"type":"heat_hash","heat":3,"hash":"0000000000000000"})",

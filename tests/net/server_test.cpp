@@ -2,10 +2,13 @@
 // clients play a season, one is cut off and comes back with its token, and
 // a connection that never says hello is closed. Every wait is bounded.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -155,6 +158,9 @@ TEST_F(ServerSeason, ACutOffClientComesBackWithItsToken) {
   ASSERT_TRUE(RunUntil([&stale] { return !stale.errors.empty(); })) << Where();
   EXPECT_EQ(stale.errors.front().text, "wrong token for seat 4");
   EXPECT_FALSE(stale.haveState);
+  // A wrong token closes the connection that tried it.
+  ASSERT_TRUE(RunUntil([&stale] { return stale.closed; })) << Where();
+  stale.aborted = true;  // its end was expected: the season goes on
   stale.errors.clear();
 
   ASSERT_TRUE(RunUntil([this] { return CutOff() || Over(); }) && !CutOff()) << Where();
@@ -341,10 +347,11 @@ TEST(Server, AHostCreatesItsRoomAndOthersJoinIt) {
 }
 
 // A room everyone has left waits a while for its players to come back with
-// their tokens, then closes.
+// their tokens, then closes; one in which no heat was run, at once.
 TEST(Server, ARoomNobodyComesBackToCloses) {
   ServerLimits limits;
-  limits.emptyRoomMs = 200;
+  limits.emptyRoomMs = 10 * 60 * 1000;
+  limits.unplayedRoomMs = 200;
   RoomServer server(limits, LogLevel::Quiet);
   ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
   RawClient host(server.Port());
@@ -358,7 +365,7 @@ TEST(Server, ARoomNobodyComesBackToCloses) {
   ASSERT_TRUE(RunUntil([&host] { return host.Has(MessageType::Seats); }));
   ASSERT_EQ(server.Rooms(), 1);
   host.Abort();
-  ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }));
+  ASSERT_TRUE(RunUntil([&server] { return server.Rooms() == 0; }, 5000));
 }
 
 // A game hosted with "-seed N" runs its server with that seed: the room its
@@ -411,6 +418,285 @@ TEST(Server, ARoomCreatedOnASeededServerDrawsFromTheSeed) {
     hashes[seed] = created;
   }
   EXPECT_NE(hashes[5], hashes[77]) << "the draws come from the seed";
+}
+
+// A WebSocket client written by hand on a plain TCP socket: it frames what
+// the test says (masked or not, pings too) and reads nothing unless asked,
+// as a hostile client may.
+class HandClient {
+ public:
+  explicit HandClient(quint16 port, qint64 readBuffer = 0) {
+    socket_.setReadBufferSize(readBuffer);
+    if (readBuffer > 0) {
+      // A small window: the loopback fills up after little.
+      socket_.bind(QHostAddress::LocalHost, 0);
+      socket_.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    }
+    QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { closed = true; });
+    socket_.connectToHost(QHostAddress::LocalHost, port);
+    socket_.write(
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  }
+  // One frame of `opcode` (1 text, 9 ping) with `payload`, masked by a key
+  // of its own unless `masked` is false.
+  void Frame(int opcode, const std::string& payload, bool masked = true) {
+    QByteArray f;
+    f.append(static_cast<char>(0x80 | opcode));
+    const auto n = static_cast<qsizetype>(payload.size());
+    const char maskBit = masked ? static_cast<char>(0x80) : 0;
+    if (n < 126) {
+      f.append(static_cast<char>(maskBit | static_cast<char>(n)));
+    } else {
+      f.append(static_cast<char>(maskBit | 126));
+      f.append(static_cast<char>(n >> 8));
+      f.append(static_cast<char>(n & 0xFF));
+    }
+    const char key[4] = {0x12, 0x34, 0x56, 0x78};
+    if (masked) f.append(key, 4);
+    for (qsizetype i = 0; i < n; ++i)
+      f.append(masked ? static_cast<char>(payload[static_cast<std::size_t>(i)] ^ key[i % 4])
+                      : payload[static_cast<std::size_t>(i)]);
+    socket_.write(f);
+  }
+  void Send(const Message& m, bool masked = true) { Frame(1, WriteMessage(m), masked); }
+  // Everything the server sent so far, frames and all.
+  QByteArray ReadAll() { return socket_.readAll(); }
+
+  bool closed = false;
+
+ private:
+  QTcpSocket socket_;
+};
+
+// The room's log as a watcher asks for it.
+Message WantLog() {
+  Message m;
+  m.type = MessageType::WantLog;
+  return m;
+}
+
+Message Watch(const std::string& room, const std::string& password) {
+  Message m;
+  m.type = MessageType::Spectate;
+  m.room = room;
+  m.password = password;
+  return m;
+}
+
+// A room on a fresh server for the tests below: its code is kCode, its
+// password "hay bales", and it answers any number of messages a second.
+QString OpenQuietRoom(RoomServer& server) {
+  RoomSetup setup;
+  setup.code = kCode;
+  setup.password = "hay bales";
+  setup.newGame = testing::SeasonStart();
+  setup.floodMessages = 1000000;
+  QString error;
+  const QString code = server.OpenRoom(setup, 1, error);
+  EXPECT_EQ(code, QString(kCode)) << error.toStdString();
+  return code;
+}
+
+// A watcher that asks for the log again and again and reads nothing: once
+// more than the limit waits to go out to it, it is dropped, and the server
+// stops holding what it was owed.
+TEST(Server, AWatcherThatReadsNothingIsDropped) {
+  ServerLimits limits;
+  limits.maxQueuedBytes = 256 * 1024;
+  RoomServer server(limits, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  OpenQuietRoom(server);
+  HandClient sink(server.Port(), 1);  // Qt takes in one byte at most
+  ASSERT_TRUE(RunUntil([&server] { return server.Clients() == 1; }));
+  sink.Send(Hello());
+  sink.Send(Watch(kCode, "hay bales"));
+  // Each answer is the log and the state: some kilobytes. The loopback's
+  // buffers fill after some megabytes; then the server's own would grow.
+  for (int round = 0; round < 200 && !sink.closed && server.Clients() == 1; ++round) {
+    for (int i = 0; i < 50; ++i) sink.Send(WantLog());
+    RunUntil([] { return false; }, 50);
+  }
+  EXPECT_TRUE(RunUntil([&server] { return server.Clients() == 0; }, 5000))
+      << "the watcher was never dropped";
+}
+
+// Pings are messages too: a stream of them closes the connection as a
+// stream of messages does.
+TEST(Server, AFloodOfPingsClosesTheConnection) {
+  ServerLimits limits;
+  limits.floodMessages = 30;
+  RoomServer server(limits, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  HandClient pinger(server.Port());
+  ASSERT_TRUE(RunUntil([&server] { return server.Clients() == 1; }));
+  pinger.Send(Hello());
+  for (int i = 0; i < 200; ++i) pinger.Frame(9, "");
+  EXPECT_TRUE(RunUntil([&pinger] { return pinger.closed; }, 5000));
+  EXPECT_NE(pinger.ReadAll().indexOf("too many messages"), -1);
+}
+
+// Guesses at a room's code or password: each one that misses closes its
+// connection; after the free ones the address waits, whatever it sends.
+TEST(Server, FailedJoinsCloseTheConnectionAndMakeTheAddressWait) {
+  ServerLimits limits;
+  limits.failedJoins.freeMisses = 3;
+  limits.failedJoins.firstWaitMs = 60000;
+  RoomServer server(limits, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  OpenQuietRoom(server);
+  const struct {
+    Message message;
+    std::string error;
+  } guesses[] = {
+      {Watch("OTHERS", "hay bales"), "there is no room OTHERS here"},
+      {Watch(kCode, "straw"), "wrong password"},
+      {Watch("GUESSS", "hay bales"), "there is no room GUESSS here"},
+      {Watch("GUESST", "hay bales"), "there is no room GUESST here"},
+      // The address has missed four times: even the right password waits.
+      {Watch(kCode, "hay bales"),
+       "too many failed joins from your address: try again in 60 seconds"},
+  };
+  for (const auto& g : guesses) {
+    RawClient guesser(server.Port());
+    ASSERT_TRUE(RunUntil([&guesser] { return guesser.open; }));
+    guesser.Send(Hello());
+    guesser.Send(g.message);
+    ASSERT_TRUE(RunUntil([&guesser] { return guesser.closed; }, 5000)) << g.error;
+    ASSERT_TRUE(guesser.Has(MessageType::Error)) << g.error;
+    EXPECT_EQ(guesser.Last(MessageType::Error)->text, g.error);
+  }
+}
+
+// A thousand connections that say hello and nothing more. Every test
+// connection comes from 127.0.0.1, so the per-address cap stands in for a
+// thousand machines when it is as high as the server's; set low, the
+// connections past it make way for one another. Either way the player who
+// comes next sits down.
+TEST(ServerLoad, IdleConnectionsLockNobodyOut) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 4096 && files.rlim_max >= 4096) {
+    files.rlim_cur = 4096;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 2200) GTEST_SKIP() << "too few descriptors for both ends";
+  const struct {
+    int perAddress;
+    int idle;
+    int held;  // connections the server holds before the player comes
+  } cases[] = {
+      {1000, 1000, 1000},
+      {20, 60, 20},
+  };
+  for (const auto& c : cases) {
+    ServerLimits limits;
+    limits.maxClients = 1000;
+    limits.maxPerAddress = c.perAddress;
+    RoomServer server(limits, LogLevel::Quiet);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    OpenQuietRoom(server);
+    std::vector<std::unique_ptr<QWebSocket>> idle;
+    int answered = 0;
+    for (int i = 0; i < c.idle; ++i) {
+      auto socket = std::make_unique<QWebSocket>();
+      QWebSocket* s = socket.get();
+      QObject::connect(s, &QWebSocket::connected,
+                       [s] { s->sendTextMessage(QString::fromStdString(WriteMessage(Hello()))); });
+      QObject::connect(s, &QWebSocket::textMessageReceived,
+                       [&answered](const QString&) { ++answered; });
+      QObject::connect(s, &QWebSocket::disconnected, [&answered] { ++answered; });
+      s->open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.Port())));
+      idle.push_back(std::move(socket));
+    }
+    ASSERT_TRUE(RunUntil([&] { return answered >= c.idle && server.Clients() == c.held; }))
+        << c.perAddress << ": " << answered << " answered, " << server.Clients() << " held";
+    testing::SocketClient player(1, server.Port(), {1});
+    ASSERT_TRUE(RunUntil([&player] { return player.haveState || player.closed; })) << c.perAddress;
+    EXPECT_TRUE(player.haveState) << c.perAddress;
+    EXPECT_TRUE(player.errors.empty()) << c.perAddress << ": " << player.errors.front().text;
+    EXPECT_EQ(server.Clients(), c.held) << c.perAddress;
+  }
+}
+
+// The process runs short of descriptors while connections arrive: the
+// server stops accepting instead of trying again at once, and accepts again
+// by itself once descriptors are free.
+TEST(Server, OutOfDescriptorsItPausesAndAcceptsAgain) {
+  RoomServer server(ServerLimits{}, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const rlimit before = files;
+  const auto open = static_cast<rlim_t>(std::distance(
+      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+  files.rlim_cur = open + 4;  // the clients' own sockets take them all
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  std::vector<std::unique_ptr<HandClient>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<HandClient>(server.Port()));
+  // It stops trying (Qt's server would try again at once, spinning).
+  const bool paused = RunUntil([&server] { return !server.Accepting(); }, 5000);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_TRUE(paused);
+  crowd.clear();
+  RawClient late(server.Port());
+  ASSERT_TRUE(RunUntil([&late] { return late.open; }, 10000));
+  late.Send(Hello());
+  EXPECT_TRUE(RunUntil([&late] { return late.Has(MessageType::Hello); }, 10000));
+}
+
+// A connection that says hello and joins nothing is closed after a while.
+TEST(Server, AConnectionInNoRoomIsClosed) {
+  ServerLimits limits;
+  limits.lobbyTimeoutMs = 300;
+  RoomServer server(limits, LogLevel::Quiet);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  RawClient idle(server.Port());
+  ASSERT_TRUE(RunUntil([&idle] { return idle.open; }));
+  idle.Send(Hello());
+  ASSERT_TRUE(RunUntil([&idle] { return idle.closed; }, 5000));
+  ASSERT_TRUE(idle.Has(MessageType::Error));
+  EXPECT_EQ(idle.Last(MessageType::Error)->text,
+            "no room was joined in time: the connection is closed");
+}
+
+// A hosting game's own server creates its game's room and no other; a
+// server for everyone lets one address create only so many.
+TEST(Server, RoomsAreCreatedWithinTheirLimits) {
+  const struct {
+    bool ownRoomOnly;
+    int perAddress;
+    std::string refused;  // what the third create is told
+  } cases[] = {
+      {true, 10, "this game hosts its own room only"},
+      {false, 2, "too many rooms from your address: try again later"},
+  };
+  for (const auto& c : cases) {
+    ServerLimits limits;
+    limits.ownRoomOnly = c.ownRoomOnly;
+    limits.roomsPerAddress = c.perAddress;
+    RoomServer server(limits, LogLevel::Quiet);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    Message create;
+    create.type = MessageType::Create;
+    create.action = testing::SeasonStart();
+    create.held = {1};
+    std::vector<std::unique_ptr<RawClient>> hosts;
+    for (int i = 0; i < 3; ++i) {
+      hosts.push_back(std::make_unique<RawClient>(server.Port()));
+      RawClient& host = *hosts.back();
+      ASSERT_TRUE(RunUntil([&host] { return host.open; }));
+      host.Send(Hello());
+      host.Send(create);
+      ASSERT_TRUE(RunUntil(
+          [&host] { return host.Has(MessageType::Error) || host.Has(MessageType::Seats); }));
+    }
+    const int allowed = c.ownRoomOnly ? 1 : c.perAddress;
+    EXPECT_EQ(server.Rooms(), allowed) << c.refused;
+    ASSERT_TRUE(hosts.back()->Has(MessageType::Error)) << c.refused;
+    EXPECT_EQ(hosts.back()->Last(MessageType::Error)->text, c.refused);
+  }
 }
 
 }  // namespace

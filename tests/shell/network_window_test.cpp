@@ -133,6 +133,8 @@ class OtherComputer {
     m.action = a;
     Send(m);
   }
+  // The player's computer drops off the network.
+  void Drop() { socket_.abort(); }
 
   bool greeted = false;
   int lastSeq = 0;
@@ -388,8 +390,9 @@ TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
 }
 
 // Hosting from the new-game page: one seat here, one open. "Start" waits for
-// the open seat to be taken; when its player stays silent in its turn, the
-// host hands the turn to the computer and the heat goes on.
+// the open seat to be taken; when its player drops off in its turn, the host
+// hands the turn to the computer and the heat goes on. (A present player's
+// turn is the player's own: the room's tests hold that case.)
 TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) {
   CurrentSettings().networkPort = 0;  // any free port: the lobby shows it
   ASSERT_TRUE(Click(menu().hostgamebutton));
@@ -411,6 +414,11 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
 
   OtherComputer joiner(table().port());
   joiner.Take(table().room(), 2);
+  OtherComputer watcher(table().port());
+  Message watch;
+  watch.type = MessageType::Spectate;
+  watch.room = table().room();
+  watcher.Send(watch);
   ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
   ASSERT_TRUE(Click(panel().hoststartbutton));
   ASSERT_EQ(page(), TForm1::InGameMenu);
@@ -431,9 +439,14 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
       EXPECT_FALSE(bet().handoverbutton->isVisible());
       Click(bet().betdonebutton);
     } else if (game.currentPlayer == 2 && !handedOver && bet().handoverbutton->isVisible()) {
-      // Seat 2 stays silent, in its bets or in an event offer of its own.
-      // The silent seat's controls are not this computer's to press, and
-      // Enter, which clicks through the news, never hands its turn over.
+      // Seat 2's player drops off, in its bets or in an event offer of its
+      // own; once the room has it away, the host hands its turn over. The
+      // seat's controls are not this computer's to press.
+      joiner.Drop();
+      bool away = false;
+      table().server()->OnRoomThread(QString::fromStdString(table().room()),
+                                     [&away](Room& room) { away = room.HolderOf(2) < 0; });
+      if (!away) return false;
       EXPECT_FALSE(bet().betdonebutton->isEnabled());
       EXPECT_NE(FocusedControl(), bet().handoverbutton);
       // The host is asked first: "No" leaves the turn to its player.
@@ -452,17 +465,17 @@ TEST_F(NetworkGame, TheHostWaitsForTheOpenSeatAndHandsASilentTurnToTheComputer) 
   EXPECT_TRUE(handedOver);
   for (const std::string& shown : dialogs->messages)
     EXPECT_FALSE(shown.starts_with("Pass to")) << "the host's one seat needs no passing: " << shown;
-  // The other computer was sent the computer's turn as an applied action,
-  // once, and its player is told.
+  // Whoever watches was sent the computer's turn as an applied action, once:
+  // the host's "No" handed nothing over.
   EXPECT_TRUE(RunUntil([&] {
-    for (const Message& m : joiner.received)
-      if (m.type == MessageType::Notice && m.seat == 2 &&
-          m.text == "Your turn was handed to the computer.")
+    for (const Message& m : watcher.received)
+      if (m.type == MessageType::Applied && m.action.kind == ActionKind::ComputerTurn &&
+          m.action.seat == 2)
         return true;
     return false;
   }));
   int takeovers = 0;
-  for (const Message& m : joiner.received)
+  for (const Message& m : watcher.received)
     takeovers += m.type == MessageType::Applied && m.action.kind == ActionKind::ComputerTurn;
   EXPECT_EQ(takeovers, 1) << "the host's \"No\" handed nothing over";
   EXPECT_TRUE(errors.messages.empty());
@@ -610,16 +623,18 @@ TEST_F(NetworkGame, AHostHoldsItsRoomOnAServerBehindAPassword) {
   EXPECT_FALSE(offers);
   EXPECT_FALSE(news);
 
-  OtherComputer joiner(server.Port());
+  // A join without the password is refused, and its connection closed.
+  OtherComputer guesser(server.Port());
   Message noPassword;
   noPassword.type = MessageType::Join;
   noPassword.room = table().room();
   noPassword.seat = 3;
-  joiner.Send(noPassword);
+  guesser.Send(noPassword);
   ASSERT_TRUE(RunUntil([&] {
-    return !joiner.received.empty() && joiner.received.back().type == MessageType::Error;
+    return !guesser.received.empty() && guesser.received.back().type == MessageType::Error;
   }));
   EXPECT_FALSE(panel().hoststartbutton->isEnabled());
+  OtherComputer joiner(server.Port());
   joiner.Take(table().room(), 3, "hay bales");
   ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
   ASSERT_TRUE(Click(panel().hoststartbutton));
