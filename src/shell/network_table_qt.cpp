@@ -120,6 +120,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   Seats().table = true;
   Seats().takeover = [this](int seat) { Takeover(seat); };
   Seats().say = [this](const std::string& text) { Chat(text); };
+  Seats().leave = shows_.leave;
   password_ = create.password;
   client_ = std::make_unique<TableClient>();
   client_->follower().AskToCreate(std::move(create));
@@ -135,6 +136,7 @@ void NetworkTable::Join(const QUrl& url, const std::string& room, const std::str
   Seats() = TableSeats{};
   Seats().network = true;
   Seats().say = [this](const std::string& text) { Chat(text); };
+  Seats().leave = shows_.leave;
   password_ = password;
   client_ = std::make_unique<TableClient>();
   TableFollower& follower = client_->follower();

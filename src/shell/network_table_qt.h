@@ -37,6 +37,8 @@ class NetworkTable : public QObject {
     std::function<void(int seat, const std::string& text)> chat;
     // A message for the player (the room's, or about the connection).
     std::function<void(const std::string& text)> message;
+    // The player leaves the game from its screens (a quit, a closed window).
+    std::function<void()> leave;
   };
 
   explicit NetworkTable(Shows shows, QObject* parent = nullptr);

@@ -199,6 +199,7 @@ Program::Program(const CommandLine& commandLine) {
     ChatPanel::RedrawAll();
   };
   shows.message = [](const std::string& text) { ShowMessage(text); };
+  shows.leave = [this] { QuitNetworkGame(); };
   network_ = std::make_unique<NetworkTable>(std::move(shows));
   NetworkPanel* networkPanel = form1_->mainMenu().networkpanel;
   networkPanel->setTable(network_.get());
@@ -583,7 +584,16 @@ void Program::LeaveNetworkGame() {
   } catch (const FileError& error) {
     ReportError(error.what());
   }
+  // The menu the join or host panel stood in for comes back.
+  form1_->mainMenu().ShowMainMenu();
   if (!ended) form1_->ShowPage(TForm1::MainMenu);
+}
+
+void Program::QuitNetworkGame() {
+  // The host gives its game up as a game at one table is given up: its
+  // autosave goes. A joiner keeps no files of the host's game.
+  if (meeting.options.keepFiles && meeting.gameInProgress) AbandonGame();
+  LeaveNetworkGame();
 }
 
 void Program::ShowResultOnly() {

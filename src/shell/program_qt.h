@@ -78,6 +78,8 @@ class Program : public ActionSink {
   void ShowFollowedGame();
   // Leaves a game across machines: the player's own registry comes back.
   void LeaveNetworkGame();
+  // The player quits a game across machines (the question was answered).
+  void QuitNetworkGame();
   // Hosts the new-game page's game with `here` played at this computer.
   void HostGame(const NewGameForm& form, const std::vector<int>& here);
   // Hosts the game saved in `slot`, its seats played here as when it was saved.

@@ -23,15 +23,19 @@
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/game_log.h"
+#include "meeting/game_session.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/night_record.h"
 #include "meeting/results_page.h"
+#include "meeting/save_panel.h"
 #include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "race/race_replay.h"
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
+#include "shell/scratch_dir.h"
 #include "shell/settings_qt.h"
 
 namespace pastura {
@@ -359,6 +363,57 @@ TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
   EXPECT_TRUE(RunUntil(
       [&] { return !host.received.empty() && host.received.back().type == MessageType::Error; }));
   EXPECT_TRUE(PlaysHere(2));
+}
+
+// "Quit season" at a screen that follows a room, watching or holding a seat:
+// the player is asked, the connection closes (the room sees it go), the
+// main menu comes back, and the player's own autosave, log and night file
+// (of a game at this table) are left as they were.
+TEST_F(NetworkGame, QuittingTheSeasonLeavesTheRoomAndKeepsThePlayersOwnFiles) {
+  const std::vector<std::string> ownFiles = {kAutosaveFileName, kGameLogFileName,
+                                             kAutosaveNightFile};
+  for (const bool watching : {true, false}) {
+    SCOPED_TRACE(watching ? "watching" : "holding seat 2");
+    for (const std::string& file : ownFiles) testing::WriteBytes(file, {'o', 'w', 'n'});
+    RoomServer server(ServerLimits{}, LogLevel::Quiet);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 31u));
+    OtherComputer host(server.Port());
+    host.Take(kRoom, 1);
+    panel().addressedit->clear();
+    panel().roomedit->clear();
+    if (watching) {
+      ASSERT_TRUE(Click(menu().joingamebutton));
+      Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+      Type(panel().roomedit, QString::fromLatin1(kRoom));
+      ASSERT_TRUE(Click(panel().connectbutton));
+      ASSERT_TRUE(RunUntil([&] { return panel().watchbutton->isEnabled(); }));
+      ASSERT_TRUE(Click(panel().watchbutton));
+      ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server));
+    }
+    auto clients = [&server] {
+      int n = 0;
+      server.OnRoomThread(QString::fromLatin1(kRoom), [&n](Room& room) { n = room.Clients(); });
+      return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return clients() == 2; }));
+
+    ASSERT_TRUE(Click(ingame().saveandexitbutton));
+    dialogs->answers.push_back(true);
+    ASSERT_TRUE(Click(ingame().savepanel->quitseasonbutton));
+    EXPECT_EQ(dialogs->questions.size(), 1u);
+    dialogs->questions.clear();
+    EXPECT_TRUE(RunUntil([&] { return clients() == 1; })) << "the room still holds this screen";
+    EXPECT_FALSE(table().connected());
+    EXPECT_FALSE(Seats().network);
+    EXPECT_EQ(page(), TForm1::MainMenu);
+    EXPECT_TRUE(menu().mainmenupanel->isVisible());
+    EXPECT_FALSE(panel().isVisible());
+    for (const std::string& file : ownFiles)
+      EXPECT_EQ(testing::ReadBytes(file), (std::vector<unsigned char>{'o', 'w', 'n'})) << file;
+  }
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 // Hosting from the new-game page: one seat here, one open. "Start" waits for
