@@ -12,6 +12,8 @@
 #include "game/random.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
+#include "game/scope_guard.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
@@ -223,6 +225,12 @@ std::optional<Header> ReadHeader(const std::string& line, std::string& error) {
 
 namespace {
 
+class SilentDialogs : public DialogPresenter {
+ public:
+  void PresentMessage(const std::string&) override {}
+  bool PresentQuestion(const std::string&) override { return false; }
+};
+
 ReplayResult Replay(std::istream& log,
                     const std::function<void(int heat, std::uint64_t hash)>& heatEnded,
                     bool follow) {
@@ -235,6 +243,16 @@ ReplayResult Replay(std::istream& log,
   }
   const std::optional<Header> header = ReadHeader(line, result.error);
   if (!header) return result;
+
+  // A replay catches up on a game seen and heard where it was played: it
+  // shows nothing and makes no sound (restarting the sound device at every
+  // heat alone made a long game take many seconds).
+  std::unique_ptr<WavePlayer> sound = SetWavePlayer(nullptr);
+  std::unique_ptr<DialogPresenter> dialogs = SetDialogPresenter(std::make_unique<SilentDialogs>());
+  const ScopeGuard restore([&sound, &dialogs] {
+    SetWavePlayer(std::move(sound));
+    SetDialogPresenter(std::move(dialogs));
+  });
 
   ResetGameState();
   ResetMeetingState();
@@ -262,6 +280,9 @@ ReplayResult Replay(std::istream& log,
     EnterLoadedGame(header->resumeAtEnd);
   }
 
+  // A room's log holds its one game: nothing before the game starts but its
+  // new game, nothing after it ended.
+  bool started = header->slot.has_value();
   while (std::getline(log, line)) {
     ++result.line;
     if (line.empty()) continue;
@@ -271,6 +292,15 @@ ReplayResult Replay(std::istream& log,
       result.error = "is damaged: " + why;
       return result;
     }
+    if (follow && started && meeting.stage == Stage::NoGame) {
+      result.error = "goes on after its game ended";
+      return result;
+    }
+    if (follow && !started && action->kind != ActionKind::NewGame) {
+      result.error = "holds no game";
+      return result;
+    }
+    started = true;
     seeds->Queue(action->reseeds);
     const Outcome out = Apply(*action);
     if (!out.refusal.empty()) {
