@@ -124,6 +124,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   password_ = create.password;
   client_ = std::make_unique<TableClient>();
   client_->follower().AskToCreate(std::move(create));
+  client_->follower().KeepFiles(true);
   client_->setStepHandler([this](const FollowStep& step) { Took(step); });
   client_->setConnectionHandler([this](bool up, const QString& why) { Connection(up, why); });
   status_ = QStringLiteral("connecting");

@@ -21,6 +21,7 @@
 #include "meeting/ingame_menu_page.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/new_game.h"
+#include "meeting/night_record.h"
 #include "meeting/race_rows.h"
 #include "meeting/results_page.h"
 #include "net/protocol.h"
@@ -425,8 +426,13 @@ void Program::Send(const Action& sent) {
           return;
         }
         SaveGame(action.number, action.text);
+        // The night beside its slot, and the autosave set aside once the
+        // slot holds the game, as at one table.
+        if (meeting.options.keepFiles) WriteNightFile(SlotNightFile(action.number), meeting.night);
         StoreHostedSeats(action.number, {Seats().here.begin(), Seats().here.end()});
-        if (!action.flag) LeaveNetworkGame();
+        if (action.flag) return;
+        if (meeting.options.keepFiles) SetSavedGameAside();
+        LeaveNetworkGame();
         return;
       default:
         network_->Send(action);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "events/event_window.h"
@@ -412,6 +413,58 @@ TEST_F(NetworkGame, QuittingTheSeasonLeavesTheRoomAndKeepsThePlayersOwnFiles) {
     EXPECT_FALSE(panel().isVisible());
     for (const std::string& file : ownFiles)
       EXPECT_EQ(testing::ReadBytes(file), (std::vector<unsigned char>{'o', 'w', 'n'})) << file;
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A game hosted here keeps the autosave, its log and the night file as a
+// game at one table does, each as the room has the game: from its start and
+// after every heat.
+TEST_F(NetworkGame, TheHostKeepsTheGamesFilesAsAGameAtOneTableDoes) {
+  CurrentSettings().networkPort = 0;
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_EQ(page(), TForm1::NewGame);
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(1)->click();  // slot 2: computer
+  for (int i = 2; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following() && panel().hoststartbutton->isEnabled(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  const QString code = QString::fromStdString(table().room());
+  auto keptAsTheRoomHasIt = [&] {
+    Bytes slot;
+    std::string log;
+    table().server()->OnRoomThread(code, [&](Room& room) {
+      slot = room.Slot();
+      log = GameLogText();
+    });
+    EXPECT_TRUE(testing::ReadBytes(kAutosaveFileName) == slot);
+    const std::vector<unsigned char> kept = testing::ReadBytes(kGameLogFileName);
+    EXPECT_TRUE(std::string(kept.begin(), kept.end()) == log)
+        << kept.size() << " bytes kept of the room's " << log.size();
+    EXPECT_TRUE(std::filesystem::exists(kAutosaveNightFile));
+  };
+  {
+    SCOPED_TRACE("at the start");
+    keptAsTheRoomHasIt();
+  }
+  ASSERT_TRUE(Click(panel().hoststartbutton));
+  ASSERT_TRUE(Click(ingame().menustartbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet && bet().betdonebutton->isEnabled(); }));
+  ASSERT_TRUE(Click(bet().betdonebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Conditions; }));
+  ASSERT_TRUE(Click(PageAt<ConditionsPage>(TForm1::Conditions).ColorButton1));
+  ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
+  FinishTheStartedRace();
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
+  ASSERT_TRUE(Click(PageAt<ResultsPage>(TForm1::Results).ColorButton9));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  {
+    SCOPED_TRACE("after the first heat");
+    keptAsTheRoomHasIt();
   }
   EXPECT_TRUE(errors.messages.empty());
 }
