@@ -93,12 +93,24 @@ std::string LanHostName() {
 
 }  // namespace
 
-bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::string& error) {
+HostedRoom NetworkTable::KeptRoom() const {
+  HostedRoom kept;
+  if (!server_ || room().empty()) return kept;
+  kept.code = room();
+  server_->OnRoomThread(QString::fromStdString(kept.code),
+                        [&kept](Room& r) { kept.tokens = r.SeatTokens(); });
+  for (int seat : Seats().here) kept.tokens.erase(seat);
+  return kept;
+}
+
+bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::string& error,
+                        const HostedRoom& again) {
   Leave();
   QUrl url = server;
   if (server.isEmpty()) {
     server_ = std::make_unique<RoomServer>(ServerLimits{}, LogLevel::Quiet);
     server_->SetCreatedRoomSeed(ProgramCommandLine().seed);
+    if (!again.code.empty()) server_->SetCreatedRoomAgain(again.code, again.tokens);
     if (!server_->Listen(QHostAddress::Any, port)) {
       server_.reset();
       error = "The game cannot be hosted on port " + std::to_string(port) +

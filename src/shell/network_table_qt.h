@@ -15,6 +15,7 @@
 
 #include "net/protocol.h"
 #include "net/table_follower.h"
+#include "shell/settings_qt.h"
 
 namespace pastura {
 
@@ -47,7 +48,13 @@ class NetworkTable : public QObject {
   // Hosts the game `create` asks for: a room server on this computer on
   // `port` (every address), or, when `server` is set, a room on that
   // server. False with the reason when the server cannot listen.
-  bool Host(Message create, quint16 port, const QUrl& server, std::string& error);
+  // A game hosted here again (`again` from its save) opens under the room's
+  // old code, its other seats waiting for their players' tokens.
+  bool Host(Message create, quint16 port, const QUrl& server, std::string& error,
+            const HostedRoom& again = {});
+  // The room of a game hosted here as it stands: its code and the tokens of
+  // the seats not played here (empty when hosted elsewhere).
+  HostedRoom KeptRoom() const;
   // Watches `room` at `url`, to see its seats; a seat held here before, whose
   // token the settings kept, is taken again at once.
   void Join(const QUrl& url, const std::string& room, const std::string& password);

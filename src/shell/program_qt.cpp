@@ -430,6 +430,7 @@ void Program::Send(const Action& sent) {
         // slot holds the game, as at one table.
         if (meeting.options.keepFiles) WriteNightFile(SlotNightFile(action.number), meeting.night);
         StoreHostedSeats(action.number, {Seats().here.begin(), Seats().here.end()});
+        StoreHostedRoom(action.number, network_->KeptRoom());
         if (action.flag) return;
         if (meeting.options.keepFiles) SetSavedGameAside();
         LeaveNetworkGame();
@@ -444,7 +445,10 @@ void Program::Send(const Action& sent) {
   const Outcome out = Apply(action);
   if (!out.refusal.empty()) return;  // nothing a page offers is refused; nothing changed
   // A game saved at one table leaves no seats of a game across machines behind.
-  if (action.kind == ActionKind::SaveGame) StoreHostedSeats(action.number, {});
+  if (action.kind == ActionKind::SaveGame) {
+    StoreHostedSeats(action.number, {});
+    StoreHostedRoom(action.number, {});
+  }
   ShowOutcome(action, before, out);
 }
 
@@ -536,7 +540,7 @@ void Program::HostGame(const NewGameForm& form, const std::vector<int>& here) {
   create.type = MessageType::Create;
   create.action = NewGameAction(form);
   create.held = here;
-  OpenRoom(std::move(create));
+  OpenRoom(std::move(create), {});
 }
 
 void Program::HostSavedGame(int slot) {
@@ -548,10 +552,10 @@ void Program::HostSavedGame(int slot) {
   create.held = StoredHostedSeats(slot);
   // A game saved at one table is hosted with its first seat here.
   if (create.held.empty()) create.held = {1};
-  OpenRoom(std::move(create));
+  OpenRoom(std::move(create), StoredHostedRoom(slot));
 }
 
-void Program::OpenRoom(Message create) {
+void Program::OpenRoom(Message create, const HostedRoom& again) {
   create.registry = EncodeRegistryFile();
   // The room plays what this table plays besides the rules.
   create.offers = played_.offers;
@@ -560,7 +564,7 @@ void Program::OpenRoom(Message create) {
   create.password = place.password;
   std::string error;
   if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), place.server,
-                      error)) {
+                      error, again)) {
     ShowMessage(error);
     return;
   }

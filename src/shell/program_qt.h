@@ -36,6 +36,7 @@ class NetworkTable;
 struct Outcome;
 struct NewGameForm;
 struct Message;
+struct HostedRoom;
 
 class Program : public ActionSink {
  public:
@@ -85,7 +86,8 @@ class Program : public ActionSink {
   // Hosts the game saved in `slot`, its seats played here as when it was saved.
   void HostSavedGame(int slot);
   // Opens the room `create` asks for and shows its lobby.
-  void OpenRoom(Message create);
+  // A saved game hosted here again opens under its room's old code (`again`).
+  void OpenRoom(Message create, const HostedRoom& again);
   // The room's seats or the connection changed.
   void ShowSeats();
   // Shows the last recorded race in the race window it is meant for.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <deque>
@@ -33,6 +34,8 @@
 #include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "race/race_replay.h"
+#include "shell/load_panel.h"
+#include "shell/main_menu_page.h"
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
@@ -466,6 +469,65 @@ TEST_F(NetworkGame, TheHostKeepsTheGamesFilesAsAGameAtOneTableDoes) {
     SCOPED_TRACE("after the first heat");
     keptAsTheRoomHasIt();
   }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A game hosted here, saved and hosted again, opens under its room's old
+// code on the same port, and the other computer's kept token takes its seat
+// again: its player is not stranded.
+TEST_F(NetworkGame, AHostedGameOpenedAgainGivesItsPlayersTheirSeatsBack) {
+  {
+    QTcpServer probe;  // a free port, for both openings
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    CurrentSettings().networkPort = probe.serverPort();
+  }
+  const auto port = static_cast<quint16>(CurrentSettings().networkPort);
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(0)->click();  // slot 2: human, open
+  for (int i = 2; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.playeropen[1]));
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following(); }));
+  const std::string code = table().room();
+  std::string token;
+  {
+    OtherComputer joiner(port);
+    joiner.Take(code, 2);
+    for (const Message& m : joiner.received)
+      if (m.type == MessageType::Join && m.seat == 2) token = m.token;
+    ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
+    ASSERT_TRUE(Click(panel().hoststartbutton));
+    Action save = Act(ActionKind::SaveGame);
+    save.number = 1;
+    save.text = "Meadow";
+    program->Send(save);
+    EXPECT_EQ(table().server(), nullptr) << "the host left with its game saved";
+  }
+  ASSERT_FALSE(token.empty());
+
+  ASSERT_TRUE(Click(menu().loadgamebutton));
+  menu().loadpanel->loadhostbox->setChecked(true);
+  ASSERT_TRUE(Click(menu().loadpanel->loadbutton[0]));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  EXPECT_EQ(table().room(), code);
+  EXPECT_EQ(table().port(), port);
+  OtherComputer back(port);
+  Message again;
+  again.type = MessageType::Join;
+  again.room = code;
+  again.seat = 2;
+  again.token = token;
+  back.Send(again);
+  EXPECT_TRUE(RunUntil([&] {
+    for (const Message& m : back.received)
+      if (m.type == MessageType::Join && m.seat == 2) return true;
+    return false;
+  })) << (back.received.empty() ? "" : back.received.back().text);
   EXPECT_TRUE(errors.messages.empty());
 }
 
