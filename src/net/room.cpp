@@ -435,6 +435,7 @@ void Room::Applied(int client, const Action& a, const Outcome& out, const Bytes&
     race.slot = before;
     race.draws = LastRace().draws;
     race.in3d = LastRace().in3d;
+    race.startInMs = kRaceStartInMs;
     Broadcast(race, reply);
   }
   if (a.kind == ActionKind::Continue) {

@@ -5,6 +5,8 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "game/table_seats.h"
 #include "net/lan_discovery_qt.h"
@@ -19,10 +21,44 @@ namespace {
 // How long a page waits for the room to answer what it sent before it draws
 // itself anyway; the answer is shown whenever it comes.
 constexpr int kAnswerWaitMs = 5000;
+// A race whose start the room did not set starts after this.
+constexpr int kRaceStartFallbackMs = 1000;
 }  // namespace
 
 NetworkTable::NetworkTable(Shows shows, QObject* parent)
-    : QObject(parent), shows_(std::move(shows)) {}
+    : QObject(parent), shows_(std::move(shows)) {
+  clock_.start();
+  raceTimer_.setSingleShot(true);
+  raceFallback_.setSingleShot(true);
+  connect(&raceTimer_, &QTimer::timeout, this, [this] {
+    if (const std::function<void()> start = std::exchange(raceStart_, {})) start();
+  });
+  connect(&raceFallback_, &QTimer::timeout, this, [this] {
+    raceAtMs_ = clock_.elapsed();
+    StartRaceAt();
+  });
+}
+
+void NetworkTable::WhenRaceStarts(std::function<void()> start) {
+  raceStart_ = std::move(start);
+  if (raceAtMs_ >= 0) {
+    StartRaceAt();
+  } else {
+    raceFallback_.start(kRaceStartFallbackMs);
+  }
+}
+
+void NetworkTable::RaceStartArrived(int inMs) {
+  raceAtMs_ = clock_.elapsed() + inMs;
+  if (raceStart_ && !raceTimer_.isActive()) StartRaceAt();
+}
+
+void NetworkTable::StartRaceAt() {
+  raceFallback_.stop();
+  const qint64 wait = std::max<qint64>(0, raceAtMs_ - clock_.elapsed());
+  raceAtMs_ = -1;
+  raceTimer_.start(static_cast<int>(wait));
+}
 
 NetworkTable::~NetworkTable() {
   client_.reset();
@@ -139,6 +175,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   client_->follower().KeepFiles(true);
   client_->setStepHandler([this](const FollowStep& step) { Took(step); });
   client_->setConnectionHandler([this](bool up, const QString& why) { Connection(up, why); });
+  client_->setRaceStartHandler([this](int inMs) { RaceStartArrived(inMs); });
   status_ = QStringLiteral("connecting");
   client_->Open(url);
   return true;
@@ -157,6 +194,7 @@ void NetworkTable::Join(const QUrl& url, const std::string& room, const std::str
   for (const auto& [seat, token] : StoredSeatTokens(room)) follower.KeepToken(seat, token);
   client_->setStepHandler([this](const FollowStep& step) { Took(step); });
   client_->setConnectionHandler([this](bool up, const QString& why) { Connection(up, why); });
+  client_->setRaceStartHandler([this](int inMs) { RaceStartArrived(inMs); });
   status_ = QStringLiteral("connecting");
   client_->Open(url);
 }
@@ -233,11 +271,17 @@ void NetworkTable::Leave() {
   elsewhere_.clear();
   playing_ = false;
   reached_ = false;
+  raceAtMs_ = -1;
+  raceStart_ = {};
+  raceTimer_.stop();
+  raceFallback_.stop();
   PlayAtOneTable();
 }
 
 void NetworkTable::Took(const FollowStep& step) {
   reached_ = true;
+  // A race start belongs to the heat's race: whatever follows it ends its time.
+  if (step.applied && step.applied->kind != ActionKind::RunRace) raceAtMs_ = -1;
   const std::string room = client_->follower().room();
   for (const auto& [seat, token] : step.tokens) StoreSeatToken(room, seat, token);
   if (!step.created.empty()) status_.clear();

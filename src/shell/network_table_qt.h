@@ -4,9 +4,11 @@
 // shows what it applied itself.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -72,6 +74,9 @@ class NetworkTable : public QObject {
   // TableClient::Hold).
   void Hold();
   void Release();
+  // Runs `start` when the heat's race starts on every screen: at the moment
+  // the room set (at once when it is past), or shortly when the room sets none.
+  void WhenRaceStarts(std::function<void()> start);
 
   // Whether the screens follow the game (once the lobby is left).
   bool playing() const { return playing_; }
@@ -98,6 +103,8 @@ class NetworkTable : public QObject {
  private:
   void Took(const FollowStep& step);
   void Connection(bool up, const QString& why);
+  void RaceStartArrived(int inMs);
+  void StartRaceAt();
 
   Shows shows_;
   std::unique_ptr<RoomServer> server_;
@@ -111,6 +118,11 @@ class NetworkTable : public QObject {
   bool reached_ = false;  // the room answered once on this connection's address
   bool awaiting_ = false;
   std::function<void()> answered_;
+  QElapsedTimer clock_;
+  qint64 raceAtMs_ = -1;  // on clock_, once the room's race start came
+  std::function<void()> raceStart_;
+  QTimer raceTimer_;     // until the race starts
+  QTimer raceFallback_;  // a room that sets no start
 };
 
 }  // namespace pastura

@@ -643,12 +643,16 @@ void Program::ShowRace(bool in3d, bool startNow) {
   // The game moves on here once the race has been watched to its end.
   network_->Hold();
   raceHeld_ = true;
+  // Every screen starts it at the moment the room set.
   if (!in3d) {
-    race_->startbuttonClick();
+    race_->startbutton->hide();
+    network_->WhenRaceStarts([race = race_] {
+      if (race->isVisible()) race->startbuttonClick();
+    });
     return;
   }
   // The 3D scene is set up as its window first shows.
-  QTimer::singleShot(0, form6_, [scene = form6_] {
+  network_->WhenRaceStarts([scene = form6_] {
     if (scene->start3dbutton->isVisible()) scene->start3dbuttonClick();
   });
 }

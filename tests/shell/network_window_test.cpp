@@ -216,6 +216,11 @@ class NetworkGame : public testing::GameWindow {
   bool newsOverTheRace = false;
   bool gaveUp = false;
   QElapsedTimer answering_;
+  // The heat's race, from the moment the room set for its start to its end.
+  void WatchTheRace() {
+    ASSERT_TRUE(RunUntil([&] { return race->startSequencePending() || race->ticking(); }));
+    FinishTheStartedRace();
+  }
   bool Turn(int player) {
     return RunUntil([player] { return game.currentPlayer == player; });
   }
@@ -303,7 +308,7 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   // The race starts as it arrives, on every screen at once.
   ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
   EXPECT_FALSE(race->startbutton->isVisible());
-  FinishTheStartedRace();
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
   // Every step of it came from the host's draws.
   EXPECT_FALSE(ReplayDiverged());
   std::vector<int> hostDraws;
@@ -460,7 +465,7 @@ TEST_F(NetworkGame, TheHostKeepsTheGamesFilesAsAGameAtOneTableDoes) {
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Conditions; }));
   ASSERT_TRUE(Click(PageAt<ConditionsPage>(TForm1::Conditions).ColorButton1));
   ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
-  FinishTheStartedRace();
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
   ASSERT_TRUE(Click(race->donebutton));
   ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
   ASSERT_TRUE(Click(PageAt<ResultsPage>(TForm1::Results).ColorButton9));
@@ -673,7 +678,7 @@ TEST_F(NetworkGame, TheRoomsNewsWaitUntilTheRaceIsWatched) {
   EXPECT_TRUE(race->isVisible());
   EXPECT_EQ(meeting.stage, Stage::Results) << "the host's going on waits for the race";
   EXPECT_EQ(newsRead, 0);
-  FinishTheStartedRace();
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
   ASSERT_TRUE(Click(race->donebutton));
   ASSERT_TRUE(
       RunUntil([&] { return meeting.stage == Stage::Menu && !program->form5().isVisible(); }));
