@@ -39,6 +39,8 @@ struct BenchClient {
   Message state;
   int states = 0;
   Clock::time_point lastState, lastRace;
+  Clock::time_point startAt;  // when the client starts the race, as the room set it
+  qint64 roundTripMs = 0;
   int races = 0;
 };
 
@@ -75,6 +77,10 @@ class Table {
         join.room = kRoom;
         join.seat = raw->seat;
         raw->socket.sendTextMessage(QString::fromStdString(WriteMessage(join)));
+        raw->socket.ping();
+      });
+      QObject::connect(&raw->socket, &QWebSocket::pong, [raw](quint64 elapsed, const QByteArray&) {
+        raw->roundTripMs = static_cast<qint64>(elapsed);
       });
       QObject::connect(&raw->socket, &QWebSocket::textMessageReceived, [raw](const QString& t) {
         std::string why;
@@ -87,6 +93,9 @@ class Table {
         } else if (m->type == MessageType::RaceStart) {
           ++raw->races;
           raw->lastRace = Clock::now();
+          // As the game does: the start the room set, less half the round trip.
+          raw->startAt = raw->lastRace + std::chrono::milliseconds(std::max<qint64>(
+                                             0, m->startInMs - raw->roundTripMs / 2));
         }
       });
       raw->socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server_.Port())));
@@ -151,10 +160,12 @@ void BM_BetToAllClients(benchmark::State& state) {
 BENCHMARK(BM_BetToAllClients)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // One heat a round: every seat passes, the race runs; the spread is between
-// the first and the last client to get the race's start.
+// the first and the last client to get the race's start, and between the
+// first and the last to start it at the moment the room set.
 void BM_RaceStartSpread(benchmark::State& state) {
   Table table;
   std::vector<double> spread;
+  std::vector<double> startSpread;
   for (auto _ : state) {
     table.Act(1, Act(ActionKind::StartHeat));
     while (static_cast<Stage>(table.State().stage) == Stage::Betting)
@@ -166,10 +177,18 @@ void BM_RaceStartSpread(benchmark::State& state) {
       last = std::max(last, c->lastRace);
     }
     spread.push_back(std::chrono::duration<double, std::milli>(last - first).count());
+    Clock::time_point earliest = Clock::time_point::max(), latest = Clock::time_point::min();
+    for (const auto& c : table.Clients()) {
+      earliest = std::min(earliest, c->startAt);
+      latest = std::max(latest, c->startAt);
+    }
+    startSpread.push_back(std::chrono::duration<double, std::milli>(latest - earliest).count());
     table.Act(1, Act(ActionKind::Continue));
   }
   state.counters["spread_median_ms"] = Percentile(spread, 0.5);
   state.counters["spread_max_ms"] = Percentile(spread, 1.0);
+  state.counters["start_spread_median_ms"] = Percentile(startSpread, 0.5);
+  state.counters["start_spread_max_ms"] = Percentile(startSpread, 1.0);
 }
 BENCHMARK(BM_RaceStartSpread)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -13,6 +13,7 @@
 #include "meeting/batch_season.h"
 #include "meeting/game_log.h"
 #include "meeting/meeting_state.h"
+#include "net/table_follower.h"
 
 namespace pastura {
 namespace {
@@ -104,6 +105,43 @@ void BM_Replay50HeatLog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Replay50HeatLog)->Unit(benchmark::kMillisecond);
+
+// The sound device as the game has it: a restart is what the replay must
+// never do (one took about 50 ms).
+class CountingSound : public WavePlayer {
+ public:
+  void Play(const std::string&) override { ++calls; }
+  void Stop(const std::string&) override { ++calls; }
+  void Reset() override { ++calls; }
+  int calls = 0;
+};
+
+// A joining screen catching up on 500 heats: the host's logs of ten 50-heat
+// seasons of ten players, each taken whole as a room sends it.
+void BM_Follow500Heats(benchmark::State& state) {
+  SetDialogPresenter(std::make_unique<SilentDialogs>());
+  std::vector<Message> logs;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    Message log;
+    log.type = MessageType::Log;
+    log.text = LogOfSeason(seed);
+    logs.push_back(std::move(log));
+  }
+  auto sound = std::make_unique<CountingSound>();
+  CountingSound* counted = sound.get();
+  SetWavePlayer(std::move(sound));
+  for (auto _ : state) {
+    for (const Message& log : logs) {
+      TableFollower follower;
+      const FollowStep step = follower.Take(log);
+      if (!step.reloaded) state.SkipWithError(step.error.c_str());
+      benchmark::DoNotOptimize(step);
+    }
+  }
+  state.counters["sounds"] = counted->calls;
+  SetWavePlayer(nullptr);
+}
+BENCHMARK(BM_Follow500Heats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pastura

@@ -43,6 +43,9 @@ struct TableSeats {
   std::function<void(const std::string&)> say;
   // At the host: hands a seat's current turn to the computer player's rules.
   std::function<void(int seat)> takeover;
+  // Leaves the game across machines: the connection closes and the player's
+  // own game comes back. The room's game goes on without this screen.
+  std::function<void()> leave;
 };
 
 inline constexpr std::size_t kChatLinesKept = 50;

@@ -13,6 +13,8 @@
 #include "game/random.h"
 #include "game/registry_file.h"
 #include "game/save_file.h"
+#include "game/scope_guard.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
@@ -258,6 +260,12 @@ std::string NeverReplayed(ActionKind kind, bool follow) {
   return {};
 }
 
+class SilentDialogs : public DialogPresenter {
+ public:
+  void PresentMessage(const std::string&) override {}
+  bool PresentQuestion(const std::string&) override { return false; }
+};
+
 ReplayResult Replay(std::istream& log,
                     const std::function<void(int heat, std::uint64_t hash)>& heatEnded,
                     bool follow) {
@@ -275,6 +283,16 @@ ReplayResult Replay(std::istream& log,
   }
   const std::optional<Header> header = ReadHeader(line, result.error);
   if (!header) return result;
+
+  // A replay catches up on a game seen and heard where it was played: it
+  // shows nothing and makes no sound (restarting the sound device at every
+  // heat alone made a long game take many seconds).
+  std::unique_ptr<WavePlayer> sound = SetWavePlayer(nullptr);
+  std::unique_ptr<DialogPresenter> dialogs = SetDialogPresenter(std::make_unique<SilentDialogs>());
+  const ScopeGuard restore([&sound, &dialogs] {
+    SetWavePlayer(std::move(sound));
+    SetDialogPresenter(std::move(dialogs));
+  });
 
   ResetGameState();
   ResetMeetingState();
@@ -302,6 +320,9 @@ ReplayResult Replay(std::istream& log,
     EnterLoadedGame(header->resumeAtEnd);
   }
 
+  // A room's log holds its one game: nothing before the game starts but its
+  // new game, nothing after it ended.
+  bool started = header->slot.has_value();
   while ((read = ReadLogLine(log, line)) != LineRead::end) {
     ++result.line;
     if (read == LineRead::tooLong) {
@@ -319,6 +340,15 @@ ReplayResult Replay(std::istream& log,
       result.error = held;
       return result;
     }
+    if (follow && started && meeting.stage == Stage::NoGame) {
+      result.error = "goes on after its game ended";
+      return result;
+    }
+    if (follow && !started && action->kind != ActionKind::NewGame) {
+      result.error = "holds no game";
+      return result;
+    }
+    started = true;
     seeds->Queue(action->reseeds);
     const Outcome out = Apply(*action);
     if (!out.refusal.empty()) {

@@ -9,6 +9,7 @@
 #include "game/registry_file.h"
 #include "game/save_file.h"
 #include "game/services.h"
+#include "game/table_seats.h"
 #include "meeting/game_log.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/meeting_state.h"
@@ -109,6 +110,14 @@ void SetSavedGameAside() {
 }
 
 bool LeaveGameAsked(const std::string& question) {
+  // Across machines the game is the host's: this screen leaves the room and
+  // gives up nothing of the game there, nor touches this player's files.
+  if (Seats().network) {
+    if (meeting.gameInProgress && !Ask(question)) return false;
+    // Leaving puts the seats back to one table, this function with them.
+    if (const std::function<void()> leave = Seats().leave) leave();
+    return true;
+  }
   if (!meeting.gameInProgress) return true;
   if (!Ask(question)) return false;
   if (!Apply(Act(ActionKind::Abandon)).refusal.empty()) AbandonGame();

@@ -32,7 +32,7 @@ const std::vector<std::string_view>& FieldsOf(MessageType type) {
       {"action"},                                                            // action
       {"slot", "stage", "player", "heat", "choices", "step"},                // state
       {"seat", "text"},                                                      // notice
-      {"slot", "draws", "in3d"},                                             // race_start
+      {"slot", "draws", "in3d", "start_in"},                                 // race_start
       {"heat", "hash"},                                                      // heat_hash
       {"slot", "stage", "player", "heat", "choices", "step"},                // resync
       {"seat", "text"},                                                      // chat
@@ -294,6 +294,7 @@ std::string WriteMessage(const Message& m) {
       j["slot"] = Base64Encode(m.slot);
       j["draws"] = m.draws;
       j["in3d"] = m.in3d;
+      if (m.startInMs > 0) j["start_in"] = m.startInMs;
       break;
     case MessageType::HeatHash: {
       char hex[17];
@@ -456,7 +457,7 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       break;
     case MessageType::RaceStart:
       ok = r.Required({"slot", "draws"}, name) && r.Slot(m.slot) && r.Draws(m.draws) &&
-           r.Bool("in3d", m.in3d);
+           r.Bool("in3d", m.in3d) && r.Int("start_in", m.startInMs, 0, kMaxRaceStartInMs);
       break;
     case MessageType::HeatHash:
       ok = r.Required({"heat", "hash"}, name) && r.Int("heat", m.heat, 0, 1000) && r.Hash(m.hash);

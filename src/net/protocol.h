@@ -40,6 +40,11 @@ inline constexpr std::size_t kMaxChatBytes = 200;
 inline constexpr std::size_t kMaxNameBytes = 31;
 inline constexpr std::size_t kMaxPasswordBytes = 128;
 inline constexpr int kDefaultPort = 47319;
+// How far ahead a room sets its races' start, so that every screen has the
+// message before the race starts on all of them at once, and the most a
+// client waits.
+inline constexpr int kRaceStartInMs = 400;
+inline constexpr int kMaxRaceStartInMs = 5000;
 
 enum class MessageType : std::uint8_t {
   Hello,
@@ -97,6 +102,7 @@ struct Message {
   std::uint64_t hash = 0;            // heat_hash
   std::vector<int> draws;            // race_start: every draw the race made
   bool in3d = false;                 // race_start
+  int startInMs = 0;  // race_start: every screen starts it this long after it was sent
   std::string text;                  // notice, chat, error (code page bytes); log: the log
   int seq = 0;                       // log, applied: actions applied so far
   std::vector<int> held;             // create: the seats at the creator's own screen

@@ -121,7 +121,24 @@ std::string Room::Open() {
   heatsRun_ = 0;
   heatHash_ = 0;
   heatHashes_.clear();
+  for (const auto& [number, token] : setup_.tokens) {
+    if (number < 1 || number > game.playerCount || game.players[number].isComputer != 0 ||
+        token.empty())
+      continue;
+    Seat& seat = seats_[static_cast<std::size_t>(number)];
+    seat.token = token;
+    seat.client = -1;
+    seat.name = game.players[number].name.str();
+  }
   return {};
+}
+
+std::map<int, std::string> Room::SeatTokens() const {
+  std::map<int, std::string> tokens;
+  for (int number = 1; number <= 10; ++number)
+    if (!seats_[static_cast<std::size_t>(number)].token.empty())
+      tokens[number] = seats_[static_cast<std::size_t>(number)].token;
+  return tokens;
 }
 
 Bytes Room::Slot() const {
@@ -481,6 +498,7 @@ void Room::Applied(int client, const Action& a, const Outcome& out, const Bytes&
     race.slot = before;
     race.draws = LastRace().draws;
     race.in3d = LastRace().in3d;
+    race.startInMs = kRaceStartInMs;
     Broadcast(race, reply);
   }
   if (a.kind == ActionKind::Continue) {

@@ -29,13 +29,16 @@
 namespace pastura {
 
 struct RoomSetup {
-  std::string code;                   // six letters
-  std::string password;               // empty: none
-  Action newGame;                     // the host's new-game form ...
-  Bytes savedGame;                    // ... or a saved game's slot, when not empty
-  Bytes registry;                     // the host's registry file; empty: the thread's own
-  MeetingOptions options;             // races are always recorded (clients run them again)
-  int tableSeat = 1;                  // its holder starts heats, runs races, goes on, ends the game
+  std::string code;        // six letters
+  std::string password;    // empty: none
+  Action newGame;          // the host's new-game form ...
+  Bytes savedGame;         // ... or a saved game's slot, when not empty
+  Bytes registry;          // the host's registry file; empty: the thread's own
+  MeetingOptions options;  // races are always recorded (clients run them again)
+  int tableSeat = 1;       // its holder starts heats, runs races, goes on, ends the game
+  // A saved game opened again: its other players' seats wait, away, for the
+  // tokens they held when it was saved.
+  std::map<int, std::string> tokens;
   int floodMessages = 60;             // more than this many messages ...
   std::int64_t floodWindowMs = 1000;  // ... within this time disconnect the client
   // A seat whose holder has said nothing for this long since its turn came
@@ -94,6 +97,8 @@ class Room {
   const std::string& Code() const { return setup_.code; }
   // The client holding a seat, or -1.
   int HolderOf(int seat) const;
+  // The token of every seat held or waiting for its holder.
+  std::map<int, std::string> SeatTokens() const;
 
  private:
   struct Client {

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "game/random.h"
 #include "game/registry_file.h"
@@ -562,6 +563,9 @@ void RoomServer::Create(int id, const Message& m) {
   setup.options.news = m.news;
   setup.floodMessages = limits_.floodMessages;
   setup.tableSeat = m.held.empty() ? 0 : *std::min_element(m.held.begin(), m.held.end());
+  setup.code = std::exchange(againCode_, {});
+  setup.tokens = std::exchange(againTokens_, {});
+  for (int seat : m.held) setup.tokens.erase(seat);
   if (setup.tableSeat == 0) {
     SendTo(id, ErrorText("a new room needs at least one seat of its creator's"));
     return;

@@ -88,6 +88,12 @@ class RoomServer : public QObject {
   // "-seed N" runs its own server): the same clicks then give the same game,
   // as they do at one table. Without one each room draws from the clock.
   void SetCreatedRoomSeed(std::optional<std::uint32_t> seed) { createdRoomSeed_ = seed; }
+  // The next room created here opens under `code`, its other seats waiting
+  // for `tokens` (a hosted game saved and opened again).
+  void SetCreatedRoomAgain(std::string code, std::map<int, std::string> tokens) {
+    againCode_ = std::move(code);
+    againTokens_ = std::move(tokens);
+  }
   // The rooms still playing, as the local network's finders are told of
   // them; asks each room's thread in turn.
   std::vector<LanRoom> RoomList() const;
@@ -153,6 +159,8 @@ class RoomServer : public QObject {
   mutable int logLines_ = 0;
   mutable int logSkipped_ = 0;
   std::optional<std::uint32_t> createdRoomSeed_;
+  std::string againCode_;
+  std::map<int, std::string> againTokens_;
   QWebSocketServer* server_ = nullptr;
   std::map<int, Connection> sockets_;
   std::map<QString, std::unique_ptr<RoomWorker>> rooms_;

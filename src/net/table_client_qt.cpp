@@ -1,5 +1,7 @@
 #include "net/table_client_qt.h"
 
+#include <algorithm>
+
 namespace pastura {
 
 namespace {
@@ -14,6 +16,11 @@ TableClient::TableClient(QObject* parent) : QObject(parent) {
   socket_.setMaxAllowedIncomingFrameSize(kMaxRoomMessageBytes);
   connect(&socket_, &QWebSocket::connected, this, [this] {
     socket_.sendTextMessage(QString::fromStdString(WriteMessage(TableFollower::Hello())));
+    // The round trip, to start a race when the room meant it to start.
+    socket_.ping();
+  });
+  connect(&socket_, &QWebSocket::pong, this, [this](quint64 elapsed, const QByteArray&) {
+    roundTripMs_ = static_cast<qint64>(elapsed);
   });
   // Read outside the socket's own signal: what a message brings up may be
   // modal (an offer, the news), and a socket does not signal new data again
@@ -57,32 +64,50 @@ void TableClient::Release() {
   // Read once the caller has finished what it was doing.
   QTimer::singleShot(0, this, [this] {
     while (held_ == 0 && !waiting_.empty()) {
-      const QString text = waiting_.front();
+      const Message m = std::move(waiting_.front());
       waiting_.pop_front();
-      Arrived(text);
+      Take(m);
     }
   });
 }
 
 void TableClient::Arrived(const QString& text) {
-  if (held_ > 0) {
-    waiting_.push_back(text);
-    return;
-  }
   std::string error;
-  const std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
+  std::optional<Message> m = ReadMessage(text.toStdString(), error, kMaxRoomMessageBytes);
   if (!m) {
     FollowStep step;
     step.error = "the room sent what this game cannot read: " + error;
-    if (handleStep_) handleStep_(step);
+    if (held_ > 0) {
+      // Told in its turn, after what came before it.
+      Message unread;
+      unread.type = MessageType::Error;
+      unread.text = step.error;
+      waiting_.push_back(std::move(unread));
+    } else if (handleStep_) {
+      handleStep_(step);
+    }
     return;
   }
-  if (m->type == MessageType::Hello) {
+  if (m->type == MessageType::RaceStart) {
+    // Half the round trip has passed since the room sent it.
+    const qint64 in = std::max<qint64>(0, m->startInMs - roundTripMs_ / 2);
+    socket_.ping();
+    if (handleRaceStart_) handleRaceStart_(static_cast<int>(in));
+  }
+  if (held_ > 0) {
+    waiting_.push_back(std::move(*m));
+    return;
+  }
+  Take(*m);
+}
+
+void TableClient::Take(const Message& m) {
+  if (m.type == MessageType::Hello) {
     greeted_ = true;
     if (wasUp_ && handleConnection_) handleConnection_(true, QString());
     wasUp_ = true;
   }
-  const FollowStep step = follower_.Take(*m);
+  const FollowStep step = follower_.Take(m);
   for (const Message& reply : step.replies) Send(reply);
   if (handleStep_) handleStep_(step);
 }

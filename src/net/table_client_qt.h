@@ -46,6 +46,12 @@ class TableClient : public QObject {
   void setConnectionHandler(std::function<void(bool up, const QString& why)> handle) {
     handleConnection_ = std::move(handle);
   }
+  // A race's start, as the room set it: how many milliseconds from now
+  // (never below 0) it starts on every screen. It is told as it arrives,
+  // held or not, so that a screen still reading starts the race in time.
+  void setRaceStartHandler(std::function<void(int inMs)> handle) {
+    handleRaceStart_ = std::move(handle);
+  }
   // While held, what the room sends waits in order, unread: the player
   // finishes reading the news or watching the race before the game moves
   // on. Holds nest; the last release reads what waited.
@@ -57,6 +63,7 @@ class TableClient : public QObject {
 
  private:
   void Arrived(const QString& text);
+  void Take(const Message& m);
   void Dropped();
 
   TableFollower follower_;
@@ -67,9 +74,11 @@ class TableClient : public QObject {
   bool greeted_ = false;
   bool wasUp_ = false;
   int held_ = 0;
-  std::deque<QString> waiting_;
+  std::deque<Message> waiting_;
+  qint64 roundTripMs_ = 0;  // the last ping's, for the race's start
   std::function<void(const FollowStep&)> handleStep_;
   std::function<void(bool, const QString&)> handleConnection_;
+  std::function<void(int)> handleRaceStart_;
 };
 
 }  // namespace pastura

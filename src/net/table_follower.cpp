@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "game/table_seats.h"
 #include "meeting/game_log.h"
+#include "meeting/meeting_state.h"
 
 namespace pastura {
 
@@ -14,6 +15,23 @@ Message WantLogMessage() {
   Message m;
   m.type = MessageType::WantLog;
   return m;
+}
+
+// From the host's log on, the game here keeps its files as the room's log
+// has the game: every action the room applies then joins the log and the
+// engine writes the autosave, log and night file where a game at one table
+// would. The replay itself wrote nothing.
+void KeepFollowedFiles(const std::string& text) {
+  GameLog log;
+  log.active = true;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) log.lines.push_back(std::move(line));
+  meeting.log = std::move(log);
+  MeetingOptions options = meeting.options;
+  options.keepFiles = true;
+  SetMeetingOptions(options);
+  KeepGameFiles();
 }
 }  // namespace
 
@@ -109,6 +127,7 @@ FollowStep TableFollower::Take(const Message& m) {
       following_ = true;
       seq_ = m.seq;
       step.reloaded = true;
+      if (keepFiles_) KeepFollowedFiles(m.text);
       break;
     }
     case MessageType::Applied: {

@@ -44,6 +44,9 @@ class TableFollower {
   void AskToJoin(const std::string& room, const std::vector<int>& seats, const std::string& name,
                  const std::string& password);
   void AskToWatch(const std::string& room, const std::string& password);
+  // The host's screen keeps the game's autosave, its log and the night file
+  // as a game at one table does; a joiner's never writes the player's files.
+  void KeepFiles(bool keep) { keepFiles_ = keep; }
   // A seat's token kept from an earlier connection (the player's settings).
   void KeepToken(int seat, const std::string& token) { tokens_[seat] = token; }
 
@@ -74,6 +77,7 @@ class TableFollower {
   std::map<int, std::string> tokens_;  // the seats held here
   std::vector<SeatInfo> seats_;
   bool following_ = false;  // a log was taken: the actions follow it
+  bool keepFiles_ = false;
   int seq_ = 0;
   std::optional<std::uint64_t> heatHash_;  // the hash at a heat's end, until the room's count comes
 };

@@ -5,6 +5,8 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "game/table_seats.h"
 #include "net/lan_discovery_qt.h"
@@ -22,10 +24,44 @@ constexpr int kAnswerWaitMs = 5000;
 // This many errors from the room within the window close the connection.
 constexpr std::size_t kRoomErrorsBeforeClosing = 5;
 constexpr qint64 kRoomErrorWindowMs = 10000;
+// A race whose start the room did not set starts after this.
+constexpr int kRaceStartFallbackMs = 1000;
 }  // namespace
 
 NetworkTable::NetworkTable(Shows shows, QObject* parent)
-    : QObject(parent), shows_(std::move(shows)) {}
+    : QObject(parent), shows_(std::move(shows)) {
+  clock_.start();
+  raceTimer_.setSingleShot(true);
+  raceFallback_.setSingleShot(true);
+  connect(&raceTimer_, &QTimer::timeout, this, [this] {
+    if (const std::function<void()> start = std::exchange(raceStart_, {})) start();
+  });
+  connect(&raceFallback_, &QTimer::timeout, this, [this] {
+    raceAtMs_ = clock_.elapsed();
+    StartRaceAt();
+  });
+}
+
+void NetworkTable::WhenRaceStarts(std::function<void()> start) {
+  raceStart_ = std::move(start);
+  if (raceAtMs_ >= 0) {
+    StartRaceAt();
+  } else {
+    raceFallback_.start(kRaceStartFallbackMs);
+  }
+}
+
+void NetworkTable::RaceStartArrived(int inMs) {
+  raceAtMs_ = clock_.elapsed() + inMs;
+  if (raceStart_ && !raceTimer_.isActive()) StartRaceAt();
+}
+
+void NetworkTable::StartRaceAt() {
+  raceFallback_.stop();
+  const qint64 wait = std::max<qint64>(0, raceAtMs_ - clock_.elapsed());
+  raceAtMs_ = -1;
+  raceTimer_.start(static_cast<int>(wait));
+}
 
 NetworkTable::~NetworkTable() {
   client_.reset();
@@ -96,7 +132,18 @@ std::string LanHostName() {
 
 }  // namespace
 
-bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::string& error) {
+HostedRoom NetworkTable::KeptRoom() const {
+  HostedRoom kept;
+  if (!server_ || room().empty()) return kept;
+  kept.code = room();
+  server_->OnRoomThread(QString::fromStdString(kept.code),
+                        [&kept](Room& r) { kept.tokens = r.SeatTokens(); });
+  for (int seat : Seats().here) kept.tokens.erase(seat);
+  return kept;
+}
+
+bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::string& error,
+                        const HostedRoom& again) {
   Leave();
   QUrl url = server;
   if (server.isEmpty()) {
@@ -106,6 +153,7 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
     limits.ownRoomOnly = true;
     server_ = std::make_unique<RoomServer>(limits, LogLevel::Quiet);
     server_->SetCreatedRoomSeed(ProgramCommandLine().seed);
+    if (!again.code.empty()) server_->SetCreatedRoomAgain(again.code, again.tokens);
     if (!server_->Listen(QHostAddress::Any, port)) {
       server_.reset();
       error = "The game cannot be hosted on port " + std::to_string(port) +
@@ -127,11 +175,14 @@ bool NetworkTable::Host(Message create, quint16 port, const QUrl& server, std::s
   Seats().table = true;
   Seats().takeover = [this](int seat) { Takeover(seat); };
   Seats().say = [this](const std::string& text) { Chat(text); };
+  Seats().leave = shows_.leave;
   password_ = create.password;
   client_ = std::make_unique<TableClient>();
   client_->follower().AskToCreate(std::move(create));
+  client_->follower().KeepFiles(true);
   client_->setStepHandler([this](const FollowStep& step) { Took(step); });
   client_->setConnectionHandler([this](bool up, const QString& why) { Connection(up, why); });
+  client_->setRaceStartHandler([this](int inMs) { RaceStartArrived(inMs); });
   status_ = QStringLiteral("connecting");
   client_->Open(url);
   return true;
@@ -142,6 +193,7 @@ void NetworkTable::Join(const QUrl& url, const std::string& room, const std::str
   Seats() = TableSeats{};
   Seats().network = true;
   Seats().say = [this](const std::string& text) { Chat(text); };
+  Seats().leave = shows_.leave;
   password_ = password;
   client_ = std::make_unique<TableClient>();
   TableFollower& follower = client_->follower();
@@ -149,6 +201,7 @@ void NetworkTable::Join(const QUrl& url, const std::string& room, const std::str
   for (const auto& [seat, token] : StoredSeatTokens(room)) follower.KeepToken(seat, token);
   client_->setStepHandler([this](const FollowStep& step) { Took(step); });
   client_->setConnectionHandler([this](bool up, const QString& why) { Connection(up, why); });
+  client_->setRaceStartHandler([this](int inMs) { RaceStartArrived(inMs); });
   status_ = QStringLiteral("connecting");
   client_->Open(url);
 }
@@ -226,6 +279,10 @@ void NetworkTable::Leave() {
   playing_ = false;
   reached_ = false;
   errorTimes_.clear();
+  raceAtMs_ = -1;
+  raceStart_ = {};
+  raceTimer_.stop();
+  raceFallback_.stop();
   PlayAtOneTable();
 }
 
@@ -233,6 +290,8 @@ void NetworkTable::Took(const FollowStep& step) {
   // What the room still had on its way once it was left is not read.
   if (status_ == QStringLiteral("closed")) return;
   reached_ = true;
+  // A race start belongs to the heat's race: whatever follows it ends its time.
+  if (step.applied && step.applied->kind != ActionKind::RunRace) raceAtMs_ = -1;
   const std::string room = client_->follower().room();
   for (const auto& [seat, token] : step.tokens) StoreSeatToken(room, seat, token);
   if (!step.created.empty()) status_.clear();

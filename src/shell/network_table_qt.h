@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <deque>
 #include <functional>
@@ -17,6 +18,7 @@
 
 #include "net/protocol.h"
 #include "net/table_follower.h"
+#include "shell/settings_qt.h"
 
 namespace pastura {
 
@@ -39,6 +41,8 @@ class NetworkTable : public QObject {
     std::function<void(int seat, const std::string& text)> chat;
     // A message for the player (the room's, or about the connection).
     std::function<void(const std::string& text)> message;
+    // The player leaves the game from its screens (a quit, a closed window).
+    std::function<void()> leave;
   };
 
   explicit NetworkTable(Shows shows, QObject* parent = nullptr);
@@ -47,7 +51,13 @@ class NetworkTable : public QObject {
   // Hosts the game `create` asks for: a room server on this computer on
   // `port` (every address), or, when `server` is set, a room on that
   // server. False with the reason when the server cannot listen.
-  bool Host(Message create, quint16 port, const QUrl& server, std::string& error);
+  // A game hosted here again (`again` from its save) opens under the room's
+  // old code, its other seats waiting for their players' tokens.
+  bool Host(Message create, quint16 port, const QUrl& server, std::string& error,
+            const HostedRoom& again = {});
+  // The room of a game hosted here as it stands: its code and the tokens of
+  // the seats not played here (empty when hosted elsewhere).
+  HostedRoom KeptRoom() const;
   // Watches `room` at `url`, to see its seats; a seat held here before, whose
   // token the settings kept, is taken again at once.
   void Join(const QUrl& url, const std::string& room, const std::string& password);
@@ -65,6 +75,9 @@ class NetworkTable : public QObject {
   // TableClient::Hold).
   void Hold();
   void Release();
+  // Runs `start` when the heat's race starts on every screen: at the moment
+  // the room set (at once when it is past), or shortly when the room sets none.
+  void WhenRaceStarts(std::function<void()> start);
 
   // Whether the screens follow the game (once the lobby is left).
   bool playing() const { return playing_; }
@@ -95,6 +108,8 @@ class NetworkTable : public QObject {
   // Shows the room's error; true when too many came too fast and the
   // connection was closed.
   bool RoomError(const std::string& text);
+  void RaceStartArrived(int inMs);
+  void StartRaceAt();
 
   Shows shows_;
   std::unique_ptr<RoomServer> server_;
@@ -110,6 +125,11 @@ class NetworkTable : public QObject {
   std::function<void()> answered_;
   QElapsedTimer errorClock_;
   std::deque<qint64> errorTimes_;  // the room's recent errors, on errorClock_
+  QElapsedTimer clock_;
+  qint64 raceAtMs_ = -1;  // on clock_, once the room's race start came
+  std::function<void()> raceStart_;
+  QTimer raceTimer_;     // until the race starts
+  QTimer raceFallback_;  // a room that sets no start
 };
 
 }  // namespace pastura

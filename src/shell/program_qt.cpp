@@ -21,6 +21,7 @@
 #include "meeting/ingame_menu_page.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/new_game.h"
+#include "meeting/night_record.h"
 #include "meeting/race_rows.h"
 #include "meeting/results_page.h"
 #include "net/protocol.h"
@@ -199,6 +200,7 @@ Program::Program(const CommandLine& commandLine) {
     ChatPanel::RedrawAll();
   };
   shows.message = [](const std::string& text) { ShowMessage(text); };
+  shows.leave = [this] { QuitNetworkGame(); };
   network_ = std::make_unique<NetworkTable>(std::move(shows));
   NetworkPanel* networkPanel = form1_->mainMenu().networkpanel;
   networkPanel->setTable(network_.get());
@@ -424,8 +426,14 @@ void Program::Send(const Action& sent) {
           return;
         }
         SaveGame(action.number, action.text);
+        // The night beside its slot, and the autosave set aside once the
+        // slot holds the game, as at one table.
+        if (meeting.options.keepFiles) WriteNightFile(SlotNightFile(action.number), meeting.night);
         StoreHostedSeats(action.number, {Seats().here.begin(), Seats().here.end()});
-        if (!action.flag) LeaveNetworkGame();
+        StoreHostedRoom(action.number, network_->KeptRoom());
+        if (action.flag) return;
+        if (meeting.options.keepFiles) SetSavedGameAside();
+        LeaveNetworkGame();
         return;
       default:
         network_->Send(action);
@@ -437,7 +445,10 @@ void Program::Send(const Action& sent) {
   const Outcome out = Apply(action);
   if (!out.refusal.empty()) return;  // nothing a page offers is refused; nothing changed
   // A game saved at one table leaves no seats of a game across machines behind.
-  if (action.kind == ActionKind::SaveGame) StoreHostedSeats(action.number, {});
+  if (action.kind == ActionKind::SaveGame) {
+    StoreHostedSeats(action.number, {});
+    StoreHostedRoom(action.number, {});
+  }
   ShowOutcome(action, before, out);
 }
 
@@ -529,7 +540,7 @@ void Program::HostGame(const NewGameForm& form, const std::vector<int>& here) {
   create.type = MessageType::Create;
   create.action = NewGameAction(form);
   create.held = here;
-  OpenRoom(std::move(create));
+  OpenRoom(std::move(create), {});
 }
 
 void Program::HostSavedGame(int slot) {
@@ -541,10 +552,10 @@ void Program::HostSavedGame(int slot) {
   create.held = StoredHostedSeats(slot);
   // A game saved at one table is hosted with its first seat here.
   if (create.held.empty()) create.held = {1};
-  OpenRoom(std::move(create));
+  OpenRoom(std::move(create), StoredHostedRoom(slot));
 }
 
-void Program::OpenRoom(Message create) {
+void Program::OpenRoom(Message create, const HostedRoom& again) {
   create.registry = EncodeRegistryFile();
   // The room plays what this table plays besides the rules.
   create.offers = played_.offers;
@@ -553,7 +564,7 @@ void Program::OpenRoom(Message create) {
   create.password = place.password;
   std::string error;
   if (!network_->Host(create, static_cast<quint16>(CurrentSettings().networkPort), place.server,
-                      error)) {
+                      error, again)) {
     ShowMessage(error);
     return;
   }
@@ -585,7 +596,16 @@ void Program::LeaveNetworkGame() {
   } catch (const FileError& error) {
     ReportError(error.what());
   }
+  // The menu the join or host panel stood in for comes back.
+  form1_->mainMenu().ShowMainMenu();
   if (!ended) form1_->ShowPage(TForm1::MainMenu);
+}
+
+void Program::QuitNetworkGame() {
+  // The host gives its game up as a game at one table is given up: its
+  // autosave goes. A joiner keeps no files of the host's game.
+  if (meeting.options.keepFiles && meeting.gameInProgress) AbandonGame();
+  LeaveNetworkGame();
 }
 
 void Program::ShowResultOnly() {
@@ -625,12 +645,16 @@ void Program::ShowRace(bool in3d, bool startNow) {
   // The game moves on here once the race has been watched to its end.
   network_->Hold();
   raceHeld_ = true;
+  // Every screen starts it at the moment the room set.
   if (!in3d) {
-    race_->startbuttonClick();
+    race_->startbutton->hide();
+    network_->WhenRaceStarts([race = race_] {
+      if (race->isVisible()) race->startbuttonClick();
+    });
     return;
   }
   // The 3D scene is set up as its window first shows.
-  QTimer::singleShot(0, form6_, [scene = form6_] {
+  network_->WhenRaceStarts([scene = form6_] {
     if (scene->start3dbutton->isVisible()) scene->start3dbuttonClick();
   });
 }

@@ -36,6 +36,7 @@ class NetworkTable;
 struct Outcome;
 struct NewGameForm;
 struct Message;
+struct HostedRoom;
 
 class Program : public ActionSink {
  public:
@@ -78,12 +79,15 @@ class Program : public ActionSink {
   void ShowFollowedGame();
   // Leaves a game across machines: the player's own registry comes back.
   void LeaveNetworkGame();
+  // The player quits a game across machines (the question was answered).
+  void QuitNetworkGame();
   // Hosts the new-game page's game with `here` played at this computer.
   void HostGame(const NewGameForm& form, const std::vector<int>& here);
   // Hosts the game saved in `slot`, its seats played here as when it was saved.
   void HostSavedGame(int slot);
   // Opens the room `create` asks for and shows its lobby.
-  void OpenRoom(Message create);
+  // A saved game hosted here again opens under its room's old code (`again`).
+  void OpenRoom(Message create, const HostedRoom& again);
   // The room's seats or the connection changed.
   void ShowSeats();
   // Shows the last recorded race in the race window it is meant for.

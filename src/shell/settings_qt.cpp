@@ -234,6 +234,38 @@ void StoreHostedSeats(int slot, const std::vector<int>& seats) {
   held->sync();
 }
 
+HostedRoom StoredHostedRoom(int slot) {
+  HostedRoom room;
+  if (TheStore().keptAway) return room;
+  const auto held = Open();
+  const std::string code =
+      held->value(QStringLiteral("hostedroom/%1").arg(slot)).toString().toStdString();
+  if (!RoomCode(code)) return room;
+  room.code = code;
+  for (int seat = 1; seat <= 10; ++seat) {
+    const QString token =
+        held->value(QStringLiteral("hostedtokens/%1/%2").arg(slot).arg(seat)).toString();
+    if (TokenText(token)) room.tokens[seat] = token.toStdString();
+  }
+  return room;
+}
+
+void StoreHostedRoom(int slot, const HostedRoom& room) {
+  if (TheStore().keptAway) return;
+  const auto held = Open();
+  held->remove(QStringLiteral("hostedroom/%1").arg(slot));
+  held->remove(QStringLiteral("hostedtokens/%1").arg(slot));
+  if (RoomCode(room.code)) {
+    held->setValue(QStringLiteral("hostedroom/%1").arg(slot), QString::fromStdString(room.code));
+    for (const auto& [seat, token] : room.tokens) {
+      if (seat < 1 || seat > 10 || !TokenText(QString::fromStdString(token))) continue;
+      held->setValue(QStringLiteral("hostedtokens/%1/%2").arg(slot).arg(seat),
+                     QString::fromStdString(token));
+    }
+  }
+  held->sync();
+}
+
 GameSettings& CurrentSettings() {
   static GameSettings settings;
   return settings;

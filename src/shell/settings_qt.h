@@ -76,4 +76,14 @@ void StoreSeatToken(const std::string& room, int seat, const std::string& token)
 std::vector<int> StoredHostedSeats(int slot);
 void StoreHostedSeats(int slot, const std::vector<int>& seats);
 
+// The room a saved game hosted here was played in, by its save slot: hosting
+// it again opens the same room, and its other players' seats wait for the
+// tokens they held, so their games come back to them. Empty: none.
+struct HostedRoom {
+  std::string code;
+  std::map<int, std::string> tokens;
+};
+HostedRoom StoredHostedRoom(int slot);
+void StoreHostedRoom(int slot, const HostedRoom& room);
+
 }  // namespace pastura

@@ -51,6 +51,7 @@ TEST(Protocol, EveryTypeReadsBackAsWritten) {
   m.slot = {9, 8, 7, 6};
   m.draws = {1, -5, 300000};
   m.in3d = true;
+  m.startInMs = kRaceStartInMs;
   all.push_back(m);
   m = {};
   m.type = MessageType::HeatHash;
@@ -142,6 +143,8 @@ TEST(Protocol, HostileTextIsRefusedInWords) {
       {R"({"type":"join","room":"ABCDEF","seat":11})",
        "\"seat\" is not a whole number from 1 to 10"},
       {R"({"type":"join","room":"abcdef","seat":1})", "\"room\" is not a code of six letters"},
+      {R"({"type":"race_start","slot":"AAAA","draws":[],"start_in":9000})",
+       "\"start_in\" is not a whole number from 0 to 5000"},
       {R"({"type":"join","room":"ABCDEF","seat":1,"token":"xyz"})",
        "\"token\" is not 32 hex digits"},
       {R"({"type":"join","room":"ABCDEF","seat":1,"name":"Zo\u0119"})",

@@ -11,10 +11,12 @@
 #include "game/save_file.h"
 #include "game/state.h"
 #include "game/table_seats.h"
+#include "meeting/batch_season.h"
 #include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/night_record.h"
+#include "support/recorders.h"
 
 namespace pastura {
 namespace {
@@ -68,6 +70,53 @@ TEST(TableFollower, AfterEveryHelloItAsksForItsSeatsAgainWithTheirNewestTokens) 
   EXPECT_TRUE(PlaysHere(4));
   EXPECT_FALSE(PlaysHere(1));
   EXPECT_FALSE(PlaysHere(0)) << "the table is the host's";
+  PlayAtOneTable();
+}
+
+// The host's whole log is caught up on without a sound or a dialog (each
+// heat used to restart the sound device), and a log holds the room's one
+// game: a log that goes on into another game is refused in words.
+TEST(TableFollower, TheHostsLogIsReplayedSilentlyAndHoldsOneGame) {
+  PlayAtOneTable();
+  testing::World world;
+  world.UseSeed(5);
+  ResetMeetingState();
+  MakeFreshRegistry();
+  MeetingOptions options = QuietSeason();
+  options.keepLog = true;
+  std::string whole;
+  PlaySeason({5, 3, 1, true}, DefaultHumanTurn, {}, options,
+             [&whole](const Outcome&) { whole = GameLogText(); });
+  ASSERT_EQ(meeting.stage, Stage::NoGame) << "the season was played to its end";
+  ASSERT_FALSE(world.sound->events.empty()) << "the season played here made its sounds";
+  const std::size_t header = whole.find('\n') + 1;
+  const std::string newGame = whole.substr(header, whole.find('\n', header) + 1 - header);
+  ASSERT_NE(newGame.find("new_game"), std::string::npos) << newGame;
+
+  struct Case {
+    const char* what;
+    std::string log;
+    bool followed;
+  };
+  const std::string ended = whole + "{\"action\":\"end_game\"}\n";
+  const Case cases[] = {
+      {"one game, to its end", ended, true},
+      {"a second game after the first", ended + newGame, false},
+  };
+  for (const Case& c : cases) {
+    world.sound->events.clear();
+    world.dialogs->messages.clear();
+    TableFollower follower;
+    follower.AskToWatch("MEADOW", "");
+    Message log;
+    log.type = MessageType::Log;
+    log.text = c.log;
+    const FollowStep step = follower.Take(log);
+    EXPECT_EQ(step.reloaded, c.followed) << c.what << ": " << step.error;
+    EXPECT_EQ(step.error.empty(), c.followed) << c.what;
+    EXPECT_TRUE(world.sound->events.empty()) << c.what << ": " << world.sound->events.front();
+    EXPECT_TRUE(world.dialogs->messages.empty()) << c.what;
+  }
   PlayAtOneTable();
 }
 

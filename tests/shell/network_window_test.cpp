@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "events/event_window.h"
@@ -28,16 +30,21 @@
 #include "meeting/chat_panel.h"
 #include "meeting/conditions_page.h"
 #include "meeting/game_log.h"
+#include "meeting/game_session.h"
 #include "meeting/game_window_fixture.h"
 #include "meeting/ingame_menu_page.h"
+#include "meeting/night_record.h"
 #include "meeting/results_page.h"
 #include "meeting/save_panel.h"
 #include "net/lan_discovery_qt.h"
 #include "net/server_qt.h"
 #include "race/race_replay.h"
+#include "shell/load_panel.h"
+#include "shell/main_menu_page.h"
 #include "shell/network_panel.h"
 #include "shell/network_table_qt.h"
 #include "shell/new_game_page.h"
+#include "shell/scratch_dir.h"
 #include "shell/settings_qt.h"
 #include "ui/keyboard_qt.h"
 
@@ -236,6 +243,11 @@ class NetworkGame : public testing::GameWindow {
   bool newsOverTheRace = false;
   bool gaveUp = false;
   QElapsedTimer answering_;
+  // The heat's race, from the moment the room set for its start to its end.
+  void WatchTheRace() {
+    ASSERT_TRUE(RunUntil([&] { return race->startSequencePending() || race->ticking(); }));
+    FinishTheStartedRace();
+  }
   bool Turn(int player) {
     return RunUntil([player] { return game.currentPlayer == player; });
   }
@@ -323,7 +335,7 @@ TEST_F(NetworkGame, AJoinedSeatBetsOnItsOwnScreenAndFollowsTheHostsHeat) {
   // The race starts as it arrives, on every screen at once.
   ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
   EXPECT_FALSE(race->startbutton->isVisible());
-  FinishTheStartedRace();
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
   // Every step of it came from the host's draws.
   EXPECT_FALSE(ReplayDiverged());
   std::vector<int> hostDraws;
@@ -387,6 +399,168 @@ TEST_F(NetworkGame, AClosedGameTakesItsSeatAgainWithTheKeptToken) {
   EXPECT_TRUE(RunUntil(
       [&] { return !host.received.empty() && host.received.back().type == MessageType::Error; }));
   EXPECT_TRUE(PlaysHere(2));
+}
+
+// "Quit season" at a screen that follows a room, watching or holding a seat:
+// the player is asked, the connection closes (the room sees it go), the
+// main menu comes back, and the player's own autosave, log and night file
+// (of a game at this table) are left as they were.
+TEST_F(NetworkGame, QuittingTheSeasonLeavesTheRoomAndKeepsThePlayersOwnFiles) {
+  const std::vector<std::string> ownFiles = {kAutosaveFileName, kGameLogFileName,
+                                             kAutosaveNightFile};
+  for (const bool watching : {true, false}) {
+    SCOPED_TRACE(watching ? "watching" : "holding seat 2");
+    for (const std::string& file : ownFiles) testing::WriteBytes(file, {'o', 'w', 'n'});
+    RoomServer server(ServerLimits{}, LogLevel::Quiet);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom(server, 31u));
+    OtherComputer host(server.Port());
+    host.Take(kRoom, 1);
+    panel().addressedit->clear();
+    panel().roomedit->clear();
+    if (watching) {
+      ASSERT_TRUE(Click(menu().joingamebutton));
+      Type(panel().addressedit, QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+      Type(panel().roomedit, QString::fromLatin1(kRoom));
+      ASSERT_TRUE(Click(panel().connectbutton));
+      ASSERT_TRUE(RunUntil([&] { return panel().watchbutton->isEnabled(); }));
+      ASSERT_TRUE(Click(panel().watchbutton));
+      ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(TakeSeatTwo(server));
+    }
+    auto clients = [&server] {
+      int n = 0;
+      server.OnRoomThread(QString::fromLatin1(kRoom), [&n](Room& room) { n = room.Clients(); });
+      return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return clients() == 2; }));
+
+    ASSERT_TRUE(Click(ingame().saveandexitbutton));
+    dialogs->answers.push_back(true);
+    ASSERT_TRUE(Click(ingame().savepanel->quitseasonbutton));
+    EXPECT_EQ(dialogs->questions.size(), 1u);
+    dialogs->questions.clear();
+    EXPECT_TRUE(RunUntil([&] { return clients() == 1; })) << "the room still holds this screen";
+    EXPECT_FALSE(table().connected());
+    EXPECT_FALSE(Seats().network);
+    EXPECT_EQ(page(), TForm1::MainMenu);
+    EXPECT_TRUE(menu().mainmenupanel->isVisible());
+    EXPECT_FALSE(panel().isVisible());
+    for (const std::string& file : ownFiles)
+      EXPECT_EQ(testing::ReadBytes(file), (std::vector<unsigned char>{'o', 'w', 'n'})) << file;
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A game hosted here keeps the autosave, its log and the night file as a
+// game at one table does, each as the room has the game: from its start and
+// after every heat.
+TEST_F(NetworkGame, TheHostKeepsTheGamesFilesAsAGameAtOneTableDoes) {
+  CurrentSettings().networkPort = 0;
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_EQ(page(), TForm1::NewGame);
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(1)->click();  // slot 2: computer
+  for (int i = 2; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following() && panel().hoststartbutton->isEnabled(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  const QString code = QString::fromStdString(table().room());
+  auto keptAsTheRoomHasIt = [&] {
+    Bytes slot;
+    std::string log;
+    table().server()->OnRoomThread(code, [&](Room& room) {
+      slot = room.Slot();
+      log = GameLogText();
+    });
+    EXPECT_TRUE(testing::ReadBytes(kAutosaveFileName) == slot);
+    const std::vector<unsigned char> kept = testing::ReadBytes(kGameLogFileName);
+    EXPECT_TRUE(std::string(kept.begin(), kept.end()) == log)
+        << kept.size() << " bytes kept of the room's " << log.size();
+    EXPECT_TRUE(std::filesystem::exists(kAutosaveNightFile));
+  };
+  {
+    SCOPED_TRACE("at the start");
+    keptAsTheRoomHasIt();
+  }
+  ASSERT_TRUE(Click(panel().hoststartbutton));
+  ASSERT_TRUE(Click(ingame().menustartbutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Bet && bet().betdonebutton->isEnabled(); }));
+  ASSERT_TRUE(Click(bet().betdonebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Conditions; }));
+  ASSERT_TRUE(Click(PageAt<ConditionsPage>(TForm1::Conditions).ColorButton1));
+  ASSERT_TRUE(RunUntil([&] { return race->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
+  ASSERT_TRUE(Click(race->donebutton));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::Results; }));
+  ASSERT_TRUE(Click(PageAt<ResultsPage>(TForm1::Results).ColorButton9));
+  ASSERT_TRUE(RunUntil([&] { return page() == TForm1::InGameMenu; }));
+  {
+    SCOPED_TRACE("after the first heat");
+    keptAsTheRoomHasIt();
+  }
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A game hosted here, saved and hosted again, opens under its room's old
+// code on the same port, and the other computer's kept token takes its seat
+// again: its player is not stranded.
+TEST_F(NetworkGame, AHostedGameOpenedAgainGivesItsPlayersTheirSeatsBack) {
+  {
+    QTcpServer probe;  // a free port, for both openings
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    CurrentSettings().networkPort = probe.serverPort();
+  }
+  const auto port = static_cast<quint16>(CurrentSettings().networkPort);
+  ASSERT_TRUE(Click(menu().hostgamebutton));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  Type(setup.playername[0], QStringLiteral("Zoe"));
+  setup.playerkind[1]->button(0)->click();  // slot 2: human, open
+  for (int i = 2; i < 10; ++i) setup.playerkind[static_cast<std::size_t>(i)]->button(2)->click();
+  ASSERT_TRUE(Click(setup.playeropen[1]));
+  ASSERT_TRUE(Click(setup.startgamedonebutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following(); }));
+  const std::string code = table().room();
+  std::string token;
+  {
+    OtherComputer joiner(port);
+    joiner.Take(code, 2);
+    for (const Message& m : joiner.received)
+      if (m.type == MessageType::Join && m.seat == 2) token = m.token;
+    ASSERT_TRUE(RunUntil([&] { return panel().hoststartbutton->isEnabled(); }));
+    ASSERT_TRUE(Click(panel().hoststartbutton));
+    Action save = Act(ActionKind::SaveGame);
+    save.number = 1;
+    save.text = "Meadow";
+    program->Send(save);
+    EXPECT_EQ(table().server(), nullptr) << "the host left with its game saved";
+  }
+  ASSERT_FALSE(token.empty());
+
+  ASSERT_TRUE(Click(menu().loadgamebutton));
+  menu().loadpanel->loadhostbox->setChecked(true);
+  ASSERT_TRUE(Click(menu().loadpanel->loadbutton[0]));
+  ASSERT_TRUE(Click(panel().hostnextbutton));
+  ASSERT_TRUE(RunUntil([&] { return table().following(); }))
+      << (dialogs->messages.empty() ? "" : dialogs->messages.back());
+  EXPECT_EQ(table().room(), code);
+  EXPECT_EQ(table().port(), port);
+  OtherComputer back(port);
+  Message again;
+  again.type = MessageType::Join;
+  again.room = code;
+  again.seat = 2;
+  again.token = token;
+  back.Send(again);
+  EXPECT_TRUE(RunUntil([&] {
+    for (const Message& m : back.received)
+      if (m.type == MessageType::Join && m.seat == 2) return true;
+    return false;
+  })) << (back.received.empty() ? "" : back.received.back().text);
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 // Hosting from the new-game page: one seat here, one open. "Start" waits for
@@ -557,7 +731,7 @@ TEST_F(NetworkGame, TheRoomsNewsWaitUntilTheRaceIsWatched) {
   EXPECT_TRUE(race->isVisible());
   EXPECT_EQ(meeting.stage, Stage::Results) << "the host's going on waits for the race";
   EXPECT_EQ(newsRead, 0);
-  FinishTheStartedRace();
+  ASSERT_NO_FATAL_FAILURE(WatchTheRace());
   ASSERT_TRUE(Click(race->donebutton));
   ASSERT_TRUE(
       RunUntil([&] { return meeting.stage == Stage::Menu && !program->form5().isVisible(); }));
