@@ -102,15 +102,15 @@ struct Message {
   std::uint64_t hash = 0;            // heat_hash
   std::vector<int> draws;            // race_start: every draw the race made
   bool in3d = false;                 // race_start
-  int startInMs = 0;  // race_start: every screen starts it this long after it was sent
-  std::string text;                  // notice, chat, error (code page bytes); log: the log
-  int seq = 0;                       // log, applied: actions applied so far
-  std::vector<int> held;             // create: the seats at the creator's own screen
-  Bytes registry;                    // create: the host's registry file (empty: a fresh one)
-  std::vector<SeatInfo> seats;       // seats
-  int watchers = 0;                  // seats: connections that watch without a seat
-  bool offers = true;                // create: event offers before the humans' bets
-  bool news = true;                  // create: the news and the market between heats
+  int startInMs = 0;            // race_start: every screen starts it this long after it was sent
+  std::string text;             // notice, chat, error (code page bytes); log: the log
+  int seq = 0;                  // log, applied: actions applied so far
+  std::vector<int> held;        // create: the seats at the creator's own screen
+  Bytes registry;               // create: the host's registry file (empty: a fresh one)
+  std::vector<SeatInfo> seats;  // seats
+  int watchers = 0;             // seats: connections that watch without a seat
+  bool offers = true;           // create: event offers before the humans' bets
+  bool news = true;             // create: the news and the market between heats
 
   bool operator==(const Message&) const = default;
 };
