@@ -1,5 +1,6 @@
 #include "meeting/bet_page.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,31 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, QRect at, int maxLeng
   field->setStyleSheet(FieldStyle());
   return field;
 }
+
+// Lets the focus rest on a button only when the player took it there (Tab,
+// Shift+Tab, the mouse); focus that falls to it by itself, as when the
+// controls before it turn off, goes on to `instead`.
+class DeliberateFocusOnly : public QObject {
+ public:
+  DeliberateFocusOnly(QWidget* button, QWidget* instead) : QObject(button), instead_(instead) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool chosen = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+      if (!chosen && instead_->isVisible() && instead_->isEnabled())
+        instead_->setFocus(Qt::OtherFocusReason);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* instead_;
+};
 
 }  // namespace
 
@@ -132,9 +158,9 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
                               Tr("BetPage", "Hand turn to computer"), QRect(478, 62, 302, 34));
   OnClick(handoverbutton, this, &BetPage::handoverbuttonClick);
   // It stands where the turn's own controls stand on the player's page, and
-  // Enter clicks through the news: it is never the key's default, and
-  // taken by the mouse alone.
-  handoverbutton->setFocusPolicy(Qt::ClickFocus);
+  // Enter clicks through the news: it is never where the focus lands when a
+  // turn comes (Tab still reaches it), and it asks before it acts.
+  new DeliberateFocusOnly(handoverbutton, betviewstatsbutton);
   handoverbutton->hide();
 
   // The room's chat in a game across machines.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -354,6 +355,12 @@ TEST_F(RoomSeason, TheTableHandsASilentSeatsTurnToTheComputer) {
         << seed << ": the turn passed on";
     EXPECT_GT(game.placeBetAmount[4] + game.winBetAmount[4] + game.oneTwoAmount[4], 0.0)
         << seed << ": the computer's rules stake the money";
+    // The silent seat's own screen is told its turn was taken.
+    const std::deque<Message>& silentInbox = net_.clients[3].inbox;
+    EXPECT_TRUE(std::any_of(silentInbox.begin(), silentInbox.end(), [](const Message& m) {
+      return m.type == MessageType::Notice && m.seat == 4 &&
+             m.text == "Your turn was handed to the computer.";
+    })) << seed;
     net_.Read(other);
     ASSERT_FALSE(other.followed.empty());
     EXPECT_EQ(other.followed.back().action.kind, ActionKind::ComputerTurn);
@@ -367,7 +374,9 @@ TEST_F(RoomSeason, TheTableHandsASilentSeatsTurnToTheComputer) {
 
 // A room opens only with names of printable characters: a control in a name
 // would forge lines or move the cursor on every screen that shows it. (The
-// form keeps a name's first line, so a newline never gets this far.)
+// form keeps a name's first line, so a newline never gets this far.) A new
+// game's names meet the form's own check; a saved game's bytes meet the
+// room's.
 TEST(RoomOpen, NamesWithControlCharactersAreRefused) {
   testing::World world;
   world.UseSeed(1);
@@ -380,8 +389,25 @@ TEST(RoomOpen, NamesWithControlCharactersAreRefused) {
     setup.code = kCode;
     setup.newGame = SeasonStart();
     setup.newGame.names[2] = name;
-    Room room(setup);
-    EXPECT_EQ(room.Open(), "player 3's name holds a control character") << name;
+    Room fresh(setup);
+    EXPECT_EQ(fresh.Open(), "A name holds a character that cannot be shown.") << name;
+
+    // The same name in a saved game's slot, as a hostile host could send it.
+    ResetGameState();
+    ResetMeetingState();
+    MakeFreshRegistry();
+    setup.newGame = SeasonStart();
+    Room clean(setup);
+    ASSERT_EQ(clean.Open(), "");
+    TSaveGameRecord saved = DecodeSaveRecord(clean.Slot());
+    saved.players[3].name.set(name);
+    ResetGameState();
+    ResetMeetingState();
+    MakeFreshRegistry();
+    setup.savedGame = EncodeSaveRecord(saved);
+    Room loaded(setup);
+    EXPECT_EQ(loaded.Open(), "player 3's name holds a control character") << name;
+    setup.savedGame.clear();
   }
 }
 
