@@ -40,7 +40,7 @@ constexpr qint64 kMaxTicksPerFrame = 3;
 constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
 // The boards over the track lie between the grids and the first lane's cows.
-constexpr QRect kBoardPlace(26, 160, 590, 29);
+constexpr QRect kBoardPlace(4, 160, 632, 29);
 // How many leaders the board names, and how often at most it changes: each
 // change repaints the window's whole top, which a race of sprites avoids.
 constexpr int kBoardLeaders = 3;
@@ -122,8 +122,10 @@ void TForm3::BuildControls() {
   DXDraw->setAccessibleDescription(
       Tr("RaceWindow", "Ten cows run from left to right; the leaders are said at each quarter"));
 
-  betgrid = MakeGrid(this, "betgrid", QRect(26, 3, 303, 156), {100, 66, 69, 64});
-  racefinish = MakeGrid(this, "racefinish", QRect(336, 3, 280, 156), {43, 33, 34, 113, 52});
+  // The grids take the width of the stand, so that names in the theme's
+  // larger type keep their room.
+  betgrid = MakeGrid(this, "betgrid", QRect(4, 3, 314, 156), {118, 64, 66, 64});
+  racefinish = MakeGrid(this, "racefinish", QRect(322, 3, 314, 156), {70, 30, 32, 120, 60});
 
   whopanel = new QFrame(this);
   whopanel->setObjectName("whopanel");
