@@ -41,12 +41,12 @@ void PaintPastureSurround(QPainter& painter, QSize screen, QRect content, QRect 
   const int grass = fence + std::max(6, h / 60);
 
   QLinearGradient sky(0, 0, 0, standTop);
-  sky.setColorAt(0, QColor(96, 168, 226));
-  sky.setColorAt(1, QColor(196, 228, 246));
+  sky.setColorAt(0, QColor(24, 40, 72));
+  sky.setColorAt(1, QColor(64, 86, 120));
   painter.fillRect(QRect(0, 0, w, standTop), sky);
   // A few clouds where they do not crowd the content.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(250, 252, 255, 220));
+  painter.setBrush(QColor(110, 124, 156, 120));
   for (int i = 0; i < 6; ++i) {
     const std::uint32_t r = Mix(static_cast<std::uint32_t>(i) + 11);
     const int cx = static_cast<int>(r % static_cast<std::uint32_t>(std::max(1, w)));
@@ -60,10 +60,10 @@ void PaintPastureSurround(QPainter& painter, QSize screen, QRect content, QRect 
 
   // The grandstand: a roof, then rows of spectators down to the fence.
   const int roof = std::max(8, h / 40);
-  painter.fillRect(QRect(0, standTop, w, roof), QColor(58, 63, 74));
-  painter.fillRect(QRect(0, standTop + roof, w, std::max(2, roof / 4)), QColor(176, 54, 54));
+  painter.fillRect(QRect(0, standTop, w, roof), QColor(38, 42, 50));
+  painter.fillRect(QRect(0, standTop + roof, w, std::max(2, roof / 4)), QColor(120, 40, 40));
   const int seats = standTop + roof + std::max(2, roof / 4);
-  painter.fillRect(QRect(0, seats, w, fence - seats), QColor(70, 76, 88));
+  painter.fillRect(QRect(0, seats, w, fence - seats), QColor(44, 48, 58));
   const int step = std::max(6, h / 140);
   const int firstRow = std::max(seats, (area.top() - seats) / step * step + seats);
   for (int y = firstRow; y < fence - step / 2 && y <= area.bottom(); y += step) {
@@ -74,25 +74,25 @@ void PaintPastureSurround(QPainter& painter, QSize screen, QRect content, QRect 
           Mix(static_cast<std::uint32_t>(row) * 7919U + static_cast<std::uint32_t>(x / step));
       if (r % 7 == 0) continue;  // an empty seat
       painter.fillRect(QRect(x + 1, y + 1, step - 2, step - 2),
-                       QColor(kShirts[r % kShirts.size()]));
+                       QColor(kShirts[r % kShirts.size()]).darker(150));
       // A face above the shirt.
       painter.fillRect(QRect(x + step / 3, y, std::max(1, step / 3), std::max(1, step / 4)),
-                       QColor(236, 196, 160));
+                       QColor(170, 140, 115));
     }
   }
   // Pillars hold the roof.
   for (int x = w / 12; x < w; x += w / 6) {
     painter.fillRect(QRect(x, standTop + roof, std::max(3, w / 300), fence - standTop - roof),
-                     QColor(48, 52, 60));
+                     QColor(30, 33, 40));
   }
 
   // The field, mown in stripes, with the white fence along its top.
-  painter.fillRect(QRect(0, fence, w, h - fence), QColor(66, 138, 56));
+  painter.fillRect(QRect(0, fence, w, h - fence), QColor(40, 86, 38));
   const int stripe = std::max(20, h / 12);
   for (int y = grass; y < h; y += 2 * stripe) {
-    painter.fillRect(QRect(0, y, w, stripe), QColor(76, 152, 64));
+    painter.fillRect(QRect(0, y, w, stripe), QColor(46, 98, 42));
   }
-  const QColor white(244, 244, 240);
+  const QColor white(200, 200, 196);
   const int rail = std::max(2, h / 270);
   painter.fillRect(QRect(0, fence, w, rail), white);
   painter.fillRect(QRect(0, fence + (grass - fence) / 2, w, rail), white);
@@ -102,7 +102,7 @@ void PaintPastureSurround(QPainter& painter, QSize screen, QRect content, QRect 
 
   // A dark frame around the content, so it reads as the board it is.
   const int frame = std::max(2, h / 200);
-  painter.fillRect(content.adjusted(-frame, -frame, frame, frame), QColor(24, 40, 28));
+  painter.fillRect(content.adjusted(-frame, -frame, frame, frame), QColor(12, 20, 14));
   painter.restore();
 }
 

@@ -1,6 +1,7 @@
 // The scene drawn around the game's content where the screen is wider or
 // taller than the content's shape (a 4:3 page on a 16:9 screen): sky, the
-// grandstand with its crowd, the fence and the field, to the screen's edges.
+// grandstand with its crowd, the fence and the field, to the screen's edges,
+// at dusk, so that it frames the content without drawing the eye from it.
 // Drawn by our own code, the same every time for a size.
 #pragma once
 

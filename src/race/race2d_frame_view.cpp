@@ -207,7 +207,7 @@ void RaceView::paintEvent(QPaintEvent* event) {
     laneRows = std::max(laneRows, cows[i].bottom() + 1);
   }
   // The rows the cows run on, and a few more for rounding.
-  track_.Update(pictures_.backg, scale, at(LaneY(1)) - 3, laneRows + 3);
+  track_.Update(pictures_.backg, scale, at(std::min(LaneY(1), keptFrom_)) - 3, laneRows + 3);
   const bool trackCovers = !pictures_.backg.hasAlphaChannel() &&
                            track_.size.width() >= frame.width() &&
                            track_.size.height() >= frame.height();

@@ -69,6 +69,10 @@ class RaceView : public QWidget {
   void UpdateAll();
   // The cloths of the cows' lane tags (see TaggedSprite); repaints all.
   void setLanePalette(LanePalette palette);
+  // Keeps the track scaled from row `y` down, not only the lanes' rows: a
+  // widget over those rows that changes while the cows run (a board) is
+  // then painted over track copied, not scaled anew.
+  void keepTrackFrom(int y) { keptFrom_ = y; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -115,6 +119,7 @@ class RaceView : public QWidget {
   std::vector<std::pair<const QWidget*, QRect>> siblings_;  // at the last paint
   TrackBand track_;
   LanePalette palette_ = LanePalette::Standard;
+  int keptFrom_ = LaneY(1);
   std::array<Scaled, kLanes> cows_{};
 };
 

@@ -41,10 +41,12 @@ constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
 // The boards over the track lie between the grids and the first lane's cows.
 constexpr QRect kBoardPlace(4, 160, 632, 29);
-// How many leaders the board names, and how often at most it changes: each
-// change repaints the window's whole top, which a race of sprites avoids.
+// How many leaders the board names, and how often at most it changes (twice
+// a second): a change is painted with the cows that moved in the same frame,
+// as one box from the board down to them, where a frame of the race alone
+// paints only the cows.
 constexpr int kBoardLeaders = 3;
-constexpr int kBoardTicks = 25;
+constexpr int kBoardTicks = 50;
 
 // The race window's buttons are 22 pixels high.
 QPushButton* MakeRaceButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
@@ -125,7 +127,7 @@ void TForm3::BuildControls() {
   // The grids take the width of the stand, so that names in the theme's
   // larger type keep their room.
   betgrid = MakeGrid(this, "betgrid", QRect(4, 3, 314, 156), {118, 64, 66, 64});
-  racefinish = MakeGrid(this, "racefinish", QRect(322, 3, 314, 156), {70, 30, 32, 120, 60});
+  racefinish = MakeGrid(this, "racefinish", QRect(322, 3, 314, 156), {62, 36, 36, 118, 60});
 
   whopanel = new QFrame(this);
   whopanel->setObjectName("whopanel");
@@ -152,6 +154,7 @@ void TForm3::BuildControls() {
   orderboard->setGeometry(kBoardPlace);
   orderboard->setStyleSheet(RaceBoardStyle());
   orderboard->hide();
+  DXDraw->keepTrackFrom(kBoardPlace.top());
   finishcall = new QLabel(this);
   finishcall->setObjectName("finishcall");
   finishcall->setGeometry(kBoardPlace);

@@ -128,7 +128,7 @@ QString RaceBoardStyle() {
 
 QString FinishCallStyle() {
   return Themed(QStringLiteral("QLabel { background-color: @field; color: @mark;"
-                               " font-family: '%1'; font-weight: bold; font-size: 26px;"
+                               " font-family: '%1'; font-weight: bold; font-size: 22px;"
                                " border: 2px solid @text; padding: 0 8px; }")
                     .arg(kThemeFamily));
 }

@@ -233,7 +233,7 @@ TEST_F(Race2dWindow, TheBoardNamesTheLeadersAndTheWinnerIsCalledOut) {
             "Winner: " + std::to_string(winner) + ". Cow" + std::to_string(20 + winner));
   form->finishcall->ensurePolished();
   form->orderboard->ensurePolished();
-  EXPECT_GE(form->finishcall->font().pixelSize(), 2 * form->orderboard->font().pixelSize() - 2);
+  EXPECT_GE(2 * form->finishcall->font().pixelSize(), 3 * form->orderboard->font().pixelSize());
   RunRace();
   EXPECT_TRUE(form->finishcall->isVisible());
   Click(form->donebutton);
