@@ -1680,6 +1680,14 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <source>Show the finish now (S)</source>
         <translation>Gleich das Ziel zeigen (S)</translation>
     </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Sieger: %1</translation>
+    </message>
+    <message>
+        <source>Leading: %1</source>
+        <translation>Vorne: %1</translation>
+    </message>
 </context>
 <context>
     <name>Race3dWindow</name>

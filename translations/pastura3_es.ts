@@ -1680,6 +1680,14 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <source>Show the finish now (S)</source>
         <translation>Mostrar la meta ya (S)</translation>
     </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Ganadora: %1</translation>
+    </message>
+    <message>
+        <source>Leading: %1</source>
+        <translation>En cabeza: %1</translation>
+    </message>
 </context>
 <context>
     <name>Race3dWindow</name>

@@ -58,7 +58,7 @@ QLabel* MakeLabel(QWidget* page, const QString& name, int y) {
   label->setTextFormat(Qt::PlainText);  // the lines name players
   label->setGeometry(20, y, kWidth - 40, 20);
   label->setFont(GameFont(10));
-  label->setStyleSheet(QStringLiteral("color: lime;"));
+  label->setStyleSheet(Themed(QStringLiteral("color: @text;")));
   return label;
 }
 
@@ -67,8 +67,10 @@ QPlainTextEdit* MakeMemo(QWidget* page, const QString& name, const QRect& geomet
   memo->setObjectName(name);
   memo->setGeometry(geometry);
   memo->setReadOnly(true);
-  memo->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-  memo->setStyleSheet(QStringLiteral("color: lime; background: black;"));
+  memo->setFont(GameFont(10));
+  memo->setStyleSheet(
+      Themed(QStringLiteral("QPlainTextEdit { color: @text; background: black; }")) +
+      ScrollBarStyle());
   return memo;
 }
 

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include "platform/pasture_surround_view.h"
 
 namespace pastura {
 
@@ -150,21 +153,55 @@ class ScreenKeeper : public QObject {
   std::vector<QPointer<QWidget>> popups_;
 };
 
-// Black around the content only. The content paints every pixel of its own
-// area (a proxied widget draws its window background first), so black under
-// it would be painted and painted over in every frame. A border one unit wide
-// inside the content is filled too: at a scale that puts the content's edge
-// between pixels, the edge pixels are mixed with what lies under them.
+// The pasture around the content only (PaintPastureSurround). The content
+// paints every pixel of its own area (a proxied widget draws its window
+// background first), so anything under it would be painted and painted over
+// in every frame. A border one unit wide inside the content is painted too:
+// at a scale that puts the content's edge between pixels, the edge pixels
+// are mixed with what lies under them. The strips around the content are
+// drawn once for a size and kept: a frame copies them, and only where it
+// reaches them.
 class LetterboxView : public QGraphicsView {
  public:
   using QGraphicsView::QGraphicsView;
 
+  // Lets the kept strips go (a hidden window keeps no pictures).
+  void DropSurround() {
+    strips_.clear();
+    stripsFor_ = {};
+  }
+
  protected:
   void drawBackground(QPainter* painter, const QRectF& rect) override {
-    const QRect inside = sceneRect().toAlignedRect().adjusted(1, 1, -1, -1);
-    const QRegion around = QRegion(rect.toAlignedRect()) - inside;
-    for (const QRect& r : around) painter->fillRect(r, Qt::black);
+    const QTransform toDevice = painter->worldTransform();
+    const QRect inside = toDevice.mapRect(sceneRect().adjusted(1, 1, -1, -1)).toRect();
+    const QRect content = toDevice.mapRect(sceneRect()).toRect();
+    const QSize screen = viewport()->size();
+    if (stripsFor_ != std::pair(screen, inside)) {
+      strips_.clear();
+      for (const QRect& r : QRegion(QRect(QPoint(0, 0), screen)) - inside) {
+        QImage strip(r.size(), QImage::Format_RGB32);
+        QPainter p(&strip);
+        p.translate(-r.topLeft());
+        PaintPastureSurround(p, screen, content, r);
+        strips_.emplace_back(r, std::move(strip));
+      }
+      stripsFor_ = {screen, inside};
+    }
+    const QRect asked = toDevice.mapRect(rect).toAlignedRect();
+    painter->save();
+    painter->resetTransform();
+    for (const auto& [place, strip] : strips_) {
+      const QRect part = place & asked;
+      if (!part.isEmpty())
+        painter->drawImage(part.topLeft(), strip, part.translated(-place.topLeft()));
+    }
+    painter->restore();
   }
+
+ private:
+  std::vector<std::pair<QRect, QImage>> strips_;
+  std::pair<QSize, QRect> stripsFor_;
 };
 
 }  // namespace
@@ -506,7 +543,9 @@ void ScaledHost::hideEvent(QHideEvent* e) {
   // with it that store; showing creates both again.
   if (!e->spontaneous() && !switching_) {
     QTimer::singleShot(0, this, [this] {
-      if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+      if (isVisible()) return;
+      static_cast<LetterboxView*>(view_)->DropSurround();
+      if (testAttribute(Qt::WA_WState_Created)) destroy();
     });
   }
 }

@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/style_sheets_qt.h"
+
 namespace pastura {
 
 namespace {
 QFont OverlayFont(int pixelSize) {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(kThemeFamily);
   font.setBold(true);
   font.setPixelSize(std::max(pixelSize, 1));
   return font;

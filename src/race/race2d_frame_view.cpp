@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/image_pixels_qt.h"
+#include "race/race2d_pictures_qt.h"
 
 namespace pastura {
 
@@ -90,13 +91,17 @@ void RaceView::UpdateAll() {
   update();
 }
 
-const QPixmap& RaceView::Scaled::Of(const QPixmap& source, qreal by) {
-  if (key != source.cacheKey() || scale != by) {
-    const QSize size(qRound(source.width() * by), qRound(source.height() * by));
-    pixmap =
-        by == 1 ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+void RaceView::setLanePalette(LanePalette palette) {
+  palette_ = palette;
+  UpdateAll();
+}
+
+const QPixmap& RaceView::Scaled::Of(const QPixmap& source, qreal by, LanePalette cloths, int lane) {
+  if (key != source.cacheKey() || scale != by || palette != cloths) {
+    pixmap = TaggedSprite(source, by, cloths, lane);
     key = source.cacheKey();
     scale = by;
+    palette = cloths;
   }
   return pixmap;
 }
@@ -197,12 +202,12 @@ void RaceView::paintEvent(QPaintEvent* event) {
   int laneRows = 0;
   for (int lane = 1; lane <= kLanes; ++lane) {
     const auto i = static_cast<std::size_t>(lane - 1);
-    const QPixmap& cow = cows_[i].Of(pictures_.cow(lane), scale);
+    const QPixmap& cow = cows_[i].Of(pictures_.cow(lane), scale, palette_, lane);
     cows[i] = QRect(QPoint(at(positions_[i]), at(LaneY(lane))), cow.size());
     laneRows = std::max(laneRows, cows[i].bottom() + 1);
   }
   // The rows the cows run on, and a few more for rounding.
-  track_.Update(pictures_.backg, scale, at(LaneY(1)) - 3, laneRows + 3);
+  track_.Update(pictures_.backg, scale, at(std::min(LaneY(1), keptFrom_)) - 3, laneRows + 3);
   const bool trackCovers = !pictures_.backg.hasAlphaChannel() &&
                            track_.size.width() >= frame.width() &&
                            track_.size.height() >= frame.height();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/state.h"
+#include "race/lane_cloths.h"
 
 class QPainter;
 
@@ -66,6 +67,12 @@ class RaceView : public QWidget {
   void UpdateChanged();
   // Repaints the whole frame (the pictures changed).
   void UpdateAll();
+  // The cloths of the cows' lane tags (see TaggedSprite); repaints all.
+  void setLanePalette(LanePalette palette);
+  // Keeps the track scaled from row `y` down, not only the lanes' rows: a
+  // widget over those rows that changes while the cows run (a board) is
+  // then painted over track copied, not scaled anew.
+  void keepTrackFrom(int y) { keptFrom_ = y; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -94,13 +101,14 @@ class RaceView : public QWidget {
     void Paint(QPainter& painter, QRect area) const;
   };
 
-  // A picture scaled by the view's scale, kept while the picture and the
-  // scale stay the same.
+  // A cow scaled by the view's scale with its lane's tag, kept while the
+  // picture, the scale and the cloths stay the same.
   struct Scaled {
     QPixmap pixmap;
     qint64 key = 0;
     qreal scale = 0;
-    const QPixmap& Of(const QPixmap& source, qreal by);
+    LanePalette palette = LanePalette::Standard;
+    const QPixmap& Of(const QPixmap& source, qreal by, LanePalette cloths, int lane);
   };
 
   const RacePictures& pictures_;
@@ -110,6 +118,8 @@ class RaceView : public QWidget {
   bool wholeAsked_ = true;   // UpdateAll, or nothing painted yet
   std::vector<std::pair<const QWidget*, QRect>> siblings_;  // at the last paint
   TrackBand track_;
+  LanePalette palette_ = LanePalette::Standard;
+  int keptFrom_ = LaneY(1);
   std::array<Scaled, kLanes> cows_{};
 };
 

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 #include "game/problem_report.h"
@@ -12,6 +14,7 @@
 #include "platform/game_text_qt.h"
 #include "platform/picture_file_qt.h"
 #include "race/race2d_lane_numbers.h"
+#include "ui/style_sheets_qt.h"
 
 namespace pastura {
 
@@ -123,6 +126,39 @@ void DressLane(QPixmap& cow, LanePalette palette, int lane) {
 
 void DressLanes(RacePictures& pictures, LanePalette palette) {
   for (int lane = 1; lane <= kLanes; ++lane) DressLane(pictures.cow(lane), palette, lane);
+}
+
+QPixmap TaggedSprite(const QPixmap& cow, qreal scale, LanePalette palette, int lane) {
+  const QSize size(qRound(cow.width() * scale), qRound(cow.height() * scale));
+  QPixmap tagged = size == cow.size()
+                       ? cow.copy()
+                       : cow.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (!Table<int, kLanes>::valid(lane) || tagged.isNull()) return tagged;
+  // In the sprite's own pixels: the tag is centred on the cloth, larger than
+  // it, its number 11 pixels of bold type.
+  constexpr qreal kTagHeight = 12;
+  constexpr qreal kTagTextPx = 11;
+  const QPointF centre((kClothLeft + kClothSize / 2.0) * scale,
+                       (kClothTop + kClothSize / 2.0) * scale);
+  QFont font(kThemeFamily);
+  font.setBold(true);
+  font.setPixelSize(std::max(1, qRound(kTagTextPx * scale)));
+  const QString number = QString::number(lane);
+  const qreal w = QFontMetricsF(font).horizontalAdvance(number) + 3 * scale;
+  const qreal h = kTagHeight * scale;
+  const QRectF tag(centre.x() - w / 2, centre.y() - h / 2, w, h);
+  const LaneCloth cloth = LaneClothOf(palette, lane);
+  const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+  QPainter p(&tagged);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(QPen(colour(cloth.edge), std::max(1.0, scale / 2)));
+  p.setBrush(colour(cloth.face));
+  p.drawRoundedRect(tag, 2 * scale, 2 * scale);
+  p.setFont(font);
+  p.setPen(colour(cloth.digit));
+  p.drawText(tag, Qt::AlignCenter, number);
+  return tagged;
 }
 
 std::optional<QPixmap> LoadCustomCowPicture(const QString& dataDir, int lane, int look,

@@ -25,6 +25,12 @@ void DressLane(QPixmap& cow, LanePalette palette, int lane);
 // The same for all ten cows.
 void DressLanes(RacePictures& pictures, LanePalette palette);
 
+// `cow` scaled by `scale` with its lane's tag over the cloth: the number in
+// the theme's bold type on the cloth of `palette`, drawn at the scaled size,
+// so that it stays sharp and large enough to read from a sofa (digits 16
+// pixels high at twice the size, where the picture's own are 12).
+QPixmap TaggedSprite(const QPixmap& cow, qreal scale, LanePalette palette, int lane);
+
 // `image` as a sprite: every pixel of the colour `key` shows what is behind.
 QPixmap KeyedPixmap(const QImage& image, QRgb key);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -38,6 +39,14 @@ constexpr int kTickIntervalMs = 10;
 constexpr qint64 kMaxTicksPerFrame = 3;
 constexpr int kAmbientIntervalMs = 5000;
 constexpr int kGridRows = kRaceGridRows;
+// The boards over the track lie between the grids and the first lane's cows.
+constexpr QRect kBoardPlace(4, 160, 632, 29);
+// How many leaders the board names, and how often at most it changes (twice
+// a second): a change is painted with the cows that moved in the same frame,
+// as one box from the board down to them, where a frame of the race alone
+// paints only the cows.
+constexpr int kBoardLeaders = 3;
+constexpr int kBoardTicks = 50;
 
 // The race window's buttons are 22 pixels high.
 QPushButton* MakeRaceButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
@@ -115,8 +124,10 @@ void TForm3::BuildControls() {
   DXDraw->setAccessibleDescription(
       Tr("RaceWindow", "Ten cows run from left to right; the leaders are said at each quarter"));
 
-  betgrid = MakeGrid(this, "betgrid", QRect(26, 3, 303, 156), {100, 66, 69, 64});
-  racefinish = MakeGrid(this, "racefinish", QRect(336, 3, 280, 156), {43, 33, 34, 113, 52});
+  // The grids take the width of the stand, so that names in the theme's
+  // larger type keep their room.
+  betgrid = MakeGrid(this, "betgrid", QRect(4, 3, 314, 156), {118, 64, 66, 64});
+  racefinish = MakeGrid(this, "racefinish", QRect(322, 3, 314, 156), {62, 36, 36, 118, 60});
 
   whopanel = new QFrame(this);
   whopanel->setObjectName("whopanel");
@@ -124,9 +135,9 @@ void TForm3::BuildControls() {
   whopanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   whopanel->setLineWidth(1);
   whopanel->setAutoFillBackground(true);
-  QPalette white = whopanel->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  whopanel->setPalette(white);
+  QPalette field = whopanel->palette();
+  field.setColor(QPalette::Window, kThemeField);
+  whopanel->setPalette(field);
   for (int n = 1; n <= kLanes; ++n) {
     auto* label = new QLabel(whopanel);
     label->setObjectName(QString("Panel%1").arg(n));
@@ -136,6 +147,21 @@ void TForm3::BuildControls() {
     label->setStyleSheet(LineupLabelStyle());
     Panel[static_cast<std::size_t>(n - 1)] = label;
   }
+
+  // Over the crowd, between the grids and the first lane: the leaders while
+  // the cows run, then the winner in large type.
+  orderboard = new QLabel(this);
+  orderboard->setObjectName("orderboard");
+  orderboard->setGeometry(kBoardPlace);
+  orderboard->setStyleSheet(RaceBoardStyle());
+  orderboard->hide();
+  DXDraw->keepTrackFrom(kBoardPlace.top());
+  finishcall = new QLabel(this);
+  finishcall->setObjectName("finishcall");
+  finishcall->setGeometry(kBoardPlace);
+  finishcall->setAlignment(Qt::AlignCenter);
+  finishcall->setStyleSheet(FinishCallStyle());
+  finishcall->hide();
 
   startbutton = MakeRaceButton(this, "startbutton", Tr("Race2dWindow", "Start"), 290, 418, 55);
   photo1button = MakeRaceButton(this, "photo1button", Tr("Race2dWindow", "photo1"), 391, 419, 55);
@@ -173,6 +199,7 @@ void TForm3::setLanePalette(LanePalette palette) {
   builtIn_ = BuiltInRacePictures();
   DressLanes(builtIn_, palette);
   pictures_.cows = builtIn_.cows;
+  DXDraw->setLanePalette(palette);
 }
 
 void TForm3::UpdateControls() {
@@ -218,6 +245,8 @@ void TForm3::FormActivate() {
   crowd_.lateSongDecided = false;
   customPictures_ = false;
   LoadLanePictures();
+  orderboard->hide();
+  finishcall->hide();
   if (!game.autorunMode) FillPanelAndGrids();
   spriteX_.fill(kStartPosition);
   // The pictures may have changed: the whole frame.
@@ -368,6 +397,12 @@ void TForm3::BeginRace() {
   StartRace();
   SetSprites(game.race.lanePosition);
   commentary_ = RaceCommentary([this](int lane) { return board_.Lineup(lane); });
+  boardTicks_ = 0;
+  if (!game.autorunMode) {
+    finishcall->hide();
+    ShowLeaders();
+    orderboard->show();
+  }
   DXDraw->setFocus();
   Announce(DXDraw, ShownText(commentary_.Start()));
   ticking_ = true;
@@ -431,6 +466,10 @@ void TForm3::RunFrame() {
 void TForm3::Tick() {
   if (!ticking_ || game.race.raceState != 2) return;
   RaceTick(listener_.get());
+  if (++boardTicks_ >= kBoardTicks && orderboard->isVisible()) {
+    boardTicks_ = 0;
+    ShowLeaders();
+  }
   if (const std::string said = commentary_.AfterTick(game.race); !said.empty())
     Announce(DXDraw, ShownText(said));
   if (game.race.raceState != 2) {
@@ -453,6 +492,22 @@ void TForm3::OnLaneFinished(int lane, int place) {
     photoPositions_[static_cast<std::size_t>(place - 1)] = game.race.lanePosition;
   if (place >= 1 && place < kGridRows) SetRow(racefinish, place, board_.FinishRow(lane, place));
   commentary_.Finished(lane, place);
+  if (place == 1) {
+    orderboard->hide();
+    finishcall->setText(Tr("Race2dWindow", "Winner: %1").arg(ShownText(board_.Lineup(lane))));
+    finishcall->show();
+  }
+}
+
+void TForm3::ShowLeaders() {
+  const std::array<int, kLanes> order = commentary_.RunningOrder(game.race);
+  QStringList leaders;
+  for (int i = 0; i < kBoardLeaders; ++i) {
+    leaders << ShownText(board_.Lineup(order[static_cast<std::size_t>(i)]));
+  }
+  const QString text = Tr("Race2dWindow", "Leading: %1").arg(leaders.join(QStringLiteral("  –  ")));
+  // Only a change is painted.
+  if (text != orderboard->text()) orderboard->setText(text);
 }
 
 void TForm3::OnLaneStepped(int lane) {

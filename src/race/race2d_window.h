@@ -118,6 +118,8 @@ class RaceWindow2d : public QWidget {
   QTableWidget* betgrid = nullptr;
   QTableWidget* racefinish = nullptr;
   QFrame* whopanel = nullptr;
+  QLabel* orderboard = nullptr;         // the leaders by name while the cows run
+  QLabel* finishcall = nullptr;         // the winner, in large type, once home
   std::array<QLabel*, kLanes> Panel{};  // Panel1..Panel10; index lane - 1
   RaceView* DXDraw = nullptr;
 
@@ -171,6 +173,8 @@ class RaceWindow2d : public QWidget {
   void RunFrame();
   void Tick();
   void ShowHost(bool visible);
+  // The board's leaders as the race stands.
+  void ShowLeaders();
 
   // From the race model.
   void OnLaneMoved(int lane, int position);
@@ -214,6 +218,7 @@ class RaceWindow2d : public QWidget {
 
   std::unique_ptr<Listener> listener_;
   RaceCommentary commentary_;
+  int boardTicks_ = 0;  // ticks since the board was last brought up to date
   LanePalette palette_ = LanePalette::Standard;
 };
 

@@ -142,7 +142,7 @@ QPixmap LaneTag(LanePalette palette, int lane) {
   QPainter p(&tag);
   p.fillRect(tag.rect(), QColor(cloth.edge.r, cloth.edge.g, cloth.edge.b));
   p.fillRect(tag.rect().adjusted(1, 1, -1, -1), QColor(cloth.face.r, cloth.face.g, cloth.face.b));
-  QFont font(QStringLiteral("Arial"));
+  QFont font(kThemeFamily);
   font.setPixelSize(10);
   font.setBold(true);
   p.setFont(font);

@@ -45,11 +45,7 @@ std::string RaceCommentary::Start() {
 
 std::string RaceCommentary::AfterTick(const RaceState& race) {
   if (quartersSaid_ >= static_cast<int>(kQuarterNames.size())) return {};
-  std::array<int, kLanes> lanes{};
-  for (int lane = 1; lane <= kLanes; ++lane) lanes[static_cast<std::size_t>(lane - 1)] = lane;
-  // Furthest first; level cows by their lane, as the line-up lists them.
-  std::stable_sort(lanes.begin(), lanes.end(),
-                   [&race](int a, int b) { return race.lanePosition[a] > race.lanePosition[b]; });
+  const std::array<int, kLanes> lanes = RunningOrder(race);
   int quarter = quartersSaid_;
   while (quarter < static_cast<int>(kQuarterNames.size()) &&
          race.lanePosition[lanes[0]] >= QuarterMark(quarter + 1)) {
@@ -59,6 +55,23 @@ std::string RaceCommentary::AfterTick(const RaceState& race) {
   quartersSaid_ = quarter;
   return std::string(kQuarterNames[static_cast<std::size_t>(quarter - 1)]) + ": " + Name(lanes[0]) +
          " leads, then " + Name(lanes[1]) + ", then " + Name(lanes[2]) + ".";
+}
+
+std::array<int, kLanes> RaceCommentary::RunningOrder(const RaceState& race) const {
+  std::array<int, kLanes> lanes{};
+  for (int lane = 1; lane <= kLanes; ++lane) lanes[static_cast<std::size_t>(lane - 1)] = lane;
+  const auto placeOf = [this](int lane) {
+    const auto at = std::find(laneAt_.begin(), laneAt_.end(), lane);
+    return at == laneAt_.end() ? kLanes + 1 : static_cast<int>(at - laneAt_.begin()) + 1;
+  };
+  // Furthest first; level cows by their lane, as the line-up lists them.
+  std::stable_sort(lanes.begin(), lanes.end(), [&](int a, int b) {
+    const int placeA = placeOf(a);
+    const int placeB = placeOf(b);
+    if (placeA != placeB) return placeA < placeB;
+    return race.lanePosition[a] > race.lanePosition[b];
+  });
+  return lanes;
 }
 
 void RaceCommentary::Finished(int lane, int place) {

@@ -30,6 +30,10 @@ class RaceCommentary {
   // The finishing order so far, a line a cow, best first ("1st 4. Daisy"),
   // under "Finishing order:"; empty before the first cow is home.
   std::string FinishingOrder() const;
+  // Every lane, best placed first: the cows home by their places, then the
+  // rest by how far they are (level cows by their lane). The race window's
+  // board of the leaders reads it.
+  std::array<int, kLanes> RunningOrder(const RaceState& race) const;
   // Every lane is home: the order has been said.
   bool AllHome() const { return home_ == kLanes; }
 

@@ -32,7 +32,13 @@ QTableWidget* MakeRaceGrid(QWidget* parent, const char* name, QRect geometry,
     for (int c = 0; c < grid->columnCount(); ++c) {
       auto* item = new QTableWidgetItem;
       item->setFlags(Qt::ItemIsEnabled);
-      if (row == 0) item->setBackground(kRaceGridHeader);  // the fixed header row
+      if (row == 0) {  // the fixed header row, as the pages' grids draw theirs
+        item->setBackground(kRaceGridHeader);
+        item->setForeground(kThemeHeaderText);
+        QFont bold = grid->font();
+        bold.setBold(true);
+        item->setFont(bold);
+      }
       grid->setItem(row, c, item);
     }
   }

@@ -1,5 +1,5 @@
 // The read-only result and bet grids of the race windows: 11 rows of 14
-// pixels, a navy header row, no scroll bars, nothing to edit or select.
+// pixels, a header row in the theme's header colours, no scroll bars, nothing to edit or select.
 #pragma once
 
 #include <QRect>

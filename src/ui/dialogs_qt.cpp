@@ -1,11 +1,13 @@
 #include "ui/dialogs_qt.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/state.h"
 #include "platform/game_text_qt.h"
@@ -19,6 +21,14 @@ namespace pastura {
 
 namespace {
 
+// The boxes as they were made for a short text, and the room around their
+// text: the message box's text and its Ok row, the question's and its Yes
+// and No row.
+constexpr QSize kMessageTextSize(268, 30);
+constexpr QSize kMessageChrome(11, 35);
+constexpr QSize kQuestionTextSize(276, 56);
+constexpr QSize kQuestionChrome(20, 39);
+
 void MakeTeal(QDialog* dialog, QSize size) {
   dialog->setWindowTitle(kDialogCaption);
   // A caption bar and nothing else: no close, minimise or maximise box.
@@ -29,6 +39,27 @@ void MakeTeal(QDialog* dialog, QSize size) {
   QPalette p = dialog->palette();
   p.setColor(QPalette::Window, kTeal);
   dialog->setPalette(p);
+}
+
+// The largest a dialog grows to: it is drawn over the smallest screen of the
+// game, a race window's 640 x 480, with a margin of the window around it.
+constexpr QSize kLargestDialog(600, 440);
+
+// The size of a box that shows `text` in `font` wrapped at words: at least
+// `least`, growing wider first (up to half again as wide as it is high, a
+// shape that reads well) and then higher, up to `most`. Beyond that the
+// text scrolls.
+QSize TextRoom(const QFont& font, const QString& text, QSize least, QSize most) {
+  const QFontMetrics metrics(font);
+  const auto heightAt = [&](int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+  };
+  constexpr int kStep = 20;
+  int width = least.width();
+  while (width + kStep <= most.width() && heightAt(width) > std::max(least.height(), width / 3)) {
+    width += kStep;
+  }
+  return QSize(width, std::clamp(heightAt(width), least.height(), most.height()));
 }
 
 void CentreOnScreen(QWidget* window) {
@@ -66,6 +97,17 @@ void TForm2::okbuttonClick() {
 
 void TForm2::SetMessage(const std::string& text) {
   messagememo->setPlainText(ShownText(text));
+  // The box grows with its message, so that nothing is cut or hidden behind
+  // a scroll bar: the plain text box keeps a margin of 4 pixels on each side
+  // and a little more at the right for its cursor.
+  constexpr int kMemoMargins = 12;
+  const QSize textRoom =
+      TextRoom(messagememo->font(), messagememo->toPlainText(), kMessageTextSize,
+               kLargestDialog - kMessageChrome - QSize(kMemoMargins, kMemoMargins));
+  const QSize memo = textRoom + QSize(kMemoMargins, kMemoMargins);
+  setFixedSize(memo + kMessageChrome);
+  messagememo->setGeometry(5, 4, memo.width(), memo.height());
+  okbutton->move(width() - 81, height() - 28);
   // A screen reader says the focused button with its description: the message.
   setAccessibleDescription(messagememo->toPlainText());
   okbutton->setAccessibleDescription(messagememo->toPlainText());
@@ -96,6 +138,13 @@ YesNoDialog::YesNoDialog(QWidget* parent) : QDialog(parent) {
 
 void TForm4::SetQuestion(const std::string& text) {
   questionlabel->setText(ShownText(text));
+  // The box grows with its question (see SetMessage).
+  const QSize label = TextRoom(questionlabel->font(), questionlabel->text(), kQuestionTextSize,
+                               kLargestDialog - kQuestionChrome);
+  setFixedSize(label + kQuestionChrome);
+  questionlabel->setGeometry(10, 6, label.width(), label.height());
+  yesbutton->move(width() - 162, height() - 29);
+  nobutton->move(width() - 82, height() - 29);
   // A screen reader says the focused button with its description: the question.
   setAccessibleDescription(questionlabel->text());
   for (QPushButton* b : {yesbutton, nobutton}) b->setAccessibleDescription(questionlabel->text());

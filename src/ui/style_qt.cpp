@@ -8,7 +8,7 @@
 namespace pastura {
 
 QFont GameFont(int pointSize, bool bold) {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(kThemeFamily);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(pointSize);
   font.setBold(bold);
@@ -61,22 +61,24 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   button->setObjectName(name);
   button->setGeometry(geometry);
   if (look == ButtonLook::Race) {
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #008080; color: #00FF00; font-family: Arial;"
-        " font-weight: bold; font-size: 13px; border: 2px outset #40A0A0; }"
-        "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border: 2px solid #00FF00; background-color: #009090; }"));
+    button->setStyleSheet(
+        Themed(QStringLiteral(
+                   "QPushButton { background-color: @panel; color: @text; font-family: '%1';"
+                   " font-weight: bold; font-size: 13px; border: 2px outset #40a0a0; }"
+                   "QPushButton:pressed { border-style: inset; }"
+                   "QPushButton:focus { border: 2px solid @text; background-color: #009090; }"))
+            .arg(kThemeFamily));
     return button;
   }
   button->setFont(GameFont(10));
   button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #008080; color: #00ff00; border: 2px outset #40b0b0; }"
+  button->setStyleSheet(Themed(QStringLiteral(
+      "QPushButton { background-color: @panel; color: @text; border: 2px outset #40b0b0; }"
       "QPushButton:hover { background-color: #009090; }"
       "QPushButton:pressed { border-style: inset; background-color: #006868; }"
       // The focus is a solid lime frame: plain to see on teal, in the game's colours.
-      "QPushButton:focus { border: 2px solid #00ff00; background-color: #009090; }"
-      "QPushButton:disabled { color: #4a8a4a; }"));
+      "QPushButton:focus { border: 2px solid @text; background-color: #009090; }"
+      "QPushButton:disabled { color: #4a8a4a; }")));
   return button;
 }
 

@@ -1,5 +1,5 @@
 // The look every window of the game shares: teal panels and buttons with bold
-// lime Arial captions (Liberation Sans stands in for Arial where it is missing).
+// lime captions in the theme's family (style_sheets_qt.h holds the theme).
 #pragma once
 
 #include <QColor>
@@ -17,9 +17,6 @@ class QWidget;
 
 namespace pastura {
 
-inline const QColor kTeal(0, 128, 128);
-inline const QColor kLime(0, 255, 0);
-
 QFont GameFont(int pointSize, bool bold = true);
 
 // A teal panel with a raised edge.
@@ -27,7 +24,7 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry);
 // A lime caption on the panel's teal.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry,
                     int pointSize = 12);
-// The two kinds of button: the pages' and dialogs' (Arial 10 pt, a hover
+// The two kinds of button: the pages' and dialogs' (10 pt, a hover
 // shade, a dimmed caption when disabled) and the race windows' smaller ones
 // (13 pixels, on a 640 x 480 screen).
 enum class ButtonLook { Page, Race };

@@ -1,106 +1,160 @@
 #include "ui/style_sheets_qt.h"
 
+#include <array>
+#include <utility>
+
 namespace pastura {
 
+QString Themed(QString sheet) {
+  // Longer names first, so that "@header" is not read as "@head…".
+  static const std::array<std::pair<QLatin1StringView, const QColor*>, 8> colours = {{
+      {QLatin1StringView("@headertext"), &kThemeHeaderText},
+      {QLatin1StringView("@header"), &kThemeHeader},
+      {QLatin1StringView("@panel"), &kTeal},
+      {QLatin1StringView("@field"), &kThemeField},
+      {QLatin1StringView("@text"), &kLime},
+      {QLatin1StringView("@line"), &kThemeLine},
+      {QLatin1StringView("@edge"), &kThemeEdge},
+      {QLatin1StringView("@mark"), &kThemeFocus},
+  }};
+  for (const auto& [name, colour] : colours) sheet.replace(name, colour->name());
+  return sheet;
+}
+
+QString ScrollBarStyle() {
+  // Drawn in the theme instead of the system's white: a groove of the grid
+  // lines' colour, a handle of the frames', no arrow buttons.
+  return Themed(QStringLiteral(
+      "QScrollBar:vertical { background: @line; width: 12px; margin: 0; border: none; }"
+      "QScrollBar:horizontal { background: @line; height: 12px; margin: 0; border: none; }"
+      "QScrollBar::handle { background: @edge; border: 1px solid @field; border-radius: 4px; }"
+      "QScrollBar::handle:vertical { min-height: 20px; }"
+      "QScrollBar::handle:horizontal { min-width: 20px; }"
+      "QScrollBar::handle:hover { background: @text; }"
+      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+      "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+}
+
 QString FieldStyle() {
-  return QStringLiteral(
-      "QLineEdit { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0;"
-      " selection-background-color: #00a0a0; }"
-      "QLineEdit:focus { border-color: #00ff00; }");
+  return Themed(
+      QStringLiteral("QLineEdit { background-color: @field; color: @text; border: 1px solid @edge;"
+                     " selection-background-color: @edge; }"
+                     "QLineEdit:focus { border-color: @text; }"));
 }
 
 QString ListStyle() {
-  return QStringLiteral(
-      "QListWidget { background-color: #004848; color: #00ff00; border: 1px solid #00a0a0; }"
-      "QListWidget::item { padding: 3px; }"
-      "QListWidget::item:selected, QListWidget::item:hover { background-color: #00a0a0; }"
-      "QListWidget:focus { border-color: #00ff00; }");
+  return Themed(QStringLiteral(
+             "QListWidget { background-color: @field; color: @text; border: 1px solid @edge; }"
+             "QListWidget::item { padding: 3px; }"
+             "QListWidget::item:selected, QListWidget::item:hover { background-color: @edge; }"
+             "QListWidget:focus { border-color: @text; }")) +
+         ScrollBarStyle();
 }
 
 QString DropDownStyle() {
-  return QStringLiteral(
-      "QComboBox { background-color: #004848; color: #00ff00; border: 1px solid #00c0c0; }"
-      "QComboBox QAbstractItemView { background-color: #004848; color: #00ff00;"
-      " selection-background-color: #00a0a0; }"
-      "QComboBox:focus { border: 2px solid #00ff00; }");
+  return Themed(QStringLiteral(
+             "QComboBox { background-color: @field; color: @text; border: 1px solid @edge; }"
+             "QComboBox QAbstractItemView { background-color: @field; color: @text;"
+             " selection-background-color: @edge; }"
+             "QComboBox:focus { border: 2px solid @text; }")) +
+         ScrollBarStyle();
 }
 
 QString GroupStyle() {
-  return QStringLiteral(
-      "QGroupBox { color: #00ff00; border: 1px solid #40b0b0; margin-top: 7px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-      "QRadioButton, QCheckBox, QLabel { color: #00ff00; }"
-      // The keyboard's place shows as on the other choices of the game.
-      "QRadioButton:focus, QCheckBox:focus { color: #ffff80; }");
+  return Themed(
+      QStringLiteral("QGroupBox { color: @text; border: 1px solid @edge; margin-top: 7px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+                     "QRadioButton, QCheckBox, QLabel { color: @text; }"
+                     // The keyboard's place shows as on the other choices of the game.
+                     "QRadioButton:focus, QCheckBox:focus { color: @mark; }"));
 }
 
 QString SliderStyle() {
   // A frame that lights up with the focus; the groove and the handle stay
   // the toolkit's own.
-  return QStringLiteral(
-      "QSlider { border: 2px solid transparent; }"
-      "QSlider:focus { border: 2px solid #00ff00; }");
+  return Themed(
+      QStringLiteral("QSlider { border: 2px solid transparent; }"
+                     "QSlider:focus { border: 2px solid @text; }"));
 }
 
 QString GameGridStyle() {
-  return QStringLiteral(
-      "QTableWidget { background-color: #004848; color: #00ff00; gridline-color: #008080;"
-      " border: 1px solid #00a0a0; }"
-      "QTableWidget::item:selected { background-color: #00a0a0; color: #ffff80; }"
-      "QHeaderView { background-color: #006060; }"
-      "QHeaderView::section { background-color: #006060; color: #ffffff; border: none;"
-      " border-right: 1px solid #008080; border-bottom: 1px solid #008080; padding: 0 2px; }"
-      "QTableWidget:focus { border-color: #00ff00; }");
+  return Themed(QStringLiteral(
+             "QTableWidget { background-color: @field; color: @text; gridline-color: @line;"
+             " border: 1px solid @edge; }"
+             "QTableWidget::item:selected { background-color: @edge; color: @mark; }"
+             "QHeaderView { background-color: @header; }"
+             "QHeaderView::section { background-color: @header; color: @headertext;"
+             " border: none; border-right: 1px solid @line; border-bottom: 1px solid @line;"
+             " padding: 0 2px; }"
+             "QTableWidget:focus { border-color: @text; }"
+             "QTableCornerButton::section { background-color: @header; border: none; }")) +
+         ScrollBarStyle();
 }
 
 QString HighScoreGridStyle() {
-  return QStringLiteral(
-      "QTableWidget { background-color: #006868; color: #00ff00; gridline-color: #008080; }");
+  return Themed(QStringLiteral(
+             "QTableWidget { background-color: @field; color: @text; gridline-color: @line; }")) +
+         ScrollBarStyle();
 }
 
 QString ProgressStyle() {
-  return QStringLiteral(
-      "QProgressBar { border: 1px solid #00ff00; background: #006060; }"
-      "QProgressBar::chunk { background: #00ff00; }");
+  return Themed(
+      QStringLiteral("QProgressBar { border: 1px solid @text; background: @header; }"
+                     "QProgressBar::chunk { background: @text; }"));
 }
 
-QString RaceGridStyle(RaceGridLook look) {
-  if (look == RaceGridLook::Window2d) {
-    return QStringLiteral(
-        "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-        " font-family: 'Times New Roman', serif; font-size: 9px; border: 1px solid #505050; }");
-  }
-  return QStringLiteral(
-      "QTableWidget { background-color: black; color: #00FF00; gridline-color: #505050;"
-      " font-family: Arial; font-size: 11px; border: 1px solid #505050; }");
+QString RaceGridStyle(RaceGridLook) {
+  // Both race windows draw their grids alike, in the pages' grid colours.
+  return Themed(QStringLiteral("QTableWidget { background-color: @field; color: @text;"
+                               " gridline-color: @line; font-family: '%1'; font-size: %2px;"
+                               " border: 1px solid @edge; }")
+                    .arg(kThemeFamily)
+                    .arg(kRaceGridTextPx));
 }
 
 QString LineupLabelStyle() {
-  return QStringLiteral(
-      "QLabel { background-color: #E8E8E8; color: black; font-family: Arial;"
-      " font-weight: bold; font-style: italic; font-size: 12px; }");
+  return Themed(QStringLiteral("QLabel { background-color: @field; color: @text;"
+                               " font-family: '%1'; font-weight: bold; font-size: 12px;"
+                               " padding-left: 3px; }")
+                    .arg(kThemeFamily));
+}
+
+QString RaceBoardStyle() {
+  return Themed(QStringLiteral("QLabel { background-color: @field; color: @text;"
+                               " font-family: '%1'; font-weight: bold; font-size: 13px;"
+                               " border: 1px solid @edge; padding: 0 4px; }")
+                    .arg(kThemeFamily));
+}
+
+QString FinishCallStyle() {
+  return Themed(QStringLiteral("QLabel { background-color: @field; color: @mark;"
+                               " font-family: '%1'; font-weight: bold; font-size: 22px;"
+                               " border: 2px solid @text; padding: 0 8px; }")
+                    .arg(kThemeFamily));
 }
 
 QString LimeTextStyle(const char* widgetClass) {
   // A check box or radio button with the focus turns pale yellow, so the
   // keyboard's place shows without moving the text.
   const QString cls = QString::fromLatin1(widgetClass);
-  return cls + QStringLiteral(" { color: #00ff00; }") + cls +
-         QStringLiteral(":focus { color: #ffff80; }");
+  return cls + Themed(QStringLiteral(" { color: @text; }")) + cls +
+         Themed(QStringLiteral(":focus { color: @mark; }"));
 }
 
 QString MemoStyle(MemoLook look) {
   switch (look) {
     case MemoLook::News:
-      return QStringLiteral(
-          "QPlainTextEdit { background-color: #004848; color: #00ff00; border: 1px solid "
-          "#00a0a0; }");
+      return Themed(QStringLiteral("QPlainTextEdit { background-color: @field; color: @text;"
+                                   " border: 1px solid @edge; }")) +
+             ScrollBarStyle();
     case MemoLook::Rules:
-      return QStringLiteral("QPlainTextEdit { background-color: #006868; color: #00ff00; }");
+      return Themed(QStringLiteral("QPlainTextEdit { background-color: @field; color: @text; }")) +
+             ScrollBarStyle();
     case MemoLook::Dialog:
       break;
   }
-  return QStringLiteral("QPlainTextEdit { background-color: #008080; color: #00ff00; }");
+  return Themed(QStringLiteral("QPlainTextEdit { background-color: @panel; color: @text; }")) +
+         ScrollBarStyle();
 }
 
 }  // namespace pastura

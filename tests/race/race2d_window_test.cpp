@@ -196,6 +196,52 @@ TEST_F(Race2dWindow, WholeRaceFillsTheResultsInPlaceOrderAndHandsBack) {
   EXPECT_FALSE(waves.IsPlaying("crowd"));
 }
 
+// While the cows run a board over the track names the three in front, the
+// first of them the cow furthest on; once the winner is home it is called
+// out in large type in the board's place. The next race starts clear.
+TEST_F(Race2dWindow, TheBoardNamesTheLeadersAndTheWinnerIsCalledOut) {
+  world.UseSeed(2024);
+  OpenForRace();
+  EXPECT_FALSE(form->orderboard->isVisible());
+  EXPECT_FALSE(form->finishcall->isVisible());
+  Click(form->startbutton);
+  RunStartSequence();
+  EXPECT_TRUE(form->orderboard->isVisible());
+  const QString prefix = QStringLiteral("Leading: ");
+  QString shown;
+  int changes = 0;
+  for (int ticks = 0; form->ticking() && !form->finishcall->isVisible() && ticks < 100000;
+       ++ticks) {
+    form->MMTimerTimer();
+    const QString text = form->orderboard->text();
+    if (text == shown || form->finishcall->isVisible()) continue;
+    shown = text;
+    ++changes;
+    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral(". Cow")), 3) << text.toStdString();
+    const int first = text.mid(prefix.size()).section(QLatin1Char('.'), 0, 0).toInt();
+    ASSERT_TRUE((Table<int, kLanes>::valid(first))) << text.toStdString();
+    for (int lane = 1; lane <= kLanes; ++lane)
+      EXPECT_GE(game.race.lanePosition[first], game.race.lanePosition[lane]) << text.toStdString();
+  }
+  EXPECT_GT(changes, 3);
+  ASSERT_TRUE(form->finishcall->isVisible());
+  EXPECT_FALSE(form->orderboard->isVisible());
+  const int winner = static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), 1) -
+                                      game.lanePlace.begin() + 1);
+  EXPECT_EQ(form->finishcall->text().toStdString(),
+            "Winner: " + std::to_string(winner) + ". Cow" + std::to_string(20 + winner));
+  form->finishcall->ensurePolished();
+  form->orderboard->ensurePolished();
+  EXPECT_GE(2 * form->finishcall->font().pixelSize(), 3 * form->orderboard->font().pixelSize());
+  RunRace();
+  EXPECT_TRUE(form->finishcall->isVisible());
+  Click(form->donebutton);
+  OpenForRace();
+  EXPECT_FALSE(form->orderboard->isVisible());
+  EXPECT_FALSE(form->finishcall->isVisible());
+}
+
 // A screen reader following the track hears the start, the leaders at each
 // quarter (the cow it names first is in front as it is said), and the order
 // the cows came home in.
@@ -570,6 +616,47 @@ TEST(RaceFrame, ChangedRegionHoldsBothPlacesOfEveryMovedSprite) {
 
 // Shown scaled, the view draws the track from its scaled copy: the picture
 // must match the frame drawn at 640 x 480 and scaled, cows in their places.
+// Each cow's lane number can be read from across the room: at 1280 x 1024
+// (the race drawn twice its size) and at 1920 x 1080 (2.25 times) its digits
+// are at least 14 pixels high, in the lane's digit colour on its cloth, in
+// both sets of cloths, on the built-in cows and on a player's own picture.
+TEST(RaceFrame, LaneNumbersAreAtLeastFourteenPixelsHighOnTheScreen) {
+  const RacePictures builtIn = BuiltInRacePictures();
+  const QPixmap own = KeyedPixmap(Filled(33, 19, 0xFFFFFFFF, QRect(5, 5, 20, 8), kRed), 0xFFFFFFFF);
+  for (const LanePalette palette : {LanePalette::Standard, LanePalette::ColourSafe}) {
+    for (const qreal scale : {2.0, 2.25}) {
+      for (int lane = 1; lane <= kLanes; ++lane) {
+        for (const QPixmap& cow : {builtIn.cow(lane), own}) {
+          const QImage shown = TaggedSprite(cow, scale, palette, lane).toImage();
+          ASSERT_EQ(shown.size(), (QSizeF(33, 19) * scale).toSize());
+          const LaneCloth cloth = LaneClothOf(palette, lane);
+          // A pixel of the number is nearer its ink than its cloth.
+          const auto near = [](QRgb p, Rgb c) {
+            return std::abs(qRed(p) - c.r) + std::abs(qGreen(p) - c.g) + std::abs(qBlue(p) - c.b);
+          };
+          // Looked for on and around the cloth only: elsewhere the cow
+          // itself may wear the ink's colour.
+          const auto at = [scale](int v) { return qRound(v * scale); };
+          int top = shown.height();
+          int bottom = -1;
+          for (int y = at(kClothTop - 3); y < at(kClothTop + kClothSize + 3); ++y) {
+            for (int x = at(kClothLeft - 2); x < at(kClothLeft + kClothSize + 2); ++x) {
+              const QRgb p = shown.pixel(x, y);
+              if (qAlpha(p) == 255 && near(p, cloth.digit) < near(p, cloth.face) &&
+                  near(p, cloth.digit) < 90) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+              }
+            }
+          }
+          EXPECT_GE(bottom - top + 1, 14) << "lane " << lane << " at " << scale
+                                          << (palette == LanePalette::Standard ? "" : " safe");
+        }
+      }
+    }
+  }
+}
+
 TEST(RaceFrame, ScaledViewMatchesTheScaledFrame) {
   const RacePictures pictures = BuiltInRacePictures();
   SpritePositions positions{};

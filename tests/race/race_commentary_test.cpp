@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "race/race_model.h"
@@ -74,6 +76,34 @@ TEST(RaceCommentary, FinishingOrderByPlaceWhateverTheOrderCowsAreReported) {
   EXPECT_EQ(commentary.FinishingOrder(),
             "Finishing order:\n1st 4. Cow4\n2nd 7. Cow7\n3rd 1. Cow1\n4th 2. Cow2\n5th 3. Cow3\n"
             "6th 5. Cow5\n7th 6. Cow6\n8th 8. Cow8\n9th 9. Cow9\n10th 10. Cow10");
+}
+
+TEST(RaceCommentary, RunningOrderPutsCowsHomeByPlaceThenTheRestByDistance) {
+  struct Case {
+    const char* what;
+    std::vector<int> positions;
+    std::vector<std::pair<int, int>> home;  // lane, place
+    std::array<int, kLanes> order;
+  };
+  const std::vector<Case> cases = {
+      {"at the start level cows keep their lanes", {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"furthest first, level ones by lane",
+       {100, 300, 200, 300},
+       {},
+       {2, 4, 3, 1, 5, 6, 7, 8, 9, 10}},
+      // Past the line a cow home second may stand further on than the
+      // winner: the places decide, not the distance.
+      {"home by place, however far each ran on",
+       {590, 600, 500, 560},
+       {{1, 1}, {2, 2}},
+       {1, 2, 4, 3, 5, 6, 7, 8, 9, 10}},
+  };
+  for (const Case& c : cases) {
+    RaceCommentary commentary;
+    commentary.Start();
+    for (const auto& [lane, place] : c.home) commentary.Finished(lane, place);
+    EXPECT_EQ(commentary.RunningOrder(At(c.positions)), c.order) << c.what;
+  }
 }
 
 }  // namespace

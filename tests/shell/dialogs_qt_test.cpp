@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "game/file_error.h"
@@ -109,6 +110,59 @@ TEST_F(Dialogs, YesNoAnswerDecidesAndNoWritesNothing) {
   EXPECT_EQ(yesNo.size(), QSize(296, 95));
   EXPECT_EQ(yesNo.windowTitle(), QStringLiteral("Pastura 3 information manager."));
   EXPECT_TRUE(yesNo.questionlabel->wordWrap());
+}
+
+// A long message or question is shown whole: the box grows with its text,
+// wrapped at words, up to the smallest screen it is drawn over (a race
+// window's 640 x 480); only a text larger than that scrolls.
+TEST_F(Dialogs, BoxesGrowWithTheirTextAndWrapIt) {
+  struct Case {
+    std::string text;
+    bool whole;  // shown without scrolling
+  };
+  const std::string lost =
+      "The connection to the game is lost (The remote host closed the connection while the "
+      "cows were running). The game tries to reach it again.";
+  const std::string port =
+      "The game cannot be hosted on port 47321: another program may use it. Choose another "
+      "port in the settings.";
+  std::string flood;
+  for (int i = 0; i < 200; ++i) flood += "Cow number " + std::to_string(i) + " is home. ";
+  const Case cases[] = {
+      {lost, true}, {port, true}, {port + " " + lost + " " + port, true}, {flood, false}};
+  for (const Case& c : cases) {
+    struct Seen {
+      QSize size;
+      int scrolled = -1;  // pixels of text beyond the box
+      int wide = -1;
+    } message, question;
+    AnswerNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<TForm2*>(modal);
+      if (!dialog) return false;
+      QCoreApplication::processEvents();
+      message = {dialog->size(), dialog->messagememo->verticalScrollBar()->maximum(),
+                 dialog->messagememo->horizontalScrollBar()->maximum()};
+      return Click(dialog->okbutton);
+    });
+    ShowMessage(c.text);
+    AnswerNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<TForm4*>(modal);
+      if (!dialog) return false;
+      QLabel* label = dialog->questionlabel;
+      question = {dialog->size(), label->heightForWidth(label->width()) - label->height(), 0};
+      return Click(dialog->nobutton);
+    });
+    Ask(c.text);
+    for (const Seen& seen : {message, question}) {
+      EXPECT_LE(seen.size.width(), 600) << c.text;
+      EXPECT_LE(seen.size.height(), 440) << c.text;
+    }
+    EXPECT_EQ(message.wide, 0) << c.text;
+    if (c.whole) {
+      EXPECT_EQ(message.scrolled, 0) << c.text;
+      EXPECT_LE(question.scrolled, 0) << c.text;
+    }
+  }
 }
 
 // A single Enter (or Space) on any of the destructive questions answers "No"

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "platform/image_pixels_qt.h"
 #include "platform/scene3d_qt.h"
@@ -233,6 +234,45 @@ TEST(ScaledHost, AHiddenWindowLetsItsNativeWindowGoAndComesBack) {
   QGraphicsView* view = first.view();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(200, 150)));
   EXPECT_EQ(clicks, 1);
+}
+
+// On a screen of another shape than the content the pasture is drawn to the
+// screen's edges around it: sky above, grass below, nothing black; the
+// content keeps its shape and place.
+TEST(ScaledHost, TheSceneAroundTheContentReachesTheScreensEdges) {
+  struct Case {
+    QSize window;
+    QSize content;
+    std::vector<QPoint> around;  // places beside the content
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {800, 600}, {{5, 5}, {120, 540}, {1915, 1075}, {1800, 300}}},
+      {{1280, 1024}, {640, 480}, {{5, 3}, {640, 15}, {640, 1010}, {1275, 1020}}},
+  };
+  for (const Case& c : cases) {
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    QPalette red = content->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    content->setPalette(red);
+    ScaledHost host(content, c.content, DisplayMode::Windowed);
+    host.Present();
+    host.resize(c.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.view()->viewport()->size() == c.window; }));
+    const QImage shown = host.grab().toImage();
+    const QRect fit = FitRect(c.window, c.content);
+    EXPECT_EQ(shown.pixelColor(fit.center()), QColor(Qt::red));
+    for (const QPoint& p : c.around) {
+      ASSERT_FALSE(fit.contains(p));
+      const QColor colour = shown.pixelColor(p);
+      EXPECT_GT(colour.red() + colour.green() + colour.blue(), 120)
+          << c.window.width() << " at " << p.x() << "," << p.y();
+    }
+    const QColor sky = shown.pixelColor(2, 2);
+    const QColor grass = shown.pixelColor(2, c.window.height() - 3);
+    EXPECT_GT(sky.blue(), sky.red());
+    EXPECT_GT(grass.green(), grass.red() + grass.blue() / 2);
+  }
 }
 
 // Paints its picture fitted to itself, as the 3D window's view does.
