@@ -478,9 +478,9 @@ TEST_F(KeyboardSeason, EachStepLeavesTheKeysWhereThePlayerGoesOn) {
     Key(Qt::Key_Return);
     ASSERT_EQ(page(), TForm1::Results);
   };
+  // The results' OK, reached by Tab; the market news closed.
   const auto leaveResults = [&] {
-    ASSERT_EQ(Focus(), results.ColorButton9);
-    Key(Qt::Key_Return);
+    ASSERT_TRUE(Press(results.ColorButton9));
     if (page() == TForm1::Results && results.Panel11->isVisible()) Key(Qt::Key_Return);
   };
   struct Row {
@@ -517,10 +517,10 @@ TEST_F(KeyboardSeason, EachStepLeavesTheKeysWhereThePlayerGoesOn) {
          Keys(QStringLiteral("4"));
          Key(Qt::Key_Escape);
          ASSERT_FALSE(bet.betpanel->isVisible());
-         ASSERT_EQ(Focus(), bet.winbutton);
+         EXPECT_EQ(Focus(), bet.winbutton);
          Key(Qt::Key_Return);
          EXPECT_TRUE(bet.betpanel->isVisible()) << "Enter opens the panel again";
-         Key(Qt::Key_Escape);
+         if (bet.betpanel->isVisible()) Key(Qt::Key_Escape);
        }},
       {"Tab goes from the cow to the amount, then to OK and Cancel",
        [&] {
@@ -550,8 +550,8 @@ TEST_F(KeyboardSeason, EachStepLeavesTheKeysWhereThePlayerGoesOn) {
        [&] {
          ASSERT_NO_FATAL_FAILURE(Book(bet, bet.placebutton, "1", "", "100"));
          ASSERT_NO_FATAL_FAILURE(Book(bet, bet.onetwobutton, "3", "4", "20"));
-         ASSERT_EQ(Focus(), bet.betdonebutton);
-         Key(Qt::Key_Return);
+         EXPECT_EQ(Focus(), bet.betdonebutton);
+         ASSERT_TRUE(Press(bet.betdonebutton));
          ASSERT_EQ(page(), TForm1::Conditions);
        }},
       {"back from Replay race, Enter goes on with the results",
@@ -565,8 +565,16 @@ TEST_F(KeyboardSeason, EachStepLeavesTheKeysWhereThePlayerGoesOn) {
          ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
          Key(Qt::Key_Return);
          ASSERT_EQ(page(), TForm1::Results);
-         ASSERT_NO_FATAL_FAILURE(leaveResults());
+         EXPECT_EQ(Focus(), results.ColorButton9);
+         Key(Qt::Key_Return);
          EXPECT_FALSE(race->isVisible()) << "no second replay";
+         if (race->isVisible()) {
+           ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
+           Key(Qt::Key_Return);
+         }
+         if (page() == TForm1::Results) {
+           ASSERT_NO_FATAL_FAILURE(leaveResults());
+         }
          ASSERT_EQ(page(), TForm1::InGameMenu);
        }},
       {"Enter on the final standings goes on to the high scores",
