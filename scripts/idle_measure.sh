@@ -9,18 +9,19 @@
 # their sum counts the times the game woke) and its CPU time (utime + stime
 # in /proc/PID/stat) over SECONDS, and prints both per second.
 #
-# Usage: scripts/idle_measure.sh [--seconds S] [--page main|ingame] [--runs N]
+# Usage: scripts/idle_measure.sh [--seconds S] [--page main|ingame] [--runs N] [--shots DIR]
 #   PASTURA_BUILD names the Release build (default build/release).
 #   Needs Xvfb, openbox and xdotool. Exits 1 when a run wakes more than
 #   5 times a second or uses more than 0.1 % of a core.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${PASTURA_BUILD:-$root/build/release}
+build=$(realpath "${PASTURA_BUILD:-$root/build/release}")
 display=:22
 seconds=20
 page=main
 runs=1
+shots="" # --shots DIR: a screenshot of the page measured
 max_wakeups=5
 max_cpu_permille=1 # 0.1 % of a core
 
@@ -29,6 +30,7 @@ while [[ $# -gt 0 ]]; do
   --seconds) seconds=$2; shift 2 ;;
   --page) page=$2; shift 2 ;;
   --runs) runs=$2; shift 2 ;;
+  --shots) shots=$(realpath "$2"); shift 2 ;;
   *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -94,15 +96,17 @@ for ((run = 1; run <= runs; run++)); do
   [[ -n $w ]] || { echo "the game shows no window" >&2; exit 1; }
   sleep 3
   if [[ $page == ingame ]]; then
-    # The main menu opens on "Start new game"; the new-game page's "Done"
-    # is its default button.
+    # The main menu opens on "Start new game"; the new-game page opens on
+    # the first player's name, and Enter there is "Done".
     xdotool windowactivate --sync "$w" key Return
     sleep 1
-    xdotool key --window "$w" Return
+    xdotool type --delay 50 Idle
+    xdotool key Return
     sleep 2
   fi
   # Settled: the start-up's one-off work is over.
   sleep 3
+  [[ -n $shots ]] && import -window root "$shots/idle-$page-$run.png"
   hz=$(getconf CLK_TCK)
   s0=$(switches "$pid")
   c0=$(cputicks "$pid")
