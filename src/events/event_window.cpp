@@ -159,6 +159,10 @@ EventWindow::EventWindow(QWidget* parent)
   // Enter in the amount is "OK", and only that: the result it brings up
   // must not be passed over by the same key.
   SetDefaultButton(enterpanel, enterbutton);
+  // Escape in the amount takes back the yes: the offer's last answer, its no.
+  SetEscapeAction(enterpanel, [this] {
+    if (offerInPlay.offer) Answer(static_cast<int>(offerInPlay.offer->choices.size()));
+  });
   enterpanel->hide();
 
   stealpanel = MakePanel(before3, QStringLiteral("stealpanel"), QRect(160, 268, 275, 190));

@@ -93,19 +93,28 @@ int HexDigit(char c) {
   return -1;
 }
 
-void FromHex(const Json& j, std::uint8_t* out, std::size_t n, const std::string& path) {
+// The hex string's bytes into `out`, which holds `n`; `exact` refuses a
+// string of fewer. Returns how many were read.
+std::size_t FromHex(const Json& j, std::uint8_t* out, std::size_t n, const std::string& path,
+                    bool exact = true) {
   if (!j.is_string()) throw FormatError(path + ": expected a hex string");
   const auto& s = j.get_ref<const std::string&>();
-  if (s.size() != 2 * n) {
+  if (exact && s.size() != 2 * n) {
     throw FormatError(path + ": expected " + std::to_string(n) + " bytes of hex, got " +
                       std::to_string(s.size()) + " digits");
   }
+  if (!exact && (s.size() % 2 != 0 || s.size() > 2 * n)) {
+    throw FormatError(path + ": expected at most " + std::to_string(n) + " bytes of hex, got " +
+                      std::to_string(s.size()) + " digits");
+  }
+  n = s.size() / 2;
   for (std::size_t i = 0; i < n; ++i) {
     const int hi = HexDigit(s[2 * i]);
     const int lo = HexDigit(s[2 * i + 1]);
     if (hi < 0 || lo < 0) throw FormatError(path + ": not a hex digit");
     out[i] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
+  return n;
 }
 
 template <typename T>
@@ -197,10 +206,27 @@ void FromJson(const Json& j, std::uint8_t* out, const std::string& path, Warning
     out[0] = static_cast<std::uint8_t>(length);
     std::copy(text.begin(), text.end(), out + 1);
     const auto rest = static_cast<std::size_t>(cap - n);
+    std::fill_n(out + 1 + n, rest, std::uint8_t{0});
     if (j.contains("unused")) {
-      FromHex(j["unused"], out + 1 + n, rest, path + ".unused");
-    } else {
-      std::fill_n(out + 1 + n, rest, std::uint8_t{0});
+      // The unused bytes are the field's last ones, after the text they were
+      // shown with. A text edited to another length keeps those that are still
+      // after it, in their places; those the longer text now covers are
+      // dropped, which is said when one held anything.
+      std::array<std::uint8_t, cap> unused{};
+      const std::size_t given = FromHex(j["unused"], unused.data(), cap, path + ".unused", false);
+      const std::size_t from = cap - given;  // where they begin in the field
+      std::size_t dropped = 0;
+      for (std::size_t k = 0; k < given; ++k) {
+        if (from + k >= static_cast<std::size_t>(n)) {
+          out[1 + from + k] = unused[k];
+        } else if (unused[k] != 0) {
+          ++dropped;
+        }
+      }
+      if (dropped > 0 && warnings) {
+        warnings->push_back(path + ".unused: " + std::to_string(dropped) +
+                            " bytes under the longer text are dropped");
+      }
     }
   } else if constexpr (TableOf<T>::value) {
     using E = typename TableOf<T>::Element;

@@ -118,6 +118,9 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   OnClick(betokbutton, this, &BetPage::betokbuttonClick);
   OnClick(betcancelbutton, this, &BetPage::betcancelbuttonClick);
   SetEscapeButton(betpanel, betcancelbutton);
+  // A bet is typed field by field, then booked: the buttons beside the
+  // cow fields come after the amount.
+  SetTabOrder(betpanel, {Memo11, Memo24, Memo23, betokbutton, betcancelbutton});
   betpanel->hide();
 
   // The runners, in one of two grids at the same place.
@@ -216,7 +219,34 @@ void BetPage::ShowBooked() {
   UpdateMoney();
   UpdateKindButtons();
   if (betpanel->isVisible() && !meeting.betButtonShown[static_cast<int>(betKind_)]) {
+    const QWidget* focus = window()->focusWidget();
+    const bool typing = !focus || betpanel->isAncestorOf(focus);
     CloseBetPanel();
+    if (typing) FocusAfterPanel();
+  }
+}
+
+QPushButton* BetPage::KindButton(BetKind kind) const {
+  switch (kind) {
+    case BetKind::Place:
+      return placebutton;
+    case BetKind::Win:
+      return winbutton;
+    case BetKind::OneTwo:
+      return onetwobutton;
+  }
+  return placebutton;
+}
+
+void BetPage::FocusAfterPanel() {
+  // Back to the kind that opened the panel; once that is booked, the next
+  // kind still open, and "Done" after the turn's last bet.
+  for (QPushButton* b :
+       {KindButton(betKind_), placebutton, winbutton, onetwobutton, betdonebutton}) {
+    if (!b->isHidden() && b->isEnabled()) {
+      b->setFocus();
+      return;
+    }
   }
 }
 
@@ -291,6 +321,7 @@ void BetPage::betokbuttonClick() {
 
 void BetPage::betcancelbuttonClick() {
   CloseBetPanel();
+  FocusAfterPanel();
 }
 
 void BetPage::betbuytipbuttonClick() {

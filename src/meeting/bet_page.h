@@ -81,6 +81,9 @@ class BetPage : public NotebookPage {
  private:
   void OpenBetPanel(BetKind kind);
   void CloseBetPanel();
+  QPushButton* KindButton(BetKind kind) const;
+  // The keyboard after the bet panel closes: never left nowhere.
+  void FocusAfterPanel();
   // The kind buttons as the rules leave them: a booked kind stays hidden.
   void UpdateKindButtons();
   void UpdateMoney();

@@ -140,16 +140,19 @@ std::string GameLogText() {
   return text;
 }
 
+void WriteGameFiles() {
+  if (WriteAutosaveIfDue() && meeting.log.active) {
+    const std::string text = GameLogText();
+    WriteFileAtomically(kGameLogFileName,
+                        ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  }
+  // The night's money and bets beside it, for the charts of a continued game.
+  if (meeting.gameInProgress) WriteNightFile(kAutosaveNightFile, meeting.night);
+}
+
 void KeepGameFiles() {
   try {
-    if (WriteAutosaveIfDue() && meeting.log.active) {
-      const std::string text = GameLogText();
-      WriteFileAtomically(
-          kGameLogFileName,
-          ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    }
-    // The night's money and bets beside it, for the charts of a continued game.
-    if (meeting.gameInProgress) WriteNightFile(kAutosaveNightFile, meeting.night);
+    WriteGameFiles();
   } catch (const FileError& error) {
     ReportProblem(error.what());
   }

@@ -34,8 +34,10 @@ void StartGameLog(LogStart start);
 void NoteInGameLog(const Action& action);
 // The action is applied: the seeds it drew complete its line.
 void CompleteInGameLog();
-// The autosave and the log written, each whole. A write that fails is
-// reported and the game goes on.
+// The autosave, the log that leads to it and the night's record, each
+// written whole; a write that fails throws FileError.
+void WriteGameFiles();
+// The same, but a write that fails is reported and the game goes on.
 void KeepGameFiles();
 // The log's lines as they would be written now.
 std::string GameLogText();

@@ -112,7 +112,9 @@ std::string OfferRefusal(const Action& a) {
   const std::optional<AnswerStep> step = OfferStep();
   switch (a.kind) {
     case ActionKind::AnswerOffer:
-      if (step) return "the offer is answered already";
+      // While an amount is asked for, the offer may still be turned down:
+      // a player who said yes can change their mind before paying.
+      if (step && step != AnswerStep::EnterAmount) return "the offer is answered already";
       if (a.number < 1 || a.number > static_cast<int>(offerInPlay.offer->choices.size()))
         return "the offer has no answer " + std::to_string(a.number);
       return {};
@@ -226,6 +228,8 @@ void ApplyInStage(const Action& a, Outcome& out) {
         meeting.log = GameLog{};
         return;
       }
+      // The rows of an earlier game in this run must not show through.
+      meeting.whoWonRows.clear();
       meeting.night = StartNightRecord();
       ArriveAtMenu();
       return;

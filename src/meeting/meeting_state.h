@@ -76,8 +76,7 @@ struct MeetingState {
   // What the pages show when they are entered, so that a page draws itself
   // from the state and never needs another page to prepare it.
   // The rows of "So did you win anything?": a heat's settlement writes the
-  // rows of the players in play; the rows after them keep what an earlier
-  // game wrote until a loaded game empties them.
+  // rows of the players in play; a new, loaded or continued game empties them.
   std::vector<std::vector<std::string>> whoWonRows;
 
   Stage stage = Stage::NoGame;

@@ -42,10 +42,28 @@ void FillPlayer(int index, const std::string& boxText, bool computer) {
   if (!computer && p.name.str() == "XQJ WINS") p.money = kRichStartMoney;
 }
 
+// A game set up after another in the same run must not carry the earlier
+// players' records, stakes or standings: seats beyond the new player count
+// would otherwise show in the results and be written into the autosave,
+// which the game's log, replayed from a fresh state, would not give.
+void ClearPlayers() {
+  game.players = {};
+  game.winBetCow = {};
+  game.winBetAmount = {};
+  game.placeBetCow = {};
+  game.placeBetAmount = {};
+  game.oneTwoFirstCow = {};
+  game.oneTwoSecondCow = {};
+  game.oneTwoAmount = {};
+  game.standings = {};
+  game.fortunes = {};
+}
+
 }  // namespace
 
 bool Accept(const NewGameForm& form) {
   game.gameLoaded = false;
+  ClearPlayers();
   // The number in the item's first two characters; the list offers 5..50.
   game.heatCount = static_cast<std::uint8_t>(
       std::clamp(ReadLeadingInt(form.heatsItem.substr(0, 2)), 1, kHeatsMax));

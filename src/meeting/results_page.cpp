@@ -74,7 +74,11 @@ void ResultsPage::UpdateButtons() {
 }
 
 void ResultsPage::replayracebuttonClick() {
-  if (replayRace_ && CanReplayRace()) replayRace_();
+  if (!replayRace_ || !CanReplayRace()) return;
+  // Back from the replay, Enter goes on with the results rather than
+  // showing the race once more.
+  if (ColorButton9->isEnabled()) ColorButton9->setFocus();
+  replayRace_();
 }
 
 void ResultsPage::ColorButton9Click() {

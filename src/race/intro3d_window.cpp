@@ -13,6 +13,7 @@
 #include "race/intro3d_music_qt.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race2d_pictures_qt.h"
+#include "race/race3d_scene_qt.h"
 #include "race/race3d_window.h"
 
 namespace pastura {
@@ -88,14 +89,15 @@ void TForm6::InitIntro(bool credits) {
   auto bigMesh = std::make_shared<Mesh>();
   // A cow that cannot be loaded is reported; the intro goes on without it.
   std::string problem;
-  if (!bigMesh->Load(dataDir_ + "cow.x", &problem)) ReportProblem(problem);
+  if (!bigMesh->Load(SceneFile(dataDir_, QStringLiteral("cow.x")), &problem))
+    ReportProblem(problem);
   bigMesh->Scale(0.3f, 0.3f, 0.3f);
   bigCow_->AddVisual(bigMesh);
 
   smallCow_->SetPosition({-7, 9.2f, 1});
   smallCow_->SetOrientation({0, 0, 1}, {0, 1, 0});
   smallCowMesh_ = std::make_shared<Mesh>();
-  if (problem.empty()) smallCowMesh_->Load(dataDir_ + "cow.x");
+  if (problem.empty()) smallCowMesh_->Load(SceneFile(dataDir_, QStringLiteral("cow.x")));
   smallCowMesh_->Scale(0.006f, 0.006f, 0.006f);
   smallCowMesh_->SetColour(ToColour(kSmallCowColours[credits ? 2 : 3]));
   smallCow_->AddVisual(smallCowMesh_);

@@ -1,5 +1,7 @@
 #include "race/race3d_scene_qt.h"
 
+#include <QFileInfo>
+
 #include "game/problem_report.h"
 #include "race/race3d_run.h"
 
@@ -24,11 +26,11 @@ Frame* BuildScenery(Scene& scene, const QString& dataDir, const Scenery& what) {
   auto mesh = std::make_shared<Mesh>();
   std::string problem;
   // Scenery that cannot be loaded is reported; the race goes on without it.
-  if (!mesh->Load(dataDir + what.mesh, &problem)) ReportProblem(problem);
+  if (!mesh->Load(SceneFile(dataDir, what.mesh), &problem)) ReportProblem(problem);
   mesh->Scale(what.scale.x, what.scale.y, what.scale.z);
   mesh->SetColour({1, 1, 1});
   problem.clear();
-  auto texture = Texture::FromFile(dataDir + what.texture, &problem);
+  auto texture = Texture::FromFile(SceneFile(dataDir, what.texture), &problem);
   if (!texture) ReportProblem(problem);
   mesh->SetTexture(texture);
   auto material = std::make_shared<Material>();
@@ -44,6 +46,13 @@ Frame* BuildScenery(Scene& scene, const QString& dataDir, const Scenery& what) {
 
 }  // namespace
 
+QString SceneFile(const QString& dataDir, const QString& name) {
+  const QString beside = dataDir + name;
+  if (QFileInfo::exists(beside)) return beside;
+  const QString working = QStringLiteral("data/") + name;
+  return QFileInfo::exists(working) ? working : beside;
+}
+
 RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir) {
   RaceSceneFrames frames;
   frames.light = scene.CreateFrame();
@@ -56,7 +65,7 @@ RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir) {
   // orientation, nose along +x towards the finish, for the whole race.
   auto cow = std::make_shared<Mesh>();
   std::string problem;
-  if (!cow->Load(dataDir + "cow.x", &problem)) ReportProblem(problem);
+  if (!cow->Load(SceneFile(dataDir, QStringLiteral("cow.x")), &problem)) ReportProblem(problem);
   cow->Scale(kCowScale, kCowScale, kCowScale);
   for (int lane = 1; lane <= kLanes; ++lane) {
     PlaceCow(frames, lane, kStartPosition);

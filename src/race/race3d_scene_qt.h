@@ -20,9 +20,15 @@ struct RaceSceneFrames {
   Frame& cow(int lane) const { return *cows[static_cast<std::size_t>(lane - 1)]; }
 };
 
+// A 3D file of the game: `name` in `dataDir` (ending in '/'), the data
+// folder beside the program; one that is not there is taken from data/ of
+// the working folder, where a program copied elsewhere finds it. A file in
+// neither is named in the data folder, as the problem reported names it.
+QString SceneFile(const QString& dataDir, const QString& name);
+
 // Builds the race scene into the empty `scene` from the meshes and textures
-// in `dataDir` (ending in '/'). A file that cannot be read leaves its frame
-// without that visual or texture.
+// in `dataDir` (ending in '/'), through SceneFile. A file that cannot be
+// read leaves its frame without that visual or texture.
 RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir);
 
 // Puts the cow of `lane` where race position `position` places it.

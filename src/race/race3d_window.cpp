@@ -21,8 +21,10 @@
 #include "race/intro3d_music_qt.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race_grid_view.h"
+#include "race/race_replay.h"
 #include "ui/accessibility_qt.h"
 #include "ui/error_report_qt.h"
+#include "ui/keyboard_qt.h"
 #include "ui/style_qt.h"
 
 namespace pastura {
@@ -106,6 +108,18 @@ void TForm6::BuildControls() {
   OnClick(skip3dbutton, this, &TForm6::skip3dbuttonClick);
   OnClick(start3dbutton, this, &TForm6::start3dbuttonClick);
   OnClick(done3dbutton, this, &TForm6::done3dbuttonClick);
+  // Escape is the race's way back, as in the 2D window: "Done" once the
+  // cows are in, and at any time of a replay, which changes nothing of the
+  // game. The intro and the credits end on its release (keyReleaseEvent).
+  SetEscapeAction(this, [this] {
+    if (game.sceneMode != kSceneRace) return;
+    if (ReplayRunning()) {
+      done3dbuttonClick();
+    } else if (controls_ == Controls::RaceStarted && run_.over() && done3dbutton->isVisible() &&
+               done3dbutton->isEnabled()) {
+      done3dbutton->click();
+    }
+  });
 }
 
 void TForm6::Open() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "game/file_error.h"
+#include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_state.h"
 
@@ -66,7 +67,8 @@ void EndOnSignal() {
   try {
     // Only a game of this table's own: a game followed from another
     // computer is its host's, and must not replace this player's autosave.
-    if (meeting.options.keepFiles) WriteAutosaveIfDue();
+    // The log goes with it, so that it always leads to the autosave.
+    if (meeting.options.keepFiles) WriteGameFiles();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pastura3: %s\n", MessageForPlayer(e).c_str());
   }

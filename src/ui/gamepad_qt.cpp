@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +21,13 @@ namespace pastura {
 
 namespace {
 
+// Read at the frame rate while a pad is open. With none, SDL is asked about
+// new pads once a second, and at once when a device appears under
+// /dev/input: an idle page must not wake the machine sixty times a second
+// for a pad that is not there.
 constexpr int kPollMs = 16;
+constexpr int kWatchMs = 1000;
+constexpr const char* kInputDevices = "/dev/input";
 constexpr const char* kDigitsProperty = "padDigits";
 
 PadButton ButtonOf(std::uint8_t button) {
@@ -92,8 +99,18 @@ void MarkDigitsField(QLineEdit* field) {
 }
 
 GamepadInput::GamepadInput(QObject* parent) : QObject(parent) {
-  poll_.setInterval(kPollMs);
+  poll_.setInterval(kWatchMs);
   connect(&poll_, &QTimer::timeout, this, &GamepadInput::Poll);
+  connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &GamepadInput::Poll);
+}
+
+int GamepadInput::pollInterval() const {
+  return poll_.isActive() ? poll_.interval() : 0;
+}
+
+void GamepadInput::PollAtPace() {
+  const int interval = pads_.empty() ? kWatchMs : kPollMs;
+  if (poll_.interval() != interval) poll_.setInterval(interval);
 }
 
 GamepadInput::~GamepadInput() {
@@ -114,7 +131,12 @@ bool GamepadInput::Start() {
   started_ = true;
   // The pads already plugged in arrive as "added" events on the first poll.
   clock_.start();
+  if (QFileInfo(QString::fromLatin1(kInputDevices)).isDir()) {
+    devices_.addPath(QString::fromLatin1(kInputDevices));
+  }
+  PollAtPace();
   poll_.start();
+  QTimer::singleShot(0, this, &GamepadInput::Poll);
   return true;
 }
 
@@ -129,6 +151,7 @@ void GamepadInput::Poll() {
   }
   // The joystick layer's own copies of the same presses are not wanted.
   SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+  PollAtPace();
 }
 
 void GamepadInput::Open(int deviceIndex) {

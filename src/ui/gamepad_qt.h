@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -32,10 +33,13 @@ class GamepadInput : public QObject {
   GamepadInput(const GamepadInput&) = delete;
   GamepadInput& operator=(const GamepadInput&) = delete;
 
-  // Starts SDL's game controllers, takes up the pads plugged in and polls
-  // every 16 ms. False (and said on stderr) when SDL cannot; the game then
-  // plays without pads.
+  // Starts SDL's game controllers and takes up the pads plugged in. SDL is
+  // polled every 16 ms while a pad is open; with none, once a second and
+  // whenever /dev/input changes. False (and said on stderr) when SDL cannot;
+  // the game then plays without pads.
   bool Start();
+  // How often SDL is polled now, in ms; 0 before Start.
+  int pollInterval() const;
   // What Start does: the program opens the in-game menu when a game is at it.
   void setMenuAction(std::function<void()> open) { menu_ = std::move(open); }
 
@@ -54,11 +58,14 @@ class GamepadInput : public QObject {
   void Send(PadKey key);
   // Moves the focus, or sets the focused text field.
   void Move(PadDirection direction);
+  // The poll's pace for the pads open now.
+  void PollAtPace();
 
   bool started_ = false;
   std::map<int, Pad> pads_;  // by SDL's instance id
   std::function<void()> menu_;
   QTimer poll_;
+  QFileSystemWatcher devices_;  // /dev/input, for pads plugged in
   QElapsedTimer clock_;
 };
 

@@ -52,6 +52,11 @@ QSet<const QWidget*>& FocusScopes() {
   return scopes;
 }
 
+QHash<const QWidget*, QList<QPointer<QWidget>>>& TabOrders() {
+  static QHash<const QWidget*, QList<QPointer<QWidget>>> orders;
+  return orders;
+}
+
 void Register(QWidget* scope, EscapeAction action) {
   if (!scope) return;
   if (!EscapeActions().contains(scope)) {
@@ -166,6 +171,23 @@ void SortByLayout(QWidget* scope, std::vector<QWidget*>& widgets) {
   for (std::size_t i = 0; i < placed.size(); ++i) widgets[i] = placed[i].widget;
 }
 
+// The stops of `scope` in the order Tab visits them: those named by its tab
+// order first, as named, then the rest as they are laid out.
+void SortStops(QWidget* scope, std::vector<QWidget*>& stops) {
+  SortByLayout(scope, stops);
+  const auto order = TabOrders().constFind(scope);
+  if (order == TabOrders().constEnd()) return;
+  std::vector<QWidget*> sorted;
+  sorted.reserve(stops.size());
+  for (const QPointer<QWidget>& w : *order) {
+    if (w && std::find(stops.begin(), stops.end(), w.data()) != stops.end()) sorted.push_back(w);
+  }
+  for (QWidget* w : stops) {
+    if (std::find(sorted.begin(), sorted.end(), w) == sorted.end()) sorted.push_back(w);
+  }
+  stops = std::move(sorted);
+}
+
 // The innermost shown panel, page or dialog around `w` that has a way back.
 QWidget* EscapeScope(QWidget* w) {
   for (QWidget* at = w; at; at = at->parentWidget()) {
@@ -202,7 +224,7 @@ bool MoveFocus(QWidget* from, bool forward) {
   if (inside && std::find(stops.begin(), stops.end(), from) == stops.end()) {
     // A control reached otherwise (a click, an arrow key) keeps its place in line.
     stops.push_back(from);
-    SortByLayout(scope, stops);
+    SortStops(scope, stops);
   }
   auto at = std::find(stops.begin(), stops.end(), from);
   QWidget* next = nullptr;
@@ -477,6 +499,16 @@ void SetDefaultButton(QWidget* scope, QAbstractButton* button) {
   DefaultButtons().insert(scope, button);
 }
 
+void SetTabOrder(QWidget* scope, std::vector<QWidget*> order) {
+  if (!scope) return;
+  if (!TabOrders().contains(scope)) {
+    QObject::connect(scope, &QObject::destroyed, [scope] { TabOrders().remove(scope); });
+  }
+  QList<QPointer<QWidget>> kept;
+  for (QWidget* w : order) kept.append(w);
+  TabOrders().insert(scope, kept);
+}
+
 void FocusWhenShown(QWidget* scope) {
   if (!scope || FocusScopes().contains(scope)) return;
   FocusScopes().insert(scope);
@@ -489,15 +521,18 @@ std::vector<QWidget*> TabStops(QWidget* scope) {
   for (QWidget* w : scope->findChildren<QWidget*>()) {
     if (w->window() == scope->window() && IsStop(w)) stops.push_back(w);
   }
-  SortByLayout(scope, stops);
+  SortStops(scope, stops);
   return stops;
 }
 
 void FocusFirstControl(QWidget* scope) {
   if (!scope) return;
-  const QWidget* focus = QApplication::focusWidget();
-  if (!focus) focus = scope->window()->focusWidget();
-  if (focus && focus->isVisible() && scope->isAncestorOf(focus)) return;
+  // The focus as the keys see it (through a scaling view to its content's
+  // control), or the control the window gives it to when it is next active:
+  // either inside `scope` means the focus was put there already.
+  for (const QWidget* focus : {FocusedControl(), scope->window()->focusWidget()}) {
+    if (focus && focus->isVisible() && scope->isAncestorOf(focus)) return;
+  }
   const std::vector<QWidget*> stops = TabStops(scope);
   if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
 }

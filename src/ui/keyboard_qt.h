@@ -47,6 +47,12 @@ void SetEscapeAction(QWidget* scope, std::function<void()> action);
 // around the field does not press a button of its own with it as well.
 void SetDefaultButton(QWidget* scope, QAbstractButton* button);
 
+// Tab inside `scope` visits `order` first, in that order (those of them a
+// player could use), then the rest of its controls as they are laid out: a
+// form whose buttons sit beside its first field is still filled field by
+// field before its buttons.
+void SetTabOrder(QWidget* scope, std::vector<QWidget*> order);
+
 // `scope` takes the focus (its first control) each time it is shown, unless
 // the focus already is inside it. A scope with a way back always does.
 void FocusWhenShown(QWidget* scope);

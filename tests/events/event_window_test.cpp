@@ -87,6 +87,29 @@ TEST_F(EventWindow, RejectedInvestmentKeepsTheEntryOpen) {
   EXPECT_EQ(game.players[1].money, 42000);
 }
 
+// Escape in the amount takes back the yes: the offer is answered with its
+// no, nothing is paid, and the result shows as it would have.
+TEST_F(EventWindow, EscapeOnTheInvestmentsAmountTurnsTheOfferDown) {
+  InstallKeyboard();
+  random->PushAll(std::vector<int>{10, 100000, 10001, 0, 0});
+  game.currentPlayer = 1;
+  std::string result;
+  testing::AnswerNextModal([&](QWidget* modal) {
+    if (modal != &form || !testing::Click(form.event1yes)) return false;
+    if (!form.enterpanel->isVisible()) return false;
+    QTest::keyClicks(form.enteredit, QStringLiteral("500"));
+    QTest::keyClick(form.enteredit, Qt::Key_Escape);
+    if (form.Notebook->currentIndex() != TForm5::eventresult) return false;
+    result = form.resultmemo->toPlainText().toStdString();
+    return testing::Click(form.resultokbutton);
+  });
+  OfferTurn(1);
+  EXPECT_EQ(result, "As he leaves your office you swear you hear someone imitate a chicken sound.");
+  EXPECT_EQ(game.players[1].money, 40000);
+  EXPECT_EQ(random->remaining(), 0u);
+  EXPECT_FALSE(form.isVisible());
+}
+
 // The event window drawn over the screen, and the game's own message drawn
 // over it when an amount is refused: the message takes Return and a click
 // and closes each time, and the offer goes on to its result.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +154,9 @@ TEST_F(GameFiles, BuildNamesTheFieldThatIsWrong) {
       {"a missing field", [](auto& d) { d["cows"][5].erase("look"); }, "missing \"look\""},
       {"reserved bytes cut short", [](auto& d) { d["cows"][1]["reserved56"] = "00"; },
        "cows[1].reserved56"},
+      {"a name's unused bytes beyond its field",
+       [](auto& d) { d["cows"][0]["name"]["unused"] = std::string(2 * 40, '0'); },
+       "cows[0].name.unused"},
       {"59 cows", [](auto& d) { d["cows"].erase(59); }, "array of 60"},
       {"an unknown kind", [](auto& d) { d["kind"] = "pasture"; }, "unknown kind"},
   };
@@ -202,6 +207,59 @@ TEST_F(GameFiles, BuildTakesANamesLengthFromItsText) {
     if (c.warned) {
       EXPECT_EQ(warnings[0].rfind("cows[0].name: length ", 0), 0u) << warnings[0];
     }
+  }
+}
+
+// A name edited as show prints it, text changed and the rest left as it was:
+// the unused bytes stay where they were in the field, those the new text
+// covers are dropped, and a dropped byte that held something is warned about.
+TEST_F(GameFiles, BuildKeepsTheUnusedBytesOfANameThatStillFit) {
+  struct Case {
+    const char* what;
+    const char* oldText;
+    std::string unusedHead;  // the first unused bytes; zeros follow
+    const char* newText;
+    std::string fieldAfterText;  // the bytes after the new text; zeros follow
+    bool warned;
+  };
+  const Case cases[] = {
+      {"an empty name typed in", "", "", "Ann", "", false},
+      {"a name made shorter", "Rosalind", "\xAB", "Ada", std::string(5, '\0') + "\xAB", false},
+      {"a name made longer", "Ada", std::string("\0\0\xAB", 3), "Rosalind", "", true},
+      {"a longer name over zeros only", "Ada", std::string(5, '\0') + "\xAB", "Rosalind", "\xAB",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Show(registry, FileKind::registry);
+    auto& name = doc["cows"][0]["name"];
+    const std::size_t cap =
+        name["text"].get<std::string>().size() + name["unused"].get<std::string>().size() / 2;
+    std::string unused = c.unusedHead;
+    unused.resize(cap - std::strlen(c.oldText), '\0');
+    name["length"] = std::strlen(c.oldText);
+    std::string hex;
+    for (const char ch : unused) {
+      hex += "0123456789abcdef"[static_cast<std::uint8_t>(ch) >> 4];
+      hex += "0123456789abcdef"[static_cast<std::uint8_t>(ch) & 15];
+    }
+    name["unused"] = hex;
+    name["text"] = c.newText;
+    Warnings warnings;
+    const Bytes built = Build(doc, &warnings);
+    const std::size_t n = std::strlen(c.newText);
+    std::string after = c.fieldAfterText;
+    after.resize(cap - n, '\0');
+    EXPECT_EQ(built[36], n);
+    EXPECT_EQ(std::string(built.begin() + 37, built.begin() + 37 + static_cast<std::ptrdiff_t>(n)),
+              c.newText);
+    EXPECT_EQ(std::string(built.begin() + 37 + static_cast<std::ptrdiff_t>(n),
+                          built.begin() + 37 + static_cast<std::ptrdiff_t>(cap)),
+              after);
+    const auto unusedWarnings = std::count_if(warnings.begin(), warnings.end(), [](auto& w) {
+      return w.rfind("cows[0].name.unused: ", 0) == 0;
+    });
+    EXPECT_EQ(unusedWarnings, c.warned ? 1 : 0);
   }
 }
 

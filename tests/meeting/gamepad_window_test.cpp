@@ -177,5 +177,24 @@ TEST_F(GamepadGame, TwoPadsStartAGameAndPlaceTheFirstHeatsBets) {
   EXPECT_EQ(program->pads().padCount(), 1);
 }
 
+// With no pad the game asks SDL about new ones at most once a second; a pad
+// plugged in is read at the frame rate, and once it is pulled out the slow
+// watch is back.
+TEST_F(GamepadGame, PadsAreReadAtTheFrameRateOnlyWhileOneIsOpen) {
+  Settle();
+  ASSERT_EQ(program->pads().padCount(), 0);
+  EXPECT_GE(program->pads().pollInterval(), 1000);
+  {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    Settle();
+    ASSERT_EQ(program->pads().padCount(), 1);
+    EXPECT_EQ(program->pads().pollInterval(), 16);
+  }
+  Settle();
+  ASSERT_EQ(program->pads().padCount(), 0);
+  EXPECT_GE(program->pads().pollInterval(), 1000);
+}
+
 }  // namespace
 }  // namespace pastura

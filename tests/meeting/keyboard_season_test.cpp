@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "events/event_window.h"
@@ -452,6 +453,150 @@ TEST_F(KeyboardSeason, FiveHeatsFromTheMainMenuToTheHighScoresWithKeysAlone) {
   RecordProperty("news", newsRead);
   RecordProperty("market_news", marketNews);
   RecordProperty("final_money", finalMoney);
+}
+
+// Where the keyboard is left after each step a player takes with it: never
+// nowhere, never on a button that would do the same again. Each row plays on
+// from where the one before it left one five-heat game of one human.
+TEST_F(KeyboardSeason, EachStepLeavesTheKeysWhereThePlayerGoesOn) {
+  ASSERT_NE(race, nullptr);
+  SetRandomSource(std::make_unique<SeededRandom>(3));
+  auto& setup = PageAt<NewGamePage>(TForm1::NewGame);
+  auto& menu = PageAt<InGameMenuPage>(TForm1::InGameMenu);
+  auto& bet = PageAt<BetPage>(TForm1::Bet);
+  auto& conditions = PageAt<ConditionsPage>(TForm1::Conditions);
+  auto& results = PageAt<ResultsPage>(TForm1::Results);
+  auto& end = PageAt<EndPage>(TForm1::End);
+  // From the in-game menu through a heat the human only passes, to the
+  // results; the results' OK on to the next page.
+  const auto heatToResults = [&] {
+    ASSERT_TRUE(Press(menu.menustartbutton));
+    ASSERT_EQ(page(), TForm1::Bet);
+    ASSERT_TRUE(Press(bet.betdonebutton));
+    ASSERT_TRUE(Press(conditions.ColorButton1));
+    ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
+    Key(Qt::Key_Return);
+    ASSERT_EQ(page(), TForm1::Results);
+  };
+  // The results' OK, reached by Tab; the market news closed.
+  const auto leaveResults = [&] {
+    ASSERT_TRUE(Press(results.ColorButton9));
+    if (page() == TForm1::Results && results.Panel11->isVisible()) Key(Qt::Key_Return);
+  };
+  struct Row {
+    const char* what;
+    std::function<void()> play;
+  };
+  const Row rows[] = {
+      {"a five-heat game of one human, set up by keys",
+       [&] {
+         ASSERT_TRUE(Press(form().mainMenu().startnewgamebutton));
+         ASSERT_EQ(Focus(), setup.playername[0]);
+         Keys(QStringLiteral("Tab Tester"));
+         for (std::size_t slot = 1; slot < 10; ++slot) {
+           QButtonGroup* kind = setup.playerkind[slot];
+           ASSERT_TRUE(TabTo(kind->checkedButton()));
+           for (int keys = 0; kind->checkedId() != 2; ++keys) {
+             ASSERT_LT(keys, 3) << "slot " << slot + 1;
+             Key(Qt::Key_Right);
+           }
+         }
+         ASSERT_TRUE(TabTo(setup.heatsbox));
+         for (int keys = 0; setup.heatsbox->currentText() != QStringLiteral("5"); ++keys) {
+           ASSERT_LT(keys, 6);
+           Key(Qt::Key_Down);
+         }
+         ASSERT_TRUE(Press(setup.startgamedonebutton));
+         ASSERT_EQ(page(), TForm1::InGameMenu);
+         ASSERT_TRUE(Press(menu.menustartbutton));
+         ASSERT_EQ(page(), TForm1::Bet);
+       }},
+      {"Escape in the bet panel gives the keys back to the kind that opened it",
+       [&] {
+         ASSERT_TRUE(Press(bet.winbutton));
+         Keys(QStringLiteral("4"));
+         Key(Qt::Key_Escape);
+         ASSERT_FALSE(bet.betpanel->isVisible());
+         EXPECT_EQ(Focus(), bet.winbutton);
+         Key(Qt::Key_Return);
+         EXPECT_TRUE(bet.betpanel->isVisible()) << "Enter opens the panel again";
+         if (bet.betpanel->isVisible()) Key(Qt::Key_Escape);
+       }},
+      {"Tab goes from the cow to the amount, then to OK and Cancel",
+       [&] {
+         ASSERT_TRUE(Press(bet.onetwobutton));
+         std::vector<QWidget*> visited{Focus()};
+         for (int tabs = 0; tabs < 4; ++tabs) {
+           Key(Qt::Key_Tab);
+           visited.push_back(Focus());
+         }
+         EXPECT_EQ(visited, (std::vector<QWidget*>{bet.Memo11, bet.Memo24, bet.Memo23,
+                                                   bet.betokbutton, bet.betcancelbutton}));
+         Key(Qt::Key_Escape);
+       }},
+      {"a cow, Tab, an amount and Enter book the bet",
+       [&] {
+         ASSERT_TRUE(Press(bet.winbutton));
+         Keys(QStringLiteral("2"));
+         Key(Qt::Key_Tab);
+         Keys(QStringLiteral("150"));
+         Key(Qt::Key_Return);
+         EXPECT_EQ(game.winBetCow[1], game.lineup[2]);
+         EXPECT_EQ(game.winBetAmount[1], 150);
+       }},
+      {"after a bet the next kind still open has the keys",
+       [&] { EXPECT_EQ(Focus(), bet.placebutton); }},
+      {"after the turn's last bet, Done has them",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(Book(bet, bet.placebutton, "1", "", "100"));
+         ASSERT_NO_FATAL_FAILURE(Book(bet, bet.onetwobutton, "3", "4", "20"));
+         EXPECT_EQ(Focus(), bet.betdonebutton);
+         ASSERT_TRUE(Press(bet.betdonebutton));
+         ASSERT_EQ(page(), TForm1::Conditions);
+       }},
+      {"back from Replay race, Enter goes on with the results",
+       [&] {
+         ASSERT_TRUE(Press(conditions.ColorButton1));
+         ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
+         Key(Qt::Key_Return);
+         ASSERT_EQ(page(), TForm1::Results);
+         ASSERT_TRUE(Press(results.replayracebutton));
+         ASSERT_TRUE(race->isVisible());
+         ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
+         Key(Qt::Key_Return);
+         ASSERT_EQ(page(), TForm1::Results);
+         EXPECT_EQ(Focus(), results.ColorButton9);
+         Key(Qt::Key_Return);
+         EXPECT_FALSE(race->isVisible()) << "no second replay";
+         if (race->isVisible()) {
+           ASSERT_NO_FATAL_FAILURE(RunTheRaceByKeyboard());
+           Key(Qt::Key_Return);
+         }
+         if (page() == TForm1::Results) {
+           ASSERT_NO_FATAL_FAILURE(leaveResults());
+         }
+         ASSERT_EQ(page(), TForm1::InGameMenu);
+       }},
+      {"Enter on the final standings goes on to the high scores",
+       [&] {
+         for (int heat = 2; heat <= 5; ++heat) {
+           SCOPED_TRACE("heat " + std::to_string(heat));
+           ASSERT_NO_FATAL_FAILURE(heatToResults());
+           ASSERT_NO_FATAL_FAILURE(leaveResults());
+         }
+         ASSERT_EQ(page(), TForm1::End);
+         EXPECT_EQ(Focus(), end.ColorButton10)
+             << (Focus() ? Focus()->objectName().toStdString() : "nothing has the keys");
+         Key(Qt::Key_Return);
+         EXPECT_EQ(page(), TForm1::HighScore);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_NO_FATAL_FAILURE(row.play());
+  }
+  EXPECT_TRUE(unexpected.empty()) << "a window the keys could not answer: " << unexpected.front();
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
 }
 
 // Escape on every panel and page of the main menu with a way back: each

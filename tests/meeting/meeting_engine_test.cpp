@@ -338,5 +338,43 @@ TEST_F(GameLogTest, ADamagedOrForeignOrRefusedLogStopsAtItsLine) {
   }
 }
 
+// A ten-player game played to its end, then a two-player one in the same
+// process: the second game's autosave and its "So did you win anything?"
+// rows are those its log gives in a fresh state, with nothing of the first
+// game's players in them.
+TEST(MeetingEngine, ASecondGameInTheSameRunStartsFromCleanPlayers) {
+  testing::ScratchDir dir;
+  testing::World world;
+  world.UseSeed(11);
+  ResetMeetingState();
+  MakeFreshRegistry();
+  // The human turns bet and answer no offer: the seasons bring none.
+  MeetingOptions kept = QuietSeason();
+  kept.keepFiles = true;
+  ASSERT_EQ(PlaySeason(Shape(5, 10, 2), DefaultHumanTurn, {}, kept).violation, "");
+  std::string log;
+  Bytes autosave;
+  std::vector<std::vector<std::string>> whoWon;
+  const SeasonResult second = PlaySeason(
+      Shape(5, 2, 1), DefaultHumanTurn,
+      [&] {
+        if (game.currentHeat == 1) {
+          std::ifstream in(kGameLogFileName);
+          log.assign(std::istreambuf_iterator<char>(in), {});
+          autosave = ReadWholeFile(kAutosaveFileName, kSaveSlotSize, kSaveSlotSize);
+          whoWon = meeting.whoWonRows;
+        }
+        return std::string();
+      },
+      kept);
+  ASSERT_EQ(second.violation, "");
+  ASSERT_FALSE(log.empty());
+  std::istringstream in(log);
+  const ReplayResult replayed = ReplayGameLog(in, {});
+  ASSERT_TRUE(replayed.ok) << "line " << replayed.line << ": " << replayed.error;
+  EXPECT_EQ(replayed.slot, autosave);
+  EXPECT_EQ(meeting.whoWonRows, whoWon);
+}
+
 }  // namespace
 }  // namespace pastura

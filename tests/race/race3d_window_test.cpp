@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -29,6 +30,7 @@
 #include "platform/scene3d_view.h"
 #include "race/intro3d_overlay_view.h"
 #include "race/race3d_scene_qt.h"
+#include "race/race_replay.h"
 #include "shell/ui_helpers.h"
 #include "support/race_commentary_checks.h"
 #include "support/recorders.h"
@@ -438,6 +440,75 @@ TEST_F(Race3dWindow, TheSceneAnnouncesTheStartTheQuartersAndTheFinishingOrder) {
     EXPECT_EQ(said.back().text.toStdString(), testing::ExpectedFinishingOrder());
     ASSERT_TRUE(testing::Click(form.done3dbutton));
   }
+}
+
+// Escape is the window's way back: "Done" once the cows are in, and at any
+// time of a replay; before the start and while a heat's race runs it does
+// nothing.
+TEST_F(Race3dWindow, EscapePressesDoneOnceTheCowsAreInOrInAReplay) {
+  InstallKeyboard();
+  struct Case {
+    const char* what;
+    bool replay;
+    bool start;
+    int frames;  // -1: to the end
+    int handBacks;
+  };
+  const Case cases[] = {
+      {"before the start", false, false, 0, 0},
+      {"while the cows run", false, true, 20, 0},
+      {"once the cows are in", false, true, -1, 1},
+      {"a replay while the cows run", true, true, 20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    handBacks = 0;
+    if (c.replay) {
+      BeginRaceRecording(true);
+      EndRaceRecording();
+      BeginRaceReplay();
+    }
+    form.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testing::kWindowWaitMs));
+    if (c.start) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    for (int frames = 0; !form.run().over() && (c.frames < 0 || frames < c.frames); ++frames) {
+      ASSERT_LT(frames, 5000);
+      form.DXTimerTimer();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(handBacks, c.handBacks);
+    EXPECT_EQ(form.isVisible(), c.handBacks == 0);
+    if (c.replay) EndRaceReplay();
+    if (form.isVisible()) {
+      ASSERT_TRUE(testing::Click(form.done3dbutton));
+    }
+  }
+}
+
+// A program copied away from its data folder: the 3D files missing beside it
+// are taken from data/ of the folder it runs in, and nothing is reported.
+TEST_F(Race3dWindow, FilesMissingFromTheDataFolderComeFromTheWorkingFolder) {
+  QTemporaryDir beside;
+  QTemporaryDir working;
+  ASSERT_TRUE(beside.isValid() && working.isValid());
+  ASSERT_TRUE(QDir(working.path()).mkdir(QStringLiteral("data")));
+  for (const char* file : {"cow.x", "mystat2.x", "grass.bmp", "stand1.x", "brick.bmp"}) {
+    ASSERT_TRUE(QFile::copy(kData + file, working.path() + "/data/" + file));
+  }
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  std::vector<std::string> problems;
+  auto old = SetProblemReport([&](const std::string& m) { problems.push_back(m); });
+  form.setDataDirectory(beside.path() + "/");
+  form.Open();
+  SetProblemReport(std::move(old));
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  EXPECT_EQ(SceneFile(kData, QStringLiteral("cow.x")), kData + "cow.x")
+      << "a file beside the program comes first";
+  QDir::setCurrent(before);
+  ASSERT_TRUE(testing::Click(form.done3dbutton));
 }
 
 // A cow mesh nested 100,000 deep and a named pipe for the grass texture: both

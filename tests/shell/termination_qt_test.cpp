@@ -16,7 +16,10 @@
 #include <iterator>
 #include <string>
 
+#include "game/file_io.h"
 #include "game/record_codec.h"
+#include "game/registry_file.h"
+#include "meeting/game_log.h"
 #include "meeting/game_session.h"
 #include "meeting/meeting_engine.h"
 #include "meeting/meeting_fixture.h"
@@ -75,6 +78,41 @@ TEST(Termination, TheGameInProgressGoesIntoTheAutosaveOnlyWhenItKeepsItsFiles) {
     EXPECT_EQ(kept == own, !keepsFiles) << "keeps files: " << keepsFiles;
     EXPECT_EQ(kept.size() == kSaveSlotSize, keepsFiles) << "keeps files: " << keepsFiles;
   }
+}
+
+// A game ended in the middle of a heat (started, a bet booked): its log,
+// replayed, gives the autosave written at the signal byte for byte.
+TEST(Termination, AGameEndedMidHeatReplaysToItsAutosave) {
+  testing::ScratchDir dir;
+  testing::World world;
+  world.UseSeed(5);
+  ResetMeetingState();
+  MakeFreshRegistry();
+  MeetingOptions options;
+  options.keepFiles = true;
+  options.offers = false;
+  options.news = false;
+  SetMeetingOptions(options);
+  Action form = Act(ActionKind::NewGame);
+  form.names = {"Ann"};
+  form.choices = "H";
+  form.text = "5";
+  ASSERT_EQ(Apply(form).refusal, "");
+  ASSERT_EQ(Apply(Act(ActionKind::StartHeat)).refusal, "");
+  Action bet = Act(ActionKind::PlaceBet, 1);
+  bet.number = static_cast<int>(BetKind::Win);
+  bet.text = "3";
+  bet.text3 = "500";
+  ASSERT_EQ(Apply(bet).refusal, "");
+  QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+  QTimer::singleShot(0, EndOnSignal);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  const Bytes autosave = ReadWholeFile(kAutosaveFileName, kSaveSlotSize, kSaveSlotSize);
+  std::ifstream log(kGameLogFileName);
+  const ReplayResult replayed = ReplayGameLog(log, {});
+  ASSERT_TRUE(replayed.ok) << "line " << replayed.line << ": " << replayed.error;
+  EXPECT_EQ(game.currentHeat, 1);
+  EXPECT_EQ(replayed.slot, autosave);
 }
 
 // Whether the process has handlers for SIGTERM and SIGHUP (its caught
