@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/room_clock.h"
 #include "net/server_qt.h"
 
 namespace {
@@ -40,7 +41,14 @@ struct BenchClient {
   int states = 0;
   Clock::time_point lastState, lastRace;
   Clock::time_point startAt;  // when the client starts the race, as the room set it
-  qint64 roundTripMs = 0;
+  // The client's own clock, as far off the room's as another computer's.
+  std::chrono::milliseconds skew{0};
+  std::int64_t LocalMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch() -
+                                                                 skew)
+        .count();
+  }
+  RoomClock roomClock;
   int races = 0;
 };
 
@@ -66,6 +74,7 @@ class Table {
     for (int seat = 1; seat <= kClients; ++seat) {
       auto c = std::make_unique<BenchClient>();
       c->seat = seat;
+      c->skew = std::chrono::milliseconds(seat * 7919);
       BenchClient* raw = c.get();
       QObject::connect(&raw->socket, &QWebSocket::connected, [raw] {
         Message hello;
@@ -77,27 +86,37 @@ class Table {
         join.room = kRoom;
         join.seat = raw->seat;
         raw->socket.sendTextMessage(QString::fromStdString(WriteMessage(join)));
-        raw->socket.ping();
       });
-      QObject::connect(&raw->socket, &QWebSocket::pong, [raw](quint64 elapsed, const QByteArray&) {
-        raw->roundTripMs = static_cast<qint64>(elapsed);
-      });
-      QObject::connect(&raw->socket, &QWebSocket::textMessageReceived, [raw](const QString& t) {
-        std::string why;
-        std::optional<Message> m = ReadMessage(t.toStdString(), why);
-        if (!m) return;
-        if (m->type == MessageType::State) {
-          raw->state = std::move(*m);
-          ++raw->states;
-          raw->lastState = Clock::now();
-        } else if (m->type == MessageType::RaceStart) {
-          ++raw->races;
-          raw->lastRace = Clock::now();
-          // As the game does: the start the room set, less half the round trip.
-          raw->startAt = raw->lastRace + std::chrono::milliseconds(std::max<qint64>(
-                                             0, m->startInMs - raw->roundTripMs / 2));
-        }
-      });
+      auto askTheTime = [raw] {
+        if (!raw->roomClock.WantsSample()) return;
+        raw->roomClock.Asked(raw->LocalMs());
+        Message clock;
+        clock.type = MessageType::Clock;
+        raw->socket.sendTextMessage(QString::fromStdString(WriteMessage(clock)));
+      };
+      QObject::connect(
+          &raw->socket, &QWebSocket::textMessageReceived, [raw, askTheTime](const QString& t) {
+            std::string why;
+            std::optional<Message> m = ReadMessage(t.toStdString(), why);
+            if (!m) return;
+            if (m->type == MessageType::Log) askTheTime();
+            if (m->type == MessageType::Clock) {
+              raw->roomClock.Answered(raw->LocalMs(), m->now);
+              askTheTime();
+            }
+            if (m->type == MessageType::State) {
+              raw->state = std::move(*m);
+              ++raw->states;
+              raw->lastState = Clock::now();
+            } else if (m->type == MessageType::RaceStart) {
+              ++raw->races;
+              raw->lastRace = Clock::now();
+              // As the game does: at the room's time it set, by this client's clock.
+              raw->startAt =
+                  raw->lastRace + std::chrono::milliseconds(raw->roomClock.WaitMs(
+                                      raw->LocalMs(), m->now, m->startInMs, kMaxRaceStartInMs));
+            }
+          });
       raw->socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server_.Port())));
       clients_.push_back(std::move(c));
     }

@@ -143,5 +143,97 @@ void BM_Follow500Heats(benchmark::State& state) {
 }
 BENCHMARK(BM_Follow500Heats)->Unit(benchmark::kMillisecond);
 
+// A ten-human season whose players trade all they can between heats: every
+// cow of theirs sold, then every cow on the market tried. The busiest game a
+// room of real players sends; its counts bound what a followed log may hold.
+std::string LogOfTradingSeason(std::uint32_t seed) {
+  ResetGameState();
+  ResetMeetingState();
+  MakeFreshRegistry();
+  SetRandomSource(std::make_unique<SeededRandom>(seed));
+  std::mt19937 typing(seed);
+  std::string log;
+  MeetingOptions options = QuietSeason();
+  options.keepLog = true;
+  auto trade = [] {
+    for (int seat = 1; seat <= game.playerCount; ++seat) {
+      for (int k = std::min<int>(game.players[seat].cowCount, kStableListSize); k >= 1; --k) {
+        Action sell = Act(ActionKind::SellCow, seat);
+        sell.text = game.registry[game.players[seat].cows[k]].name.str();
+        Apply(sell);
+      }
+      for (int cow = 1; cow <= kCows; ++cow) {
+        Action buy = Act(ActionKind::BuyCow, seat);
+        buy.text = game.registry[cow].name.str();
+        Apply(buy);
+      }
+    }
+    return std::string();
+  };
+  PlaySeason(
+      {50, 10, 10, true}, [&typing] { TypedBets(typing); }, trade, options,
+      [&log](const Outcome&) { log = GameLogText(); });
+  return log;
+}
+
+void BM_TradingSeasonLog(benchmark::State& state) {
+  SetDialogPresenter(std::make_unique<SilentDialogs>());
+  std::string log;
+  for (auto _ : state) log = LogOfTradingSeason(3);
+  int actions = 0, inHeat = 0, mostInHeat = 0;
+  std::istringstream lines(log);
+  std::string line;
+  std::getline(lines, line);  // the header
+  while (std::getline(lines, line)) {
+    ++actions;
+    mostInHeat = std::max(mostInHeat, ++inHeat);
+    if (line.find("\"continue\"") != std::string::npos) inHeat = 0;
+  }
+  state.counters["actions"] = actions;
+  state.counters["most_in_a_heat"] = mostInHeat;
+  state.counters["bytes"] = static_cast<double>(log.size());
+}
+BENCHMARK(BM_TradingSeasonLog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The worst a room can send within its 16 MB: a game's start, then the
+// shortest action the rules take, over and over (a purchase of no cow).
+// Argument 0: all of it after the first heat; 1: as many as a followed log
+// may hold between each two heats of a 50-heat game, up to its bound in all.
+void BM_FollowHostileLog(benchmark::State& state) {
+  SetDialogPresenter(std::make_unique<SilentDialogs>());
+  const std::string season = LogOfSeason(7);
+  const std::string pad = ActionToJson(Act(ActionKind::BuyCow, 1)) + "\n";
+  const FollowLimits limits;
+  std::string log;
+  std::istringstream lines(season);
+  int actions = 0;
+  int heats = 0;
+  for (std::string line; std::getline(lines, line);) {
+    log += line + "\n";
+    // After the last heat's end there is no market.
+    if (line.find("\"continue\"") == std::string::npos || ++heats == 50) continue;
+    if (state.range(0) == 0) {
+      while (log.size() + pad.size() <= kMaxRoomMessageBytes - 64) log += pad;
+      break;
+    }
+    for (int i = 0; i < limits.actionsPerHeat - 20 && actions < limits.actions - 2000; ++i) {
+      log += pad;
+      ++actions;
+    }
+  }
+  Message m;
+  m.type = MessageType::Log;
+  m.text = log;
+  std::string error;
+  for (auto _ : state) {
+    TableFollower follower;
+    error = follower.Take(m).error;
+  }
+  state.counters["bytes"] = static_cast<double>(log.size());
+  state.counters["refused"] = error.empty() ? 0 : 1;
+  state.SetLabel(error.substr(0, 120));
+}
+BENCHMARK(BM_FollowHostileLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace pastura

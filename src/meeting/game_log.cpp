@@ -271,7 +271,7 @@ class SilentDialogs : public DialogPresenter {
 
 ReplayResult Replay(std::istream& log,
                     const std::function<void(int heat, std::uint64_t hash)>& heatEnded,
-                    bool follow) {
+                    const std::optional<FollowLimits>& follow) {
   ReplayResult result;
   std::string line;
   result.line = 1;
@@ -310,7 +310,7 @@ ReplayResult Replay(std::istream& log,
   SetRandomSource(std::move(random));
   MeetingOptions options = header->options;
   // A followed game shows its races, and keeps no files here: they are the host's.
-  options.recordRaces = follow;
+  options.recordRaces = follow.has_value();
   SetMeetingOptions(options);
   if (header->slot) {
     const auto record = ParseSlotRecord(*header->slot, 1, kGameLogFileName);
@@ -326,6 +326,8 @@ ReplayResult Replay(std::istream& log,
   // A room's log holds its one game: nothing before the game starts but its
   // new game, nothing after it ended.
   bool started = header->slot.has_value();
+  int actions = 0;
+  int inHeat = 0;
   while ((read = ReadLogLine(log, line)) != LineRead::end) {
     ++result.line;
     if (read == LineRead::tooLong) {
@@ -339,7 +341,7 @@ ReplayResult Replay(std::istream& log,
       result.error = "is damaged: " + why;
       return result;
     }
-    if (const std::string held = NeverReplayed(action->kind, follow); !held.empty()) {
+    if (const std::string held = NeverReplayed(action->kind, follow.has_value()); !held.empty()) {
       result.error = held;
       return result;
     }
@@ -351,6 +353,17 @@ ReplayResult Replay(std::istream& log,
       result.error = "holds no game";
       return result;
     }
+    if (follow && ++inHeat > follow->actionsPerHeat) {
+      result.error = "holds more than " + std::to_string(follow->actionsPerHeat) +
+                     " actions between two heats, more than a game takes";
+      return result;
+    }
+    if (follow && ++actions > follow->actions) {
+      result.error =
+          "holds more than " + std::to_string(follow->actions) + " actions, more than a game takes";
+      return result;
+    }
+    if (action->kind == ActionKind::Continue) inHeat = 0;
     started = true;
     seeds->Queue(action->reseeds);
     const Outcome out = Apply(*action);
@@ -373,11 +386,11 @@ ReplayResult Replay(std::istream& log,
 
 ReplayResult ReplayGameLog(std::istream& log,
                            const std::function<void(int heat, std::uint64_t hash)>& heatEnded) {
-  return Replay(log, heatEnded, false);
+  return Replay(log, heatEnded, std::nullopt);
 }
 
-ReplayResult FollowGameLog(std::istream& log) {
-  return Replay(log, nullptr, true);
+ReplayResult FollowGameLog(std::istream& log, const FollowLimits& limits) {
+  return Replay(log, nullptr, limits);
 }
 
 Outcome FollowAction(const Action& action, std::string& error) {

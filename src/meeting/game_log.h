@@ -59,10 +59,18 @@ struct ReplayResult {
 ReplayResult ReplayGameLog(std::istream& log,
                            const std::function<void(int heat, std::uint64_t hash)>& heatEnded);
 
+// What a followed log may hold. The busiest game of ten players who trade
+// all they can between heats came to about 31,000 actions and at most 650
+// between two heats; a room that sends far more only holds the window.
+struct FollowLimits {
+  int actionsPerHeat = 2000;  // from one heat's end to the next
+  int actions = 100000;       // in all
+};
+
 // A game played at another table and followed here: the host's log replayed
 // on this thread's state, with its races recorded so that they can be shown
 // and no file written. The game then follows the host action by action.
-ReplayResult FollowGameLog(std::istream& log);
+ReplayResult FollowGameLog(std::istream& log, const FollowLimits& limits = {});
 // Applies an action the host applied, with the seeds it drew. `error` says
 // why it does not fit this game (refused, or other seeds drawn); the game
 // here has then gone another way and must take the host's log again.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "game/cp1252.h"
@@ -16,23 +17,23 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 18> kTypeNames = {
-    "hello",      "join",      "spectate", "action", "state",    "notice",
-    "race_start", "heat_hash", "resync",   "chat",   "error",    "create",
-    "created",    "log",       "applied",  "seats",  "takeover", "want_log",
+constexpr std::array<std::string_view, 19> kTypeNames = {
+    "hello",     "join",   "spectate", "action",   "state",  "notice",  "race_start",
+    "heat_hash", "resync", "chat",     "error",    "create", "created", "log",
+    "applied",   "seats",  "takeover", "want_log", "clock",
 };
-static_assert(kTypeNames.size() == static_cast<std::size_t>(MessageType::WantLog) + 1);
+static_assert(kTypeNames.size() == static_cast<std::size_t>(MessageType::Clock) + 1);
 
 // The fields each type may carry besides "type".
 const std::vector<std::string_view>& FieldsOf(MessageType type) {
-  static const std::array<std::vector<std::string_view>, 18> fields = {{
+  static const std::array<std::vector<std::string_view>, 19> fields = {{
       {"version", "room"},                                                   // hello
       {"room", "seat", "token", "password", "name"},                         // join
       {"room", "password"},                                                  // spectate
       {"action"},                                                            // action
       {"slot", "stage", "player", "heat", "choices", "step"},                // state
       {"seat", "text"},                                                      // notice
-      {"slot", "draws", "in3d", "start_in"},                                 // race_start
+      {"slot", "draws", "in3d", "start_in", "now"},                          // race_start
       {"heat", "hash"},                                                      // heat_hash
       {"slot", "stage", "player", "heat", "choices", "step"},                // resync
       {"seat", "text"},                                                      // chat
@@ -44,6 +45,7 @@ const std::vector<std::string_view>& FieldsOf(MessageType type) {
       {"seats", "watchers"},                                                 // seats
       {"seat"},                                                              // takeover
       {},                                                                    // want_log
+      {"now"},                                                               // clock
   }};
   return fields[static_cast<std::size_t>(type)];
 }
@@ -295,6 +297,7 @@ std::string WriteMessage(const Message& m) {
       j["draws"] = m.draws;
       j["in3d"] = m.in3d;
       if (m.startInMs > 0) j["start_in"] = m.startInMs;
+      if (m.now > 0) j["now"] = m.now;
       break;
     case MessageType::HeatHash: {
       char hex[17];
@@ -353,6 +356,9 @@ std::string WriteMessage(const Message& m) {
       j["seat"] = m.seat;
       break;
     case MessageType::WantLog:
+      break;
+    case MessageType::Clock:
+      if (m.now > 0) j["now"] = m.now;
       break;
   }
   return j.dump();
@@ -449,6 +455,9 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       break;
     case MessageType::WantLog:
       break;
+    case MessageType::Clock:
+      ok = r.Int("now", m.now, 0, std::numeric_limits<int>::max());
+      break;
     case MessageType::State:
     case MessageType::Resync:
       ok = r.Required({"slot", "stage", "player", "heat"}, name) && r.Slot(m.slot) &&
@@ -457,7 +466,8 @@ std::optional<Message> ReadMessage(std::string_view text, std::string& error,
       break;
     case MessageType::RaceStart:
       ok = r.Required({"slot", "draws"}, name) && r.Slot(m.slot) && r.Draws(m.draws) &&
-           r.Bool("in3d", m.in3d) && r.Int("start_in", m.startInMs, 0, kMaxRaceStartInMs);
+           r.Bool("in3d", m.in3d) && r.Int("start_in", m.startInMs, 0, kMaxRaceStartInMs) &&
+           r.Int("now", m.now, 0, std::numeric_limits<int>::max());
       break;
     case MessageType::HeatHash:
       ok = r.Required({"heat", "hash"}, name) && r.Int("heat", m.heat, 0, 1000) && r.Hash(m.hash);

@@ -3,10 +3,10 @@
 // sends the actions of the seats it holds and draws the state it is sent.
 //
 // client -> room: hello, create, join, spectate, action, takeover,
-//                 heat_hash, want_log, chat
+//                 heat_hash, want_log, chat, clock
 // room -> client: hello, created, join (the seat and its token), log,
 //                 applied, seats, state, notice, race_start, resync, chat,
-//                 error
+//                 error, clock (the room's time)
 //
 // A screen that shows the game follows the host's engine: it replays the
 // game's log once (`log`), then applies every action the host applied, in
@@ -65,6 +65,7 @@ enum class MessageType : std::uint8_t {
   Seats,
   Takeover,
   WantLog,
+  Clock,
 };
 
 // A seat of the room as everyone sees it.
@@ -102,7 +103,10 @@ struct Message {
   std::uint64_t hash = 0;            // heat_hash
   std::vector<int> draws;            // race_start: every draw the race made
   bool in3d = false;                 // race_start
-  int startInMs = 0;            // race_start: every screen starts it this long after it was sent
+  int startInMs = 0;  // race_start: every screen starts it this long after it was sent
+  // clock (from the room), race_start: the room's time in milliseconds when
+  // it sent the message (0: not told)
+  int now = 0;
   std::string text;             // notice, chat, error (code page bytes); log: the log
   int seq = 0;                  // log, applied: actions applied so far
   std::vector<int> held;        // create: the seats at the creator's own screen

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -167,8 +168,14 @@ void Room::Error(int client, const std::string& text, RoomReply& reply) {
   reply.messages.push_back({client, WriteMessage(m)});
 }
 
+int Room::ClockMs() const {
+  // Never 0 (which says "not told"); a room open for 24 days starts over.
+  return static_cast<int>(1 + (now_ - originMs_) % std::numeric_limits<int>::max());
+}
+
 RoomReply Room::Receive(int client, std::string_view text, std::int64_t nowMs) {
   RoomReply reply;
+  if (originMs_ < 0) originMs_ = nowMs;
   now_ = std::max(now_, nowMs);
   NoteTurn();
   Client& c = clients_[client];
@@ -208,6 +215,7 @@ bool Room::Silent(int seat) const {
 
 RoomReply Room::Tick(std::int64_t nowMs) {
   RoomReply reply;
+  if (originMs_ < 0) originMs_ = nowMs;
   now_ = std::max(now_, nowMs);
   NoteTurn();
   std::set<int> silent;
@@ -325,6 +333,15 @@ void Room::Handle(int client, const Message& m, RoomReply& reply) {
     case MessageType::Takeover:
       Takeover(client, m, reply);
       return;
+    case MessageType::Clock: {
+      // Each screen sets its clock by the room's, so that a race starts on
+      // all of them at the instant the room set.
+      Message clock;
+      clock.type = MessageType::Clock;
+      clock.now = ClockMs();
+      reply.messages.push_back({client, WriteMessage(clock)});
+      return;
+    }
     case MessageType::WantLog:
       if (!c.watching) {
         Error(client, "join a seat or watch first", reply);
@@ -499,6 +516,7 @@ void Room::Applied(int client, const Action& a, const Outcome& out, const Bytes&
     race.draws = LastRace().draws;
     race.in3d = LastRace().in3d;
     race.startInMs = kRaceStartInMs;
+    race.now = ClockMs();
     Broadcast(race, reply);
   }
   if (a.kind == ActionKind::Continue) {

@@ -140,6 +140,8 @@ class Room {
   std::uint64_t heatHash_ = 0;
   std::map<int, std::uint64_t> heatHashes_;
   std::int64_t now_ = 0;
+  std::int64_t originMs_ = -1;  // the room's clock counts from its first message
+  int ClockMs() const;
   std::int64_t turnSinceMs_ = 0;
   std::pair<Stage, int> turn_{Stage::NoGame, 0};
   mutable std::set<int> silentShown_;  // the silent seats the last seats message told

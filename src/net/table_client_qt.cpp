@@ -9,18 +9,15 @@ constexpr int kRetryMs = 3000;
 }  // namespace
 
 TableClient::TableClient(QObject* parent) : QObject(parent) {
+  clock_.start();
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryMs);
   // The game's whole log may be well over one ordinary message.
   socket_.setMaxAllowedIncomingMessageSize(kMaxRoomMessageBytes);
   socket_.setMaxAllowedIncomingFrameSize(kMaxRoomMessageBytes);
   connect(&socket_, &QWebSocket::connected, this, [this] {
+    roomClock_.Reset();
     socket_.sendTextMessage(QString::fromStdString(WriteMessage(TableFollower::Hello())));
-    // The round trip, to start a race when the room meant it to start.
-    socket_.ping();
-  });
-  connect(&socket_, &QWebSocket::pong, this, [this](quint64 elapsed, const QByteArray&) {
-    roundTripMs_ = static_cast<qint64>(elapsed);
   });
   // Read outside the socket's own signal: what a message brings up may be
   // modal (an offer, the news), and a socket does not signal new data again
@@ -88,10 +85,15 @@ void TableClient::Arrived(const QString& text) {
     }
     return;
   }
+  if (m->type == MessageType::Clock) {
+    // Answered at once, never held: the time it took is the measure.
+    roomClock_.Answered(clock_.elapsed(), m->now);
+    AskTheTime();
+    return;
+  }
   if (m->type == MessageType::RaceStart) {
-    // Half the round trip has passed since the room sent it.
-    const qint64 in = std::max<qint64>(0, m->startInMs - roundTripMs_ / 2);
-    socket_.ping();
+    const std::int64_t in =
+        roomClock_.WaitMs(clock_.elapsed(), m->now, m->startInMs, kMaxRaceStartInMs);
     if (handleRaceStart_) handleRaceStart_(static_cast<int>(in));
   }
   if (held_ > 0) {
@@ -101,12 +103,22 @@ void TableClient::Arrived(const QString& text) {
   Take(*m);
 }
 
+void TableClient::AskTheTime() {
+  if (!roomClock_.WantsSample()) return;
+  roomClock_.Asked(clock_.elapsed());
+  Message ask;
+  ask.type = MessageType::Clock;
+  Send(ask);
+}
+
 void TableClient::Take(const Message& m) {
   if (m.type == MessageType::Hello) {
     greeted_ = true;
     if (wasUp_ && handleConnection_) handleConnection_(true, QString());
     wasUp_ = true;
   }
+  // In the room (the server answers nothing else before): the clocks are set.
+  if (m.type == MessageType::Log) AskTheTime();
   const FollowStep step = follower_.Take(m);
   for (const Message& reply : step.replies) Send(reply);
   if (handleStep_) handleStep_(step);

@@ -4,6 +4,7 @@
 // follower asks for its seats again with their tokens.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <functional>
 
+#include "net/room_clock.h"
 #include "net/table_follower.h"
 
 namespace pastura {
@@ -75,7 +77,9 @@ class TableClient : public QObject {
   bool wasUp_ = false;
   int held_ = 0;
   std::deque<Message> waiting_;
-  qint64 roundTripMs_ = 0;  // the last ping's, for the race's start
+  void AskTheTime();
+  QElapsedTimer clock_;
+  RoomClock roomClock_;  // for the race's start
   std::function<void(const FollowStep&)> handleStep_;
   std::function<void(bool, const QString&)> handleConnection_;
   std::function<void(int)> handleRaceStart_;

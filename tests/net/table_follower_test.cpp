@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "game/file_fixture.h"
 #include "game/random.h"
 #include "game/registry_file.h"
@@ -117,6 +120,65 @@ TEST(TableFollower, TheHostsLogIsReplayedSilentlyAndHoldsOneGame) {
     EXPECT_TRUE(world.sound->events.empty()) << c.what << ": " << world.sound->events.front();
     EXPECT_TRUE(world.dialogs->messages.empty()) << c.what;
   }
+  PlayAtOneTable();
+}
+
+// A room may send 16 MB of small actions the rules take (a purchase of no
+// cow, over and over): replaying them all would hold the window for seconds.
+TEST(TableFollower, ALogWithMoreActionsThanAGameTakesIsRefusedInWords) {
+  PlayAtOneTable();
+  testing::World world;
+  world.UseSeed(5);
+  ResetMeetingState();
+  MakeFreshRegistry();
+  MeetingOptions options = QuietSeason();
+  options.keepLog = true;
+  std::string whole;
+  PlaySeason({5, 3, 1, true}, DefaultHumanTurn, {}, options,
+             [&whole](const Outcome&) { whole = GameLogText(); });
+  const int actions = static_cast<int>(std::count(whole.begin(), whole.end(), '\n')) - 1;
+  // Purchases in the market after the first heat.
+  const auto buying = [&whole](int times) {
+    std::string log = whole;
+    const std::size_t after = log.find('\n', log.find("\"continue\"")) + 1;
+    std::string pad;
+    for (int i = 0; i < times; ++i) pad += ActionToJson(Act(ActionKind::BuyCow, 1)) + "\n";
+    return log.insert(after, pad);
+  };
+  const FollowLimits limits;
+  struct Case {
+    const char* what;
+    std::string log;
+    FollowLimits limits;
+    std::string error;  // "" followed
+  };
+  const Case cases[] = {
+      {"a long market between two heats", buying(limits.actionsPerHeat - 100), limits, ""},
+      {"more between two heats than a game takes", buying(limits.actionsPerHeat + 1), limits,
+       "holds more than 2000 actions between two heats, more than a game takes"},
+      {"as many actions as the room may send", whole, {limits.actionsPerHeat, actions}, ""},
+      {"one more than the room may send",
+       whole,
+       {limits.actionsPerHeat, actions - 1},
+       "holds more than " + std::to_string(actions - 1) + " actions, more than a game takes"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.log);
+    const ReplayResult replay = FollowGameLog(in, c.limits);
+    EXPECT_EQ(replay.error, c.error) << c.what;
+    EXPECT_EQ(replay.ok, c.error.empty()) << c.what;
+  }
+  // The room's log goes through the same bounds, and the window says why.
+  TableFollower follower;
+  Message log;
+  log.type = MessageType::Log;
+  log.text = buying(limits.actionsPerHeat + 1);
+  const FollowStep step = follower.Take(log);
+  EXPECT_FALSE(step.reloaded);
+  EXPECT_FALSE(follower.following());
+  EXPECT_EQ(step.error,
+            "the host's game could not be followed: the log holds more than 2000 actions between "
+            "two heats, more than a game takes");
   PlayAtOneTable();
 }
 
