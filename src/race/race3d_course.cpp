@@ -45,10 +45,13 @@ MeshData CourseFittings() {
   const float farSide = static_cast<float>(LaneScenePosition(kLanes, 0).z) + 0.6f;
   // The line lies just over the ground, which is flat at y = 0.
   AddBox(mesh, {line - 0.12f, 0.0f, nearSide}, {line + 0.12f, 0.03f, farSide}, kWhite);
-  for (const float z : {nearSide - 0.2f, farSide + 0.2f}) {
-    AddBox(mesh, {line - 0.09f, 0.0f, z - 0.09f}, {line + 0.09f, 2.8f, z + 0.09f}, kWhite);
-    AddBox(mesh, {line - 0.45f, 2.3f, z - 0.05f}, {line + 0.45f, 3.1f, z + 0.05f}, kRed);
-  }
+  // The winning post stands tall beyond lane 10 with its red plate; the one
+  // on the near side is low, so that it hides no cow from the camera.
+  const float post = farSide + 0.2f;
+  AddBox(mesh, {line - 0.09f, 0.0f, post - 0.09f}, {line + 0.09f, 2.8f, post + 0.09f}, kWhite);
+  AddBox(mesh, {line - 0.45f, 2.3f, post - 0.05f}, {line + 0.45f, 3.1f, post + 0.05f}, kRed);
+  const float low = nearSide - 0.2f;
+  AddBox(mesh, {line - 0.07f, 0.0f, low - 0.07f}, {line + 0.07f, 0.8f, low + 0.07f}, kRed);
   const float railZ = farSide + 0.45f;
   const float from = static_cast<float>(LaneScenePosition(1, kStartPosition).x) - 3.0f;
   const float to = static_cast<float>(LaneScenePosition(1, kRestPosition).x) + 4.0f;
@@ -58,19 +61,27 @@ MeshData CourseFittings() {
   return mesh;
 }
 
-MeshData FieldPlane(float tile) {
+MeshData FieldPlane(Rect hole, float tile) {
   constexpr float x0 = -220, x1 = 240, z0 = -40, z1 = 170, y = -0.05f;
   MeshData mesh;
-  AddQuad(mesh, {{{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}}, {0, 1, 0}, {1, 1, 1},
-          {{{x0 / tile, z0 / tile},
-            {x1 / tile, z0 / tile},
-            {x1 / tile, z1 / tile},
-            {x0 / tile, z1 / tile}}});
+  const auto add = [&](float left, float right, float near, float far) {
+    AddQuad(mesh, {{{left, y, near}, {right, y, near}, {right, y, far}, {left, y, far}}}, {0, 1, 0},
+            {1, 1, 1},
+            {{{left / tile, near / tile},
+              {right / tile, near / tile},
+              {right / tile, far / tile},
+              {left / tile, far / tile}}});
+  };
+  // Four pieces round the hole: every pixel of grass is drawn once.
+  add(x0, x1, z0, hole.z0);
+  add(x0, x1, hole.z1, z1);
+  add(x0, hole.x0, hole.z0, hole.z1);
+  add(hole.x1, x1, hole.z0, hole.z1);
   return mesh;
 }
 
 MeshData HorizonBackdrop() {
-  constexpr float x0 = -190, x1 = 210, y0 = -6, y1 = 70, z = 165;
+  constexpr float x0 = -190, x1 = 210, y0 = -6, y1 = 12, z = 165;
   MeshData mesh;
   // Facing the viewer, so the light that shines along +z lights it fully.
   AddQuad(mesh, {{{x0, y1, z}, {x1, y1, z}, {x1, y0, z}, {x0, y0, z}}}, {0, 0, -1}, {1, 1, 1},

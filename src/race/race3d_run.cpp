@@ -25,7 +25,7 @@ ScenePoint LeadingGroupCentre(const RaceState& race) {
 }
 
 CameraShot FollowShot(ScenePoint centre) {
-  return {{centre.x - 4.0, 7.5, centre.z - 18.0}, {centre.x + 2.0, 1.5, centre.z}};
+  return {{centre.x - 4.0, 12.0, centre.z - 30.0}, {centre.x + 2.0, 6.3, centre.z}};
 }
 
 namespace {

@@ -28,24 +28,24 @@ constexpr QRgb kHills = qRgb(96, 132, 104);
 std::shared_ptr<Texture> HorizonPicture() {
   auto texture = std::make_shared<Texture>();
   QImage& picture = texture->image;
-  picture = QImage(256, 128, QImage::Format_RGB32);
+  picture = QImage(256, 64, QImage::Format_RGB32);
   QPainter painter(&picture);
   QLinearGradient sky(0, 0, 0, picture.height());
   sky.setColorAt(0, QColor(kSkyTop));
-  sky.setColorAt(0.85, QColor(kHaze));
+  sky.setColorAt(0.8, QColor(kHaze));
   painter.fillRect(picture.rect(), sky);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 90));
-  for (const QRectF cloud : {QRectF(20, 22, 60, 9), QRectF(110, 14, 44, 7), QRectF(170, 30, 70, 10),
-                             QRectF(60, 40, 40, 6)})
+  for (const QRectF cloud : {QRectF(20, 12, 60, 6), QRectF(110, 8, 44, 5), QRectF(170, 18, 70, 6),
+                             QRectF(60, 24, 40, 4)})
     painter.drawEllipse(cloud);
-  QPainterPath hills(QPointF(0, 128));
+  QPainterPath hills(QPointF(0, 64));
   for (int x = 0; x <= 256; x += 16) {
-    const double wave = 6 * std::sin(x * 0.045) + 4 * std::sin(x * 0.11 + 1.3);
-    hills.lineTo(x, 104 + wave);
+    const double wave = 4 * std::sin(x * 0.045) + 3 * std::sin(x * 0.11 + 1.3);
+    hills.lineTo(x, 48 + wave);
   }
-  hills.lineTo(256, 128);
+  hills.lineTo(256, 64);
   painter.setBrush(QColor(kHills));
   painter.drawPath(hills);
   return texture;
@@ -126,7 +126,9 @@ RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir) {
   frames.fittings = BuildMadeFrame(scene, CourseFittings(), nullptr);
   // The field wears the course's grass; without it, plain green.
   const auto& grass = frames.ground->visuals().front()->texture();
-  MeshData field = FieldPlane(10);
+  // The course's ground: x -48.2..44.2, z 1.5..48.5 (its mesh's extent as
+  // scaled and placed), with a little overlap so that no seam shows.
+  MeshData field = FieldPlane({-48, 44, 1.7f, 48.3f}, 10);
   if (!grass) field.colours.assign(field.colours.size(), {0.3f, 0.55f, 0.25f});
   frames.field = BuildMadeFrame(scene, std::move(field), grass);
   frames.backdrop = BuildMadeFrame(scene, HorizonBackdrop(), HorizonPicture());

@@ -74,11 +74,11 @@ TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
     EXPECT_GT(c.blue(), c.green()) << corner.x();
     EXPECT_GT(c.green(), c.red()) << corner.x();
   }
-  // Field, horizon and sky fill the picture: nowhere does the cleared
-  // background show through as an empty void.
+  // Field, hills and stand reach the horizon: below the top third of the
+  // picture the cleared background shows nowhere as an empty void.
   const QRgb voidColour = qRgb(qRound(clear.r * 255), qRound(clear.g * 255), qRound(clear.b * 255));
   int voidPixels = 0;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = image.height() / 3; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) voidPixels += image.pixel(x, y) == voidColour;
   }
   EXPECT_EQ(voidPixels, 0);
@@ -240,7 +240,7 @@ TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
     const Vec3 cow = form.sceneFrames().cow(front).position();
     const QPointF tail = OnPicture(cow.x - 0.9f, cow.y + 0.7f, cow.z);
     const QPointF nose = OnPicture(cow.x + 1.1f, cow.y + 0.7f, cow.z);
-    ASSERT_GE(nose.x() - tail.x(), 40) << frames;
+    ASSERT_GE(nose.x() - tail.x(), 32) << frames;
     for (const QPointF end : {tail, nose}) {
       ASSERT_TRUE(QRectF(0, 0, 640, 480).contains(end)) << frames;
       ASSERT_FALSE(form.racefinish->geometry().contains(end.toPoint())) << frames;
