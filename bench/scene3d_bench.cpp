@@ -44,7 +44,7 @@ class RaceFrames {
     }
     run_.Frame(nullptr);
     for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
-    PutRaceCamera(scene_, frames_);
+    PutRaceCamera(scene_, FollowShot(LeadingGroupCentre(run_.race())));
     scene_.Move(0.05f);
     renderer_.Render(scene_);
   }

@@ -157,6 +157,11 @@ bool Mesh::Load(const QString& path, std::string* error) {
   return loaded;
 }
 
+void Mesh::SetData(MeshData data) {
+  data_ = std::move(data);
+  Changed(true);
+}
+
 void Mesh::Changed(bool moved) {
   ++revision_;
   if (!moved) return;

@@ -85,6 +85,8 @@ class Mesh {
  public:
   // False when the file cannot be read; the mesh then stays empty.
   bool Load(const QString& path, std::string* error = nullptr);
+  // Takes triangles made by the program instead of read from a file.
+  void SetData(MeshData data);
   void Scale(float x, float y, float z);
   void SetColour(Colour c);
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }

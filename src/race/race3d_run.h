@@ -19,6 +19,30 @@ struct ScenePoint {
 // 260) x 0.05 (start -12.8, line 14.15, rest 16.2), y = 0.05, z = 12 + lane.
 ScenePoint LaneScenePosition(int lane, int position);
 
+// How far behind the front cow a cow still counts as one of the leading
+// group, in race positions (the length of about two cows).
+inline constexpr int kLeadingGroupSpan = 40;
+
+// Where the race camera aims: across the middle of the lanes, along the track
+// at the middle of the leading group (the front cow and every cow within
+// kLeadingGroupSpan of it), never behind the start nor past the finish line,
+// so that the line stays in view while the rest come home.
+ScenePoint LeadingGroupCentre(const RaceState& race);
+
+// Where the camera stands and what it looks at to show the leading group at
+// `centre`: in front of lane 1, a little behind the group and above it,
+// looking a little ahead of it, so that the cows run from left to right
+// across the middle of the picture, large enough to tell apart, under a strip
+// of stand and sky.
+struct CameraShot {
+  ScenePoint eye, aim;
+};
+CameraShot FollowShot(ScenePoint centre);
+
+// One frame of a camera that follows its shot smoothly: moves `from` the
+// part `share` (0..1) of the way to `to`.
+CameraShot EaseShot(const CameraShot& from, const CameraShot& to, double share);
+
 class Race3dRun {
  public:
   // The scene is built: every cow at the start, nothing started.

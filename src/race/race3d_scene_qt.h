@@ -1,6 +1,8 @@
-// The 3D race scene: ten cows at the start of their lanes, a grass ground, a
-// brick grandstand behind the far lane, a directional and an ambient light,
-// a sky-blue background and yellowish fog, the camera high on the right.
+// The 3D race scene: ten cows at the start of their lanes, a grass ground in
+// a field that reaches the horizon, a brick grandstand behind the far lane,
+// the finish line with its posts and a rail, a backdrop of sky and hills, a
+// directional and an ambient light, a sky-blue background and a haze that
+// melts the far field into the horizon, the camera high on the right.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,7 @@
 
 #include "game/state.h"
 #include "platform/scene3d_qt.h"
+#include "race/race3d_run.h"
 
 namespace pastura {
 
@@ -16,6 +19,9 @@ struct RaceSceneFrames {
   Frame* light = nullptr;
   Frame* ground = nullptr;
   Frame* stand = nullptr;
+  Frame* fittings = nullptr;  // finish line, posts and rail
+  Frame* field = nullptr;
+  Frame* backdrop = nullptr;
 
   Frame& cow(int lane) const { return *cows[static_cast<std::size_t>(lane - 1)]; }
 };
@@ -34,7 +40,7 @@ RaceSceneFrames BuildRaceScene(Scene& scene, const QString& dataDir);
 // Puts the cow of `lane` where race position `position` places it.
 void PlaceCow(const RaceSceneFrames& frames, int lane, int position);
 
-// The camera during the race: high over the field, looking at lane 5.
-void PutRaceCamera(Scene& scene, const RaceSceneFrames& frames);
+// The camera during the race: where `shot` puts it.
+void PutRaceCamera(Scene& scene, const CameraShot& shot);
 
 }  // namespace pastura

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "ui/error_report_qt.h"
 #include "ui/keyboard_qt.h"
 #include "ui/style_qt.h"
+#include "ui/style_sheets_qt.h"
 
 namespace pastura {
 
@@ -44,9 +46,32 @@ QPushButton* MakeRaceButton(QWidget* parent, const char* name, const QString& ca
   return MakeButton(parent, QString::fromLatin1(name), caption, geometry, ButtonLook::Race);
 }
 
+// The camera keeps the cows across the middle of the picture; the results
+// fill in over the stand and the sky at the upper left, under the board, where
+// only the cows left behind could pass below.
+constexpr QRect kFinishGridPlace(4, 34, 280, 156);
+// The board of the leaders and the call of the winner run along the top.
+constexpr QRect kBoardPlace(4, 4, 632, 26);
+// How many leaders the board names, and how often at most it changes, in
+// drawn frames (about twice a second).
+constexpr int kBoardLeaders = 3;
+constexpr int kBoardFrames = 30;
+// How far the camera moves each frame towards where the leading group calls
+// it: smooth enough that a cow taking the lead does not jerk the picture.
+constexpr double kCameraEase = 0.12;
+
 QTableWidget* MakeFinishGrid(QWidget* parent) {
-  return MakeRaceGrid(parent, "racefinish", QRect(358, 2, 280, 156), {43, 33, 34, 113, 52},
+  return MakeRaceGrid(parent, "racefinish", kFinishGridPlace, {43, 33, 34, 113, 52},
                       RaceGridStyle(RaceGridLook::Window3d));
+}
+
+QLabel* MakeBoard(QWidget* parent, const char* name, const QString& style) {
+  auto* board = new QLabel(parent);
+  board->setObjectName(QString::fromLatin1(name));
+  board->setGeometry(kBoardPlace);
+  board->setStyleSheet(style);
+  board->hide();
+  return board;
 }
 
 }  // namespace
@@ -98,6 +123,9 @@ void TForm6::BuildControls() {
   overlay_ = new SceneOverlay(DXDraw3d);
   overlay_->setGeometry(0, 0, kWidth, kHeight);
   racefinish = MakeFinishGrid(this);
+  orderboard = MakeBoard(this, "orderboard", RaceBoardStyle());
+  finishcall = MakeBoard(this, "finishcall", FinishCallStyle());
+  finishcall->setAlignment(Qt::AlignCenter);
   start3dbutton =
       MakeRaceButton(this, "start3dbutton", Tr("Race3dWindow", "Start"), QRect(303, 445, 55, 22));
   done3dbutton =
@@ -152,12 +180,12 @@ namespace {
 // A lane's tag: its cloth's colour with its number, as the 2D cows wear it.
 QPixmap LaneTag(LanePalette palette, int lane) {
   const LaneCloth cloth = LaneClothOf(palette, lane);
-  QPixmap tag(16, 12);
+  QPixmap tag(20, 15);
   QPainter p(&tag);
   p.fillRect(tag.rect(), QColor(cloth.edge.r, cloth.edge.g, cloth.edge.b));
   p.fillRect(tag.rect().adjusted(1, 1, -1, -1), QColor(cloth.face.r, cloth.face.g, cloth.face.b));
   QFont font(kThemeFamily);
-  font.setPixelSize(10);
+  font.setPixelSize(12);
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(cloth.digit.r, cloth.digit.g, cloth.digit.b));
@@ -166,7 +194,7 @@ QPixmap LaneTag(LanePalette palette, int lane) {
 }
 
 // How far above a cow's middle its tag floats, in scene units.
-constexpr float kTagHeight = 1.6f;
+constexpr float kTagHeight = 2.1f;
 
 }  // namespace
 
@@ -192,6 +220,9 @@ void TForm6::start3dbuttonClick() {
   run_.Start();
   StartFrameTimer();
   commentary_ = RaceCommentary([this](int lane) { return board_.Lineup(lane); });
+  shot_ = FollowShot(LeadingGroupCentre(run_.race()));
+  boardFrames_ = 0;
+  ShowLeaders();
   DXDraw3d->setFocus();
   Announce(DXDraw3d, ShownText(commentary_.Start()));
 }
@@ -210,6 +241,10 @@ void TForm6::UpdateControls() {
   start3dbutton->setVisible(controls_ == Controls::RaceBeforeStart);
   done3dbutton->setVisible(controls_ != Controls::Scene);
   racefinish->setVisible(controls_ == Controls::RaceStarted);
+  if (controls_ != Controls::RaceStarted) {
+    orderboard->hide();
+    finishcall->hide();
+  }
   skip3dbutton->setVisible(controls_ == Controls::RaceStarted && !run_.over());
 }
 
@@ -218,7 +253,8 @@ void TForm6::skip3dbuttonClick() {
   run_.FinishUnseen(listener_.get());
   if (scene_) {
     for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
-    PutRaceCamera(*scene_, frames_);
+    shot_ = FollowShot(LeadingGroupCentre(run_.race()));
+    PutRaceCamera(*scene_, shot_);
   }
   UpdateControls();
   SayFinish();
@@ -283,7 +319,12 @@ void TForm6::DXTimerTimer() {
       SayFinish();
     }
     for (int lane = 1; lane <= kLanes; ++lane) PlaceCow(frames_, lane, run_.position(lane));
-    PutRaceCamera(*scene_, frames_);
+    shot_ = EaseShot(shot_, FollowShot(LeadingGroupCentre(run_.race())), kCameraEase);
+    PutRaceCamera(*scene_, shot_);
+    if (++boardFrames_ >= kBoardFrames && orderboard->isVisible()) {
+      boardFrames_ = 0;
+      ShowLeaders();
+    }
   }
   // Before the start this moves the camera along its drift; during the race
   // the drift is applied after the camera was put in place.
@@ -330,8 +371,24 @@ void TForm6::PlaceLaneTags() {
   overlay_->update();
 }
 
+void TForm6::ShowLeaders() {
+  const std::array<int, kLanes> order = commentary_.RunningOrder(run_.race());
+  QStringList leaders;
+  for (int i = 0; i < kBoardLeaders; ++i)
+    leaders << ShownText(board_.Lineup(order[static_cast<std::size_t>(i)]));
+  // The same board as over the 2D track, in the same words.
+  const QString text = Tr("Race2dWindow", "Leading: %1").arg(leaders.join(QStringLiteral("  –  ")));
+  if (text != orderboard->text()) orderboard->setText(text);
+  orderboard->show();
+}
+
 void TForm6::OnLaneFinished(int lane, int place) {
   commentary_.Finished(lane, place);
+  if (place == 1) {
+    orderboard->hide();
+    finishcall->setText(Tr("Race2dWindow", "Winner: %1").arg(ShownText(board_.Lineup(lane))));
+    finishcall->show();
+  }
   if (place < 1 || place >= kGridRows) return;
   const auto row = board_.FinishRow(lane, place);
   for (int c = 0; c < 5; ++c)

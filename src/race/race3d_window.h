@@ -1,6 +1,7 @@
 // The 3D window `TForm6`. In race mode (game.sceneMode 1) it shows a heat as ten
 // cows running along their lanes in front of a grandstand: the camera drifts
-// before Start, looks down from a fixed point during the race, and the model
+// before Start, follows the leading group during the race while a board names
+// the leaders, and the model
 // advances one tick per drawn frame; `racefinish` fills as cows come home
 // and Done hands back to the main window with every place given out.
 //
@@ -33,6 +34,7 @@
 #include "race/race_commentary.h"
 #include "race/race_pace.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -104,6 +106,8 @@ class SceneWindow3d : public QWidget {
   QPushButton* done3dbutton = nullptr;
   QPushButton* skip3dbutton = nullptr;  // "Skip to finish" while the cows run
   QTableWidget* racefinish = nullptr;
+  QLabel* orderboard = nullptr;  // the leaders while the cows run
+  QLabel* finishcall = nullptr;  // the winner, once home
 
  public slots:
   void FormActivate();
@@ -151,6 +155,8 @@ class SceneWindow3d : public QWidget {
   void SayAfterTick();
   // Every cow is home: the finishing order is said and Done takes the focus.
   void SayFinish();
+  // The board names the cows in front now.
+  void ShowLeaders();
 
   RaceBoardTexts board_;
   RaceCommentary commentary_;
@@ -168,6 +174,8 @@ class SceneWindow3d : public QWidget {
   std::unique_ptr<Scene> scene_;
   RaceSceneFrames frames_;
   Race3dRun run_;
+  CameraShot shot_;  // where the race camera is now, easing after the leaders
+  int boardFrames_ = 0;
   QTimer DXTimer;
   QElapsedTimer frameClock_;  // since the current frame began
   bool timerRunning_ = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "support/recorders.h"
@@ -55,6 +56,35 @@ TEST(Race3dMapping, RacePositionsToScene) {
     EXPECT_NEAR(p.x, c.x, 1e-9) << c.position;
     EXPECT_NEAR(p.y, 0.05, 1e-9);
     EXPECT_NEAR(p.z, c.z, 1e-9) << c.lane;
+  }
+}
+
+// The camera aims at the middle of the leading group: the front cow and the
+// cows close behind it, never a straggler; not before the start line nor past
+// the finish line, across the middle of the lanes.
+TEST(Race3dCamera, AimsAtTheMiddleOfTheLeadingGroup) {
+  const struct {
+    const char* what;
+    std::array<int, kLanes> positions;
+    double x;
+  } cases[] = {
+      {"all at the start", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, -12.8},
+      {"one clear in front", {200, 200, 200, 200, 200, 200, 300, 200, 200, 200}, 2.0},
+      {"two together", {100, 300, 280, 100, 100, 100, 100, 100, 100, 100}, 1.5},
+      {"just inside and just outside the group",
+       {259, 100, 100, 300, 100, 100, 100, 100, 261, 100},
+       1.025},
+      {"the leader home and the rest arriving",
+       {584, 560, 500, 500, 500, 500, 500, 500, 500, 500},
+       14.15},
+  };
+  for (const auto& c : cases) {
+    RaceState race{};
+    for (int lane = 1; lane <= kLanes; ++lane)
+      race.lanePosition[lane] = c.positions[static_cast<std::size_t>(lane - 1)];
+    const ScenePoint centre = LeadingGroupCentre(race);
+    EXPECT_NEAR(centre.x, c.x, 1e-9) << c.what;
+    EXPECT_NEAR(centre.z, 17.5, 1e-9) << c.what;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -53,12 +54,14 @@ TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
   ASSERT_TRUE(context.create());
   ASSERT_TRUE(context.makeCurrent(&surface));
   QImage image;
+  Colour clear;
   {
     QOpenGLFramebufferObject fbo(640, 480, QOpenGLFramebufferObject::Depth);
     ASSERT_TRUE(fbo.bind());
     Scene scene;
-    const RaceSceneFrames frames = BuildRaceScene(scene, kData);
-    PutRaceCamera(scene, frames);
+    BuildRaceScene(scene, kData);
+    clear = scene.background();
+    PutRaceCamera(scene, FollowShot(LeadingGroupCentre(RaceState{})));
     SceneRenderer renderer;
     EXPECT_TRUE(renderer.Render(scene, 640, 480));
     image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
@@ -67,13 +70,20 @@ TEST(Scene3dRender, RaceSceneDrawsOverTheBackground) {
   }
   context.doneCurrent();
   ASSERT_EQ(image.size(), QSize(640, 480));
-  // Sky blue (0, 0.468, 0.796) where nothing stands: the top corners.
+  // Sky over the top corners: blue before green before red.
   for (const QPoint corner : {QPoint(0, 0), QPoint(639, 0)}) {
     const QColor c = image.pixelColor(corner);
-    EXPECT_LE(c.red(), 2) << corner.x();
-    EXPECT_NEAR(c.green(), 119, 2) << corner.x();
-    EXPECT_NEAR(c.blue(), 203, 2) << corner.x();
+    EXPECT_GT(c.blue(), c.green()) << corner.x();
+    EXPECT_GT(c.green(), c.red()) << corner.x();
   }
+  // Field, hills and stand reach the horizon: below the top third of the
+  // picture the cleared background shows nowhere as an empty void.
+  const QRgb voidColour = qRgb(qRound(clear.r * 255), qRound(clear.g * 255), qRound(clear.b * 255));
+  int voidPixels = 0;
+  for (int y = image.height() / 3; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) voidPixels += image.pixel(x, y) == voidColour;
+  }
+  EXPECT_EQ(voidPixels, 0);
   // The ground, the stand and the cows: far more than a handful of colours
   // over a good part of the picture.
   QSet<QRgb> colours;
@@ -161,6 +171,12 @@ class Race3dWindow : public ::testing::Test {
     return true;
   }
   Vec3 Camera() const { return form.scene()->camera().position(); }
+  // Where a point of the scene lands in the 640 x 480 picture.
+  QPointF OnPicture(float x, float y, float z) const {
+    const QVector4D clip =
+        form.scene()->Projection(640, 480) * form.scene()->View() * QVector4D(x, y, z, 1.0f);
+    return {(clip.x() / clip.w() + 1) * 320, (1 - clip.y() / clip.w()) * 240};
+  }
 
   testing::World world;
   TForm6 form;
@@ -217,9 +233,21 @@ TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
       }
     }
     for (int row = 1; row <= 10; ++row) ASSERT_EQ(RowEmpty(row), row > home) << frames;
-    // The fixed camera, with one frame's drift on it.
-    ASSERT_NEAR(Camera().x, 55 - 0.05, 1e-4);
-    ASSERT_NEAR(Camera().z, 0.015, 1e-4);
+    // The camera follows the front: the leading cow is in the picture, long
+    // enough to tell apart from its neighbours, and neither the results nor
+    // the board over the race cover it.
+    int front = 1;
+    for (int lane = 2; lane <= kLanes; ++lane)
+      if (form.run().position(lane) > form.run().position(front)) front = lane;
+    const Vec3 cow = form.sceneFrames().cow(front).position();
+    const QPointF tail = OnPicture(cow.x - 0.9f, cow.y + 0.7f, cow.z);
+    const QPointF nose = OnPicture(cow.x + 1.1f, cow.y + 0.7f, cow.z);
+    ASSERT_GE(nose.x() - tail.x(), 32) << frames;
+    for (const QPointF end : {tail, nose}) {
+      ASSERT_TRUE(QRectF(0, 0, 640, 480).contains(end)) << frames;
+      ASSERT_FALSE(form.racefinish->geometry().contains(end.toPoint())) << frames;
+      ASSERT_FALSE(form.orderboard->geometry().contains(end.toPoint())) << frames;
+    }
   }
   ASSERT_TRUE(form.run().over());
   for (int lane = 1; lane <= kLanes; ++lane)
@@ -242,10 +270,8 @@ TEST_F(Race3dWindow, EveryCowCarriesItsLanesTagAlong) {
   ASSERT_TRUE(testing::Click(form.start3dbutton));
   for (int i = 0; i < 20; ++i) form.DXTimerTimer();
   std::array<QRect, kLanes> before{};
-  std::array<int, kLanes> from{};
   for (int lane = 1; lane <= kLanes; ++lane) {
     before[static_cast<std::size_t>(lane - 1)] = form.laneTagRect(lane);
-    from[static_cast<std::size_t>(lane - 1)] = form.run().position(lane);
     EXPECT_TRUE(before[static_cast<std::size_t>(lane - 1)].isValid()) << lane;
   }
   ASSERT_EQ(form.overlay()->pictures().size(), static_cast<std::size_t>(kLanes));
@@ -267,25 +293,20 @@ TEST_F(Race3dWindow, EveryCowCarriesItsLanesTagAlong) {
   EXPECT_EQ(form.overlay()->pictures()[7].pixmap.toImage().pixel(2, 2),
             qRgb(three.face.r, three.face.g, three.face.b));
 
-  // The camera follows lane 5: a tag moves against lane 5's as its cow
-  // gains or loses ground on lane 5's cow.
+  // As the cows run and the camera follows the front, each tag stays over
+  // its own cow, whichever way it moved on the picture.
   for (int i = 0; i < 60; ++i) form.DXTimerTimer();
-  const auto offset = [](QRect tag, QRect five) { return tag.center() - five.center(); };
-  int movers = 0;
+  int moved = 0;
   for (int lane = 1; lane <= kLanes; ++lane) {
-    const auto i = static_cast<std::size_t>(lane - 1);
-    const int gained = (form.run().position(lane) - from[i]) - (form.run().position(5) - from[4]);
-    const QPoint moved =
-        offset(form.laneTagRect(lane), form.laneTagRect(5)) - offset(before[i], before[4]);
-    if (std::abs(gained) > 25) {
-      ++movers;
-      EXPECT_GT(moved.manhattanLength(), 3) << "lane " << lane << " gained " << gained;
-    }
-    if (gained == 0) {
-      EXPECT_LE(moved.manhattanLength(), 2) << "lane " << lane;
-    }
+    const QRect tag = form.laneTagRect(lane);
+    if (!tag.isValid()) continue;
+    const Vec3 cow = form.sceneFrames().cow(lane).position();
+    // Centred over the cow, above its horns.
+    EXPECT_NEAR(tag.center().x(), OnPicture(cow.x, cow.y + 2.1f, cow.z).x(), 2.5) << lane;
+    EXPECT_LT(tag.bottom(), OnPicture(cow.x, cow.y + 1.6f, cow.z).y()) << "lane " << lane;
+    moved += tag.center() != before[static_cast<std::size_t>(lane - 1)].center();
   }
-  EXPECT_GT(movers, 0) << "no cow got away from lane 5's: nothing was checked";
+  EXPECT_GT(moved, 0) << "no tag moved: nothing was checked";
 }
 
 // Start and Done by keyboard alone: the window opens on Start, Tab reaches

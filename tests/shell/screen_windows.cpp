@@ -404,9 +404,25 @@ class Driver {
     // The keyboard stays with the window, and its focus shows.
     Report(WaitFor([&] { return QApplication::activeWindow() == host; }),
            QStringLiteral("after F11 twice the window is the active one"));
+
+    // The 3D race under way and once it is over: the camera with the
+    // leaders, the board naming them, the results beside the race.
+    Press(scene.start3dbutton);
+    Report(WaitFor([&] { return Front(scene) > 300; }, 60000),
+           QStringLiteral("the 3D race never got under way"));
+    check_.Screen("race3d_running", host);
+    Report(WaitFor([&] { return scene.run().over(); }, 60000),
+           QStringLiteral("the 3D race never finished"));
+    check_.Screen("race3d_finished", host);
   }
 
  private:
+  static int Front(const TForm6& scene) {
+    int front = 0;
+    for (int lane = 1; lane <= kLanes; ++lane) front = std::max(front, scene.run().position(lane));
+    return front;
+  }
+
   // Saving over a name file: the chooser's question comes up in the game's
   // own yes/no dialog over the chooser, on top of everything, and takes a
   // click at its place on the screen.
