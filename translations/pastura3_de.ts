@@ -89,6 +89,18 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Mit Enter geht es weiter.</translation>
     </message>
     <message>
+        <source>pays %1 if it places</source>
+        <translation>zahlt %1, wenn sie platziert ist</translation>
+    </message>
+    <message>
+        <source>pays %1 if it wins</source>
+        <translation>zahlt %1, wenn sie gewinnt</translation>
+    </message>
+    <message>
+        <source>pays %1 if they finish first and second</source>
+        <translation>zahlt %1, wenn sie Erste und Zweite werden</translation>
+    </message>
+    <message>
         <source>You can click your own cows to view their condition.</source>
         <translation>Klick auf deine eigenen Kühe zeigt ihre Verfassung.</translation>
     </message>

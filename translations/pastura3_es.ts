@@ -89,6 +89,18 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Pulsa Intro para seguir.</translation>
     </message>
     <message>
+        <source>pays %1 if it places</source>
+        <translation>paga %1 si queda colocada</translation>
+    </message>
+    <message>
+        <source>pays %1 if it wins</source>
+        <translation>paga %1 si gana</translation>
+    </message>
+    <message>
+        <source>pays %1 if they finish first and second</source>
+        <translation>paga %1 si llegan primera y segunda</translation>
+    </message>
+    <message>
         <source>You can click your own cows to view their condition.</source>
         <translation>Haz clic en tus vacas para ver su estado.</translation>
     </message>
