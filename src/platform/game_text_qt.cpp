@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QValidator>
+#include <cmath>
+#include <string>
 
 #include "game/cp1252.h"
 #include "platform/translation_qt.h"
@@ -40,6 +42,18 @@ class NameCharacterFilter : public QValidator {
 
 QString ShownText(std::string_view bytes) {
   return TranslatedRuleLines(ShownName(bytes));
+}
+
+QString ShownOdds(std::string_view written) {
+  const QString text = ShownName(written).trimmed();
+  bool number = false;
+  const double odds = text.toDouble(&number);  // the rules write a C decimal
+  if (!number || !(std::fabs(odds) < 1e9)) return ShownText(written);
+  const long long tenths = std::llround(odds * 10.0);
+  const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
+  const std::string oneDecimal = (tenths < 0 ? "-" : "") + std::to_string(whole) + "." +
+                                 std::to_string((tenths < 0 ? -tenths : tenths) % 10);
+  return ShownText(oneDecimal);
 }
 
 QString ShownName(std::string_view bytes) {
