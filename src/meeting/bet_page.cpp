@@ -260,21 +260,24 @@ void BetPage::UpdatePreview() {
   const std::optional<std::int32_t> pays = PreviewPayout(
       betKind_, TypedText(Memo11->text()), TypedText(Memo24->text()), TypedText(Memo23->text()));
   if (!pays) {
-    betpreviewlab->clear();
+    SetElidedText(betpreviewlab, QString());
     return;
   }
   const QString amount = ShownText(std::to_string(*pays));
+  QString line;
   switch (betKind_) {
     case BetKind::Place:
-      betpreviewlab->setText(Tr("BetPage", "pays %1 if it places").arg(amount));
+      line = Tr("BetPage", "pays %1 if it places").arg(amount);
       break;
     case BetKind::Win:
-      betpreviewlab->setText(Tr("BetPage", "pays %1 if it wins").arg(amount));
+      line = Tr("BetPage", "pays %1 if it wins").arg(amount);
       break;
     case BetKind::OneTwo:
-      betpreviewlab->setText(Tr("BetPage", "pays %1 if they finish first and second").arg(amount));
+      line = Tr("BetPage", "pays %1 if they finish 1, 2").arg(amount);
       break;
   }
+  // At the largest text a long line ends in "…" and its tip holds it whole.
+  SetElidedText(betpreviewlab, line);
 }
 
 void BetPage::CloseBetPanel() {

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QValidator>
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "game/cp1252.h"
 #include "platform/translation_qt.h"
@@ -49,10 +49,9 @@ QString ShownOdds(std::string_view written) {
   bool number = false;
   const double odds = text.toDouble(&number);  // the rules write a C decimal
   if (!number || !(std::fabs(odds) < 1e9)) return ShownText(written);
-  const long long tenths = std::llround(odds * 10.0);
-  const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
-  const std::string oneDecimal = (tenths < 0 ? "-" : "") + std::to_string(whole) + "." +
-                                 std::to_string((tenths < 0 ? -tenths : tenths) % 10);
+  // As the last heat's grid and the offers write them.
+  char oneDecimal[32];
+  std::snprintf(oneDecimal, sizeof oneDecimal, "%.1f", odds);
   return ShownText(oneDecimal);
 }
 

@@ -195,7 +195,7 @@ TEST_F(BetPageTest, ThePanelPreviewsThePayoutAsTheEntryIsTyped) {
   const std::vector<Case> cases = {
       {bet.placebutton, "2", "", "4700", "pays 13160 if it places"},
       {bet.winbutton, "2", "", "4700", "pays 18800 if it wins"},
-      {bet.onetwobutton, "2", "5", "100", "pays 1300 if they finish first and second"},
+      {bet.onetwobutton, "2", "5", "100", "pays 1300 if they finish 1, 2"},
       {bet.winbutton, "2", "", "", ""},
       {bet.winbutton, "12", "", "100", ""},
       {bet.winbutton, "2", "", "25001", ""},
