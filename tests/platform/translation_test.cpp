@@ -81,6 +81,10 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
       {"de", "nr. 4  average", "Nr. 4  durchschnittlich"},
       {"es", "nr. 10  top form", "n.º 10  en plena forma"},
       {"de", "Heat 3 of 50", "Lauf 3 von 50"},
+      // The form guide's headers, as the runner grids show them.
+      {"es", "Form", "Forma"},
+      {"de", "W/S", "S/L"},
+      {"es", "Races won out of races run", "Carreras ganadas de las corridas"},
       // A sum alone, as a grid's cell shows it.
       {"de", "55000", "55.000"},
       {"es", "5000", "5.000"},
