@@ -89,6 +89,18 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Mit Enter geht es weiter.</translation>
     </message>
     <message>
+        <source>pays %1 if it places</source>
+        <translation>zahlt %1 bei Platz 1 bis 3</translation>
+    </message>
+    <message>
+        <source>pays %1 if it wins</source>
+        <translation>zahlt %1 bei Sieg</translation>
+    </message>
+    <message>
+        <source>pays %1 if they finish 1, 2</source>
+        <translation>zahlt %1 bei Einlauf 1, 2</translation>
+    </message>
+    <message>
         <source>You can click your own cows to view their condition.</source>
         <translation>Klick auf deine eigenen Kühe zeigt ihre Verfassung.</translation>
     </message>
@@ -825,6 +837,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
 </context>
 <context>
     <name>EndPage</name>
+    <message>
+        <source>- Awards -</source>
+        <translation>- Auszeichnungen -</translation>
+    </message>
     <message>
         <source>- Final standings -</source>
         <translation>- Endstand -</translation>
@@ -1933,6 +1949,22 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
         <translation>Platzierung</translation>
     </message>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>W/S</source>
+        <translation>S/L</translation>
+    </message>
+    <message>
+        <source>The cow&apos;s last five places, newest first: 3-1-7 came third, then won, then seventh</source>
+        <translation>Die letzten fünf Plätze der Kuh, der neueste zuerst: 3-1-7 heißt Dritte, dann Siegerin, dann Siebte</translation>
+    </message>
+    <message>
+        <source>Races won out of races run</source>
+        <translation>Gewonnene von gelaufenen Rennen</translation>
+    </message>
+    <message>
         <source>Cash plus the market value of the player&apos;s cows</source>
         <translation>Bargeld plus Marktwert der Kühe des Spielers</translation>
     </message>
@@ -2887,6 +2919,10 @@ Sag es uns im Issue-Tracker des Projekts.</translation>
     <message>
         <source>Money after each heat</source>
         <translation>Geld nach jedem Lauf</translation>
+    </message>
+    <message>
+        <source>Fortune after each heat</source>
+        <translation>Vermögen nach jedem Lauf</translation>
     </message>
     <message>
         <source>Heat</source>

@@ -89,6 +89,18 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Pulsa Intro para seguir.</translation>
     </message>
     <message>
+        <source>pays %1 if it places</source>
+        <translation>paga %1 si queda colocada</translation>
+    </message>
+    <message>
+        <source>pays %1 if it wins</source>
+        <translation>paga %1 si gana</translation>
+    </message>
+    <message>
+        <source>pays %1 if they finish 1, 2</source>
+        <translation>paga %1 si llegan 1.ª y 2.ª</translation>
+    </message>
+    <message>
         <source>You can click your own cows to view their condition.</source>
         <translation>Haz clic en tus vacas para ver su estado.</translation>
     </message>
@@ -825,6 +837,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
 </context>
 <context>
     <name>EndPage</name>
+    <message>
+        <source>- Awards -</source>
+        <translation>- Premios -</translation>
+    </message>
     <message>
         <source>- Final standings -</source>
         <translation>- Clasificación final -</translation>
@@ -1933,6 +1949,22 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
         <translation>Posición</translation>
     </message>
     <message>
+        <source>Form</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>W/S</source>
+        <translation>V/C</translation>
+    </message>
+    <message>
+        <source>The cow&apos;s last five places, newest first: 3-1-7 came third, then won, then seventh</source>
+        <translation>Los cinco últimos puestos de la vaca, el más reciente primero: 3-1-7 quedó tercera, luego ganó, luego séptima</translation>
+    </message>
+    <message>
+        <source>Races won out of races run</source>
+        <translation>Carreras ganadas de las corridas</translation>
+    </message>
+    <message>
         <source>Cash plus the market value of the player&apos;s cows</source>
         <translation>Dinero más el valor de mercado de sus vacas</translation>
     </message>
@@ -2887,6 +2919,10 @@ Cuéntanoslo en el gestor de incidencias del proyecto.</translation>
     <message>
         <source>Money after each heat</source>
         <translation>Dinero tras cada manga</translation>
+    </message>
+    <message>
+        <source>Fortune after each heat</source>
+        <translation>Fortuna tras cada manga</translation>
     </message>
     <message>
         <source>Heat</source>

@@ -84,18 +84,20 @@ int LaneOfCow(int cow) {
   return 11;
 }
 
+std::int32_t FortuneOf(int player) {
+  if (!Table<TPlayerRecord, kPlayers>::valid(player)) return 0;
+  const TPlayerRecord& pl = game.players[player];
+  std::int64_t fortune = pl.money;
+  for (int j = 1; j <= std::min<int>(pl.cowCount, kStableListSize); ++j) {
+    const int cow = pl.cows[j];
+    if (Table<TCowMarketRecord, kCows>::valid(cow)) fortune += game.market[cow].value;
+  }
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(fortune, INT32_MIN, INT32_MAX));
+}
+
 void ComputeStandings() {
   for (int k = 1; k <= kPlayers; ++k) game.standings[k] = k;
-  for (int p = 1; p <= kPlayers; ++p) {
-    const TPlayerRecord& pl = game.players[p];
-    std::int64_t fortune = pl.money;
-    for (int j = 1; j <= std::min<int>(pl.cowCount, kStableListSize); ++j) {
-      const int cow = pl.cows[j];
-      if (Table<TCowMarketRecord, kCows>::valid(cow)) fortune += game.market[cow].value;
-    }
-    game.fortunes[p] =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(fortune, INT32_MIN, INT32_MAX));
-  }
+  for (int p = 1; p <= kPlayers; ++p) game.fortunes[p] = FortuneOf(p);
   const int n = std::clamp(game.playerCount, 0, kPlayers);
   for (int pass = n - 1; pass >= 1; --pass) {
     for (int k = 1; k <= pass; ++k) {

@@ -173,6 +173,9 @@ int FindPlayerByName(const std::string& name);
 std::string CapitaliseFirst(std::string text);
 bool AnyCowWithoutOwner();
 int LaneOfCow(int cow);
+// Player p's fortune, by which the standings rank: cash plus the market
+// value of the player's cows.
+std::int32_t FortuneOf(int player);
 void ComputeStandings();
 void RecordHeatRanks();
 void DriftSkills();

@@ -5,6 +5,7 @@
 #include "game/numeric.h"
 #include "game/random.h"
 #include "game/services.h"
+#include "meeting/results.h"
 
 namespace pastura {
 
@@ -33,9 +34,13 @@ bool LaneNumber(int n) {
 // otherwise shows the refusals and leaves a stake of 0. What is booked is
 // what is taken: a typed fraction is rounded, and the bet is paid on the
 // money that left the player's purse (a stake that rounds to 0 is no stake).
+bool StakeAccepted(double stake, int limit) {
+  return stake <= Current().money && stake >= 0 && stake < limit + 1;
+}
+
 bool BookStake(double stake, int limit, const char* limitText, double& amount) {
   TPlayerRecord& p = Current();
-  if (stake <= p.money && stake >= 0 && stake < limit + 1) {
+  if (StakeAccepted(stake, limit)) {
     const std::int32_t taken = RoundMoney(stake);
     p.money -= taken;
     amount = taken;
@@ -110,6 +115,39 @@ bool PlaceBet(BetKind kind, const std::string& cowField, const std::string& seco
   if (!LaneNumber(n)) ShowMessage("Incorrect cow number, must be 1 to 10.");
   if (booked) meeting.betButtonShown[kindIndex] = false;
   return booked;
+}
+
+std::optional<std::int32_t> PreviewPayout(BetKind kind, const std::string& cowField,
+                                          const std::string& secondCowField,
+                                          const std::string& amountField) {
+  if (!meeting.betButtonShown[static_cast<int>(kind)]) return std::nullopt;
+  const int n = ReadLeadingInt(cowField);
+  if (!LaneNumber(n)) return std::nullopt;
+  PayRatio ratio;
+  int limit = 0;
+  switch (kind) {
+    case BetKind::Place:
+      ratio = PlaceRatio(game.laneOdds[n]);
+      limit = kPlaceBetLimit;
+      break;
+    case BetKind::Win:
+      ratio = WinRatio(game.laneOdds[n]);
+      limit = kWinBetLimit;
+      break;
+    case BetKind::OneTwo: {
+      const int m = ReadLeadingInt(secondCowField);
+      if (!LaneNumber(m) || m == n) return std::nullopt;
+      ratio = OneTwoRatio(game.laneOdds[n], game.laneOdds[m]);
+      limit = kOneTwoBetLimit;
+      break;
+    }
+  }
+  const double stake = ReadLeadingReal(amountField);
+  if (!StakeAccepted(stake, limit)) return std::nullopt;
+  // Paid on what the booking takes from the purse, as the settlement pays.
+  const std::int32_t taken = RoundMoney(stake);
+  if (taken <= 0) return std::nullopt;
+  return Pays(taken, ratio);
 }
 
 void BuyTip() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "meeting/meeting_state.h"
@@ -29,6 +30,13 @@ std::string WhoLabel();
 // A kind whose button is already hidden books nothing.
 bool PlaceBet(BetKind kind, const std::string& cowField, const std::string& secondCowField,
               const std::string& amountField);
+
+// What the bet typed into the panel for the current player would pay if it
+// comes in, by the settlement's own rule: nothing while the entry is
+// incomplete or would be refused, or the stake rounds to nothing.
+std::optional<std::int32_t> PreviewPayout(BetKind kind, const std::string& cowField,
+                                          const std::string& secondCowField,
+                                          const std::string& amountField);
 
 // "By a race tip (3000)" for the current player.
 void BuyTip();

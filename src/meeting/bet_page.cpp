@@ -98,7 +98,7 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
   OnClick(onetwobutton, this, &BetPage::onetwobuttonClick);
 
   // The bet panel, shown by a kind button.
-  betpanel = MakePanel(this, QStringLiteral("betpanel"), QRect(478, 14, 302, 128));
+  betpanel = MakePanel(this, QStringLiteral("betpanel"), QRect(478, 14, 302, 136));
   Label57 = MakeCaption(betpanel, QString(), QRect(12, 6, 200, 24), 13);
   Label57->setObjectName(QStringLiteral("Label57"));
   MakeCaption(betpanel, Tr("BetPage", "Cow num."), QRect(12, 36, 86, 24), 10);
@@ -111,7 +111,11 @@ BetPage::BetPage(PageSwitch& form) : form_(form) {
                            QRect(204, 34, 86, 26));
   betcancelbutton = MakeButton(betpanel, QStringLiteral("betcancelbutton"), Tr("BetPage", "Cancel"),
                                QRect(204, 66, 86, 26));
-  MakeCaption(betpanel, Tr("BetPage", "Press Enter to move on."), QRect(12, 98, 280, 20), 8);
+  betpreviewlab = MakeCaption(betpanel, QString(), QRect(12, 96, 280, 18), 9);
+  betpreviewlab->setObjectName(QStringLiteral("betpreviewlab"));
+  MakeCaption(betpanel, Tr("BetPage", "Press Enter to move on."), QRect(12, 114, 280, 18), 8);
+  for (QLineEdit* typed : {Memo11, Memo24, Memo23})
+    connect(typed, &QLineEdit::textChanged, this, &BetPage::UpdatePreview);
   connect(Memo11, &QLineEdit::returnPressed, this, &BetPage::Memo11KeyUp);
   connect(Memo24, &QLineEdit::returnPressed, this, &BetPage::Memo24KeyUp);
   connect(Memo23, &QLineEdit::returnPressed, this, &BetPage::Memo23KeyUp);
@@ -276,9 +280,34 @@ void BetPage::OpenBetPanel(BetKind kind) {
   Memo24->clear();
   Memo23->clear();
   Memo24->setVisible(kind == BetKind::OneTwo);
+  UpdatePreview();
   betpanel->show();
   betpanel->raise();
   Memo11->setFocus();
+}
+
+void BetPage::UpdatePreview() {
+  const std::optional<std::int32_t> pays = PreviewPayout(
+      betKind_, TypedText(Memo11->text()), TypedText(Memo24->text()), TypedText(Memo23->text()));
+  if (!pays) {
+    SetElidedText(betpreviewlab, QString());
+    return;
+  }
+  const QString amount = ShownText(std::to_string(*pays));
+  QString line;
+  switch (betKind_) {
+    case BetKind::Place:
+      line = Tr("BetPage", "pays %1 if it places").arg(amount);
+      break;
+    case BetKind::Win:
+      line = Tr("BetPage", "pays %1 if it wins").arg(amount);
+      break;
+    case BetKind::OneTwo:
+      line = Tr("BetPage", "pays %1 if they finish 1, 2").arg(amount);
+      break;
+  }
+  // At the largest text a long line ends in "…" and its tip holds it whole.
+  SetElidedText(betpreviewlab, line);
 }
 
 void BetPage::CloseBetPanel() {

@@ -49,6 +49,8 @@ class BetPage : public NotebookPage {
   QLineEdit* Memo11;  // "Cow num."
   QLineEdit* Memo24;  // second cow, one-two only
   QLineEdit* Memo23;  // "Bet amount"
+  // What the entry would pay if the bet comes in, as it is typed.
+  QLabel* betpreviewlab;
   QPushButton* betokbutton;
   QPushButton* betcancelbutton;
 
@@ -84,6 +86,7 @@ class BetPage : public NotebookPage {
   QPushButton* KindButton(BetKind kind) const;
   // The keyboard after the bet panel closes: never left nowhere.
   void FocusAfterPanel();
+  void UpdatePreview();
   // The kind buttons as the rules leave them: a booked kind stays hidden.
   void UpdateKindButtons();
   void UpdateMoney();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "game/state.h"
 
@@ -71,35 +72,70 @@ std::vector<int> HeatTicks(int first, int last, int most) {
   return ticks;
 }
 
+double ScaledY(const LineChart& chart, double y) {
+  if (!chart.yLog) return y;
+  return std::copysign(std::log10(1.0 + std::abs(y)), y);
+}
+
+std::vector<double> PowerTicks(double lo, double hi) {
+  // The first power of ten from 1000 at or beyond `v`.
+  const auto reach = [](double v) {
+    int k = 3;
+    while (std::pow(10.0, k) < v && k < 10) ++k;
+    return k;
+  };
+  std::vector<double> ticks;
+  if (lo < 0) {
+    for (int k = reach(-lo); k >= 3; --k) ticks.push_back(-std::pow(10.0, k));
+  }
+  ticks.push_back(0.0);
+  if (hi > 0) {
+    for (int k = 3; k <= reach(hi); ++k) ticks.push_back(std::pow(10.0, k));
+  }
+  return ticks;
+}
+
 LineChart MoneyChart(const NightRecord& record) {
   LineChart chart;
-  chart.title = "Money after each heat";
+  chart.title = "Fortune after each heat";
   chart.xTitle = "Heat";
   chart.empty = "No game in progress.";
   if (!record.active || record.startMoney.empty()) return chart;
   const int players = static_cast<int>(record.startMoney.size());
-  double lo = record.startMoney.front();
+  // A record made before fortunes were kept plots its cash.
+  const auto fortunes = [](const std::vector<std::int32_t>& fortune,
+                           const std::vector<std::int32_t>& money) -> const auto& {
+    return fortune.size() == money.size() ? fortune : money;
+  };
+  const std::vector<std::int32_t>& start = fortunes(record.startFortune, record.startMoney);
+  double lo = start.front();
   double hi = lo;
+  std::vector<double> best;  // each player's highest point
   for (int p = 1; p <= players && p <= kPlayers; ++p) {
     ChartLine line;
     line.label = game.players[p].name.str();
     line.rgb = PlayerColour(p);
     line.marker = PlayerMarker(p);
     const auto i = static_cast<std::size_t>(p - 1);
-    line.points.push_back({record.firstHeat, double(record.startMoney[i])});
+    line.points.push_back({record.firstHeat, double(start[i])});
     for (const HeatNight& h : record.heats) {
-      if (i < h.moneyAfter.size()) line.points.push_back({h.heat, double(h.moneyAfter[i])});
+      const std::vector<std::int32_t>& after = fortunes(h.fortuneAfter, h.moneyAfter);
+      if (i < after.size()) line.points.push_back({h.heat, double(after[i])});
     }
+    best.push_back(line.points.front().y);
     for (const ChartPoint& pt : line.points) {
       lo = std::min(lo, pt.y);
       hi = std::max(hi, pt.y);
+      best.back() = std::max(best.back(), pt.y);
     }
     chart.lines.push_back(std::move(line));
   }
+  std::sort(best.begin(), best.end(), std::greater<>());
+  chart.yLog = best.size() >= 2 && best[0] > 5.0 * std::max(best[1], 1000.0);
   chart.xMin = record.firstHeat;
   chart.xMax = record.heats.empty() ? record.firstHeat + 1 : record.heats.back().heat;
   chart.xMax = std::max(chart.xMax, chart.xMin + 1);
-  chart.yTicks = NiceTicks(std::min(lo, 0.0), hi, 6);
+  chart.yTicks = chart.yLog ? PowerTicks(lo, hi) : NiceTicks(std::min(lo, 0.0), hi, 6);
   chart.yMin = chart.yTicks.front();
   chart.yMax = chart.yTicks.back();
   chart.xTicks = HeatTicks(chart.xMin, chart.xMax, 8);

@@ -44,7 +44,7 @@ EndPage::EndPage(PageSwitch& form) : form_(form) {
   QFrame* chartPanel = MakePanel(this, QStringLiteral("endchartpanel"), QRect(518, 40, 272, 250));
   moneychart = new LineChartView(chartPanel, QStringLiteral("moneychart"), QRect(4, 4, 264, 242));
   QFrame* awardsPanel = MakePanel(this, QStringLiteral("awardspanel"), QRect(518, 298, 272, 262));
-  MakeCaption(awardsPanel, QStringLiteral("- Awards -"), QRect(0, 4, 272, 22), 12)
+  MakeCaption(awardsPanel, Tr("EndPage", "- Awards -"), QRect(0, 4, 272, 22), 12)
       ->setAlignment(Qt::AlignCenter);
   awardslab = MakeCaption(awardsPanel, QString(), QRect(10, 28, 254, 230), 8);
   awardslab->setObjectName(QStringLiteral("awardslab"));

@@ -212,10 +212,12 @@ void PaintLineChart(QPainter& p, const QRect& area, const LineChart& chart, bool
     return;
   }
   const double xSpan = std::max(1, chart.xMax - chart.xMin);
-  const double ySpan = chart.yMax > chart.yMin ? chart.yMax - chart.yMin : 1.0;
+  const double yLow = ScaledY(chart, chart.yMin);
+  const double yHigh = ScaledY(chart, chart.yMax);
+  const double ySpan = yHigh > yLow ? yHigh - yLow : 1.0;
   auto X = [&](double x) { return plot.left() + (x - chart.xMin) / xSpan * plot.width(); };
   auto Y = [&](double y) {
-    const double f = (y - chart.yMin) / ySpan;
+    const double f = (ScaledY(chart, y) - yLow) / ySpan;
     return chart.yDownward ? plot.top() + f * plot.height() : plot.bottom() - f * plot.height();
   };
 

@@ -35,6 +35,12 @@ std::vector<std::int32_t> Purses() {
   return money;
 }
 
+std::vector<std::int32_t> Fortunes() {
+  std::vector<std::int32_t> fortunes;
+  for (int p = 1; p <= Players(); ++p) fortunes.push_back(FortuneOf(p));
+  return fortunes;
+}
+
 double OddsOf(int cow) {
   for (int lane = 1; lane <= kLanes; ++lane) {
     if (cow != 0 && game.lineup[lane] == cow) return game.laneOdds[lane];
@@ -85,6 +91,17 @@ bool ReadReal(const Json& j, const char* key, double lo, double hi, double& out)
   return true;
 }
 
+// A record written before fortunes were kept holds only the cash: the
+// fortunes are then read as that cash. Fortunes that are there must fit.
+bool ReadFortunes(const Json& j, const char* key, std::size_t players,
+                  const std::vector<std::int32_t>& money, std::vector<std::int32_t>& out) {
+  if (!j.contains(key)) {
+    out = money;
+    return true;
+  }
+  return ReadMoney(j[key], players, out);
+}
+
 }  // namespace
 
 NightRecord StartNightRecord() {
@@ -92,6 +109,7 @@ NightRecord StartNightRecord() {
   record.active = true;
   record.firstHeat = game.currentHeat;
   record.startMoney = Purses();
+  record.startFortune = Fortunes();
   return record;
 }
 
@@ -135,6 +153,7 @@ void CloseHeatInRecord(NightRecord& record, std::vector<BetPlaced> bets, std::ve
   }
   record.open.reset();
   heat.moneyAfter = Purses();
+  heat.fortuneAfter = Fortunes();
   heat.moneyBefore.resize(heat.moneyAfter.size());
   heat.bets = std::move(bets);
   heat.paid = std::move(paid);
@@ -152,6 +171,7 @@ std::string NightRecordText(const NightRecord& record) {
   j["game"] = GameFingerprint();
   j["firstHeat"] = record.firstHeat;
   j["startMoney"] = MoneyJson(record.startMoney);
+  j["startFortune"] = MoneyJson(record.startFortune);
   Json heats = Json::array();
   for (const HeatNight& h : record.heats) {
     Json bets = Json::array();
@@ -174,6 +194,7 @@ std::string NightRecordText(const NightRecord& record) {
     heats.push_back({{"heat", h.heat},
                      {"before", MoneyJson(h.moneyBefore)},
                      {"after", MoneyJson(h.moneyAfter)},
+                     {"fortune", MoneyJson(h.fortuneAfter)},
                      {"bets", std::move(bets)},
                      {"paid", std::move(paid)}});
   }
@@ -199,6 +220,8 @@ std::optional<NightRecord> ParseNightRecord(const std::string& text, bool anyGam
   if (!ReadInt(j, "firstHeat", 0, lastHeat, record.firstHeat)) return std::nullopt;
   if (!j.contains("startMoney") || !ReadMoney(j["startMoney"], count, record.startMoney))
     return std::nullopt;
+  if (!ReadFortunes(j, "startFortune", count, record.startMoney, record.startFortune))
+    return std::nullopt;
   if (!j.contains("heats") || !j["heats"].is_array()) return std::nullopt;
   int previous = record.firstHeat;
   for (const Json& h : j["heats"]) {
@@ -210,6 +233,7 @@ std::optional<NightRecord> ParseNightRecord(const std::string& text, bool anyGam
     if (!h.contains("before") || !ReadMoney(h["before"], count, heat.moneyBefore))
       return std::nullopt;
     if (!h.contains("after") || !ReadMoney(h["after"], count, heat.moneyAfter)) return std::nullopt;
+    if (!ReadFortunes(h, "fortune", count, heat.moneyAfter, heat.fortuneAfter)) return std::nullopt;
     if (!h.contains("bets") || !h["bets"].is_array() || !h.contains("paid") ||
         !h["paid"].is_array())
       return std::nullopt;

@@ -49,8 +49,9 @@ struct Payout {
 
 struct HeatNight {
   int heat = 0;
-  std::vector<std::int32_t> moneyBefore;  // per player (index p - 1) when the heat started
-  std::vector<std::int32_t> moneyAfter;   // after the settlement and any help
+  std::vector<std::int32_t> moneyBefore;   // per player (index p - 1) when the heat started
+  std::vector<std::int32_t> moneyAfter;    // after the settlement and any help
+  std::vector<std::int32_t> fortuneAfter;  // cash and cows then, as the standings rank
   std::vector<BetPlaced> bets;
   std::vector<Payout> paid;
   bool operator==(const HeatNight&) const = default;
@@ -58,8 +59,9 @@ struct HeatNight {
 
 struct NightRecord {
   bool active = false;
-  int firstHeat = 0;                     // the heat the record starts after
-  std::vector<std::int32_t> startMoney;  // per player at firstHeat
+  int firstHeat = 0;                       // the heat the record starts after
+  std::vector<std::int32_t> startMoney;    // per player at firstHeat
+  std::vector<std::int32_t> startFortune;  // the same, with the cows' value
   std::vector<HeatNight> heats;
   // The heat being played: its number and the purses at its start.
   std::optional<HeatNight> open;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "meeting/charts.h"
+
 namespace pastura {
 
 std::vector<std::string> PlayerListLines() {
@@ -16,10 +18,18 @@ PositionCurve PositionCurveOf(int player) {
   PositionCurve c;
   const int n = PlayersInPlay();
   const int bottom = 8 * n + 10;
+  // The night's heats from the left line (x 5) to the right end (x 250): a
+  // five-heat night uses the whole picture, as a fifty-heat one does.
+  const int span = std::clamp<int>(std::max<int>(game.heatCount, game.currentHeat), 2, kHeatsMax);
+  const auto heatX = [span](int h) { return 5 + ((h - 1) * 245 + (span - 1) / 2) / (span - 1); };
   for (int i = 1; i <= n; ++i) c.grid.push_back({{5, 8 * i + 10}, {250, 8 * i + 10}});
-  for (int i = 1; i <= 48; ++i) c.grid.push_back({{5 * i + 5, 18}, {5 * i + 5, bottom}});
+  for (int h = 2; h < span; ++h) c.grid.push_back({{heatX(h), 18}, {heatX(h), bottom}});
   c.grid.push_back({{5, 18}, {5, bottom}});
   c.grid.push_back({{5, bottom}, {251, bottom}});
+  for (const int h : HeatTicks(1, span, 6)) c.heatMarks.push_back({h, heatX(h)});
+  if (c.heatMarks.back().value != span) c.heatMarks.push_back({span, heatX(span)});
+  if (n >= 1) c.positionMarks.push_back({1, 18});
+  if (n >= 2) c.positionMarks.push_back({n, bottom});
   if (game.currentHeat < 2 || !Table<TPlayerRecord, kPlayers>::valid(player)) return c;
   const auto& ranks = game.players[player].rankByHeat;
   // A rank that gives no position keeps the previous height; before any
@@ -29,7 +39,7 @@ PositionCurve PositionCurveOf(int player) {
   for (int h = 1; h <= heats; ++h) {
     const int pos = n + 1 - ranks[h];
     if (pos >= 1 && pos <= kPlayers) y = 8 * pos + 10;
-    c.points.push_back({5 + 5 * (h - 1), y});
+    c.points.push_back({heatX(h), y});
   }
   for (std::size_t i = 1; i < c.points.size(); ++i)
     c.curve.push_back({c.points[i - 1], c.points[i]});

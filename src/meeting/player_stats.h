@@ -24,12 +24,21 @@ struct Line {
 };
 // The position curve, on a black 257 x 97 picture: green grid lines and the
 // cyan curve through one point per heat (no curve before the second heat).
+// The heats of the night span the picture's width, one grid line a heat.
 struct PositionCurve {
   static constexpr int kWidth = 257;
   static constexpr int kHeight = 97;
   std::vector<Line> grid;
   std::vector<Point> points;
   std::vector<Line> curve;  // consecutive points joined
+  // What the axes are labelled with: heats at their x, positions at their y.
+  struct Mark {
+    int value = 0;
+    int at = 0;
+    bool operator==(const Mark&) const = default;
+  };
+  std::vector<Mark> heatMarks;
+  std::vector<Mark> positionMarks;  // 1st at the top, the last below
 };
 PositionCurve PositionCurveOf(int player);
 

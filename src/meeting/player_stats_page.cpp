@@ -52,9 +52,9 @@ PlayerStatsPage::PlayerStatsPage(PageSwitch& form) : form_(form) {
   Label39 = MakeCaption(viewplayerpanel, QString(), QRect(170, 284, 200, 22), 11);
   Label39->setObjectName(QStringLiteral("Label39"));
   positioncurvelabel = MakeCaption(viewplayerpanel, Tr("PlayerViewPage", "Position curve"),
-                                   QRect(16, 318, 257, 22), 11);
+                                   QRect(46, 318, 257, 22), 11);
   positioncurvelabel->setObjectName(QStringLiteral("positioncurvelabel"));
-  Image17 = new PositionCurveImage(viewplayerpanel, QStringLiteral("Image17"), 16, 342);
+  Image17 = new PositionCurveImage(viewplayerpanel, QStringLiteral("Image17"), 46, 342);
   viewplayerpanel->hide();
 
   ColorButton2 = MakeButton(this, QStringLiteral("ColorButton2"), Tr("PlayerViewPage", "OK"),

@@ -1,5 +1,6 @@
 // The position curve picture (Image17 on the player view, Image19 on the end
-// page): the lines PositionCurveOf gives, drawn one pixel wide on black.
+// page): the lines PositionCurveOf gives, drawn one pixel wide on black, with
+// its axes labelled around it (positions to the left, heats below).
 #pragma once
 
 #include <QImage>
@@ -16,6 +17,7 @@ class PositionCurveImage : public QLabel {
   Q_OBJECT
 
  public:
+  // The picture's top left corner at (x, y); the labels stand around it.
   PositionCurveImage(QWidget* parent, const QString& name, int x, int y);
   void Draw(const PositionCurve& curve);
   const QImage& picture() const { return picture_; }

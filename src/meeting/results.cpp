@@ -55,6 +55,33 @@ std::int64_t Tenths(double odds) {
   return std::llround(odds * 10.0);
 }
 
+}  // namespace
+
+PayRatio WinRatio(double odds) {
+  return {Tenths(odds), 10};
+}
+
+PayRatio PlaceRatio(double odds) {
+  // Above 1.5 a place pays 0.7 of the odds, otherwise 1.1.
+  if (odds > 1.5) return {Tenths(odds) * 7, 100};
+  return {11, 10};
+}
+
+PayRatio OneTwoRatio(double firstOdds, double secondOdds) {
+  return {(Tenths(firstOdds) + Tenths(secondOdds)) * 2, 10};
+}
+
+std::int32_t Pays(double stake, PayRatio ratio) {
+  return RoundMoneyExact(stake, ratio.num, ratio.den);
+}
+
+namespace {
+
+// The stake a paid bet leaves in its table: the stake times the ratio.
+double Scaled(double stake, PayRatio ratio) {
+  return stake * static_cast<double>(ratio.num) / static_cast<double>(ratio.den);
+}
+
 void Note(std::vector<Payout>* paid, const Payout& payout) {
   if (paid) paid->push_back(payout);
 }
@@ -63,9 +90,9 @@ void PayWinBets(GameState& g, int p, std::vector<Payout>* paid) {
   TPlayerRecord& pl = g.players[p];
   for (int k = 1; k <= kLanes; ++k) {
     if (g.lanePlace[k] != 1 || g.winBetCow[p] != g.lineup[k]) continue;
-    const std::int64_t tenths = Tenths(g.laneOdds[k]);
-    const std::int32_t payout = RoundMoneyExact(g.winBetAmount[p], tenths, 10);
-    g.winBetAmount[p] = g.winBetAmount[p] * static_cast<double>(tenths) / 10.0;
+    const PayRatio ratio = WinRatio(g.laneOdds[k]);
+    const std::int32_t payout = Pays(g.winBetAmount[p], ratio);
+    g.winBetAmount[p] = Scaled(g.winBetAmount[p], ratio);
     pl.money = AddMoney(pl.money, payout);
     ++pl.winBetsWon;
     Note(paid, {p, PaidKind::Win, g.lineup[k], g.laneOdds[k], payout});
@@ -77,12 +104,9 @@ void PayPlaceBets(GameState& g, int p, std::vector<Payout>* paid) {
   for (int k = 1; k <= kLanes; ++k) {
     const int place = g.lanePlace[k];
     if (place < 1 || place > 3 || g.placeBetCow[p] != g.lineup[k]) continue;
-    // Above 1.5 a place pays 0.7 of the odds, otherwise 1.1.
-    const bool longer = g.laneOdds[k] > 1.5;
-    const std::int64_t num = longer ? Tenths(g.laneOdds[k]) * 7 : 11;
-    const std::int64_t den = longer ? 100 : 10;
-    const std::int32_t payout = RoundMoneyExact(g.placeBetAmount[p], num, den);
-    g.placeBetAmount[p] = g.placeBetAmount[p] * static_cast<double>(num) / static_cast<double>(den);
+    const PayRatio ratio = PlaceRatio(g.laneOdds[k]);
+    const std::int32_t payout = Pays(g.placeBetAmount[p], ratio);
+    g.placeBetAmount[p] = Scaled(g.placeBetAmount[p], ratio);
     pl.money = AddMoney(pl.money, payout);
     ++pl.placeBetsWon;
     Note(paid, {p, PaidKind::Place, g.lineup[k], g.laneOdds[k], payout});
@@ -95,9 +119,9 @@ void PayOneTwoBets(GameState& g, int p, std::vector<Payout>* paid) {
     if (g.lanePlace[k] != 1 || g.oneTwoFirstCow[p] != g.lineup[k]) continue;
     for (int m = 1; m <= kLanes; ++m) {
       if (g.lanePlace[m] != 2 || g.oneTwoSecondCow[p] != g.lineup[m]) continue;
-      const std::int64_t num = (Tenths(g.laneOdds[k]) + Tenths(g.laneOdds[m])) * 2;
-      const std::int32_t payout = RoundMoneyExact(g.oneTwoAmount[p], num, 10);
-      g.oneTwoAmount[p] = g.oneTwoAmount[p] * static_cast<double>(num) / 10.0;
+      const PayRatio ratio = OneTwoRatio(g.laneOdds[k], g.laneOdds[m]);
+      const std::int32_t payout = Pays(g.oneTwoAmount[p], ratio);
+      g.oneTwoAmount[p] = Scaled(g.oneTwoAmount[p], ratio);
       pl.money = AddMoney(pl.money, payout);
       ++pl.oneTwoBetsWon;
       Note(paid, {p, PaidKind::OneTwo, g.lineup[k], g.laneOdds[k], payout});

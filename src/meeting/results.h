@@ -21,6 +21,18 @@ GridText SettleHeat(std::vector<Payout>* paid = nullptr);
 // Every runner's place becomes the newest of its recent places.
 void RecordRecentPlaces();
 
+// What a winning bet pays for each unit staked, as an exact fraction: the
+// settlement pays by it and the bet panel previews by it, so the two agree.
+struct PayRatio {
+  std::int64_t num = 0;
+  std::int64_t den = 1;
+};
+PayRatio WinRatio(double odds);
+PayRatio PlaceRatio(double odds);
+PayRatio OneTwoRatio(double firstOdds, double secondOdds);
+// A winning stake's payout: stake x ratio, rounded half to even.
+std::int32_t Pays(double stake, PayRatio ratio);
+
 // Prize of an owner for a cow finishing in `place` (0 outside 1..3).
 std::int32_t OwnerPrize(int place, bool doubleUp);
 // money + amount, kept within int32.

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QValidator>
+#include <cmath>
+#include <cstdio>
 
 #include "game/cp1252.h"
 #include "platform/translation_qt.h"
@@ -40,6 +42,17 @@ class NameCharacterFilter : public QValidator {
 
 QString ShownText(std::string_view bytes) {
   return TranslatedRuleLines(ShownName(bytes));
+}
+
+QString ShownOdds(std::string_view written) {
+  const QString text = ShownName(written).trimmed();
+  bool number = false;
+  const double odds = text.toDouble(&number);  // the rules write a C decimal
+  if (!number || !(std::fabs(odds) < 1e9)) return ShownText(written);
+  // As the last heat's grid and the offers write them.
+  char oneDecimal[32];
+  std::snprintf(oneDecimal, sizeof oneDecimal, "%.1f", odds);
+  return ShownText(oneDecimal);
 }
 
 QString ShownName(std::string_view bytes) {

@@ -17,6 +17,11 @@ namespace pastura {
 // language in use (platform/translation_qt.h).
 QString ShownText(std::string_view bytes);
 
+// Odds as every window writes them: whole tenths with one decimal, in the
+// language's way ("2.6", "2,6"), however the rules' grid wrote them ("2.60").
+// A cell that is no number shows as ShownText shows it.
+QString ShownOdds(std::string_view written);
+
 // The characters of a name (a cow's, a player's, a file's), never translated.
 QString ShownName(std::string_view bytes);
 

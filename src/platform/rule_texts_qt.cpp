@@ -31,6 +31,12 @@ constexpr RuleText kRuleTexts[] = {
     {QT_TRANSLATE_NOOP("RuleText", "3rd")},
     {QT_TRANSLATE_NOOP("RuleText", "10th")},
     {QT_TRANSLATE_NOOP("RuleText", "Odds")},
+    {QT_TRANSLATE_NOOP("RuleText", "Form")},
+    {QT_TRANSLATE_NOOP("RuleText", "W/S")},
+    {QT_TRANSLATE_NOOP("RuleText",
+                       "The cow's last five places, newest first: 3-1-7 came third, "
+                       "then won, then seventh")},
+    {QT_TRANSLATE_NOOP("RuleText", "Races won out of races run")},
     {QT_TRANSLATE_NOOP("RuleText", "Condition")},
     {QT_TRANSLATE_NOOP("RuleText", "Player")},
     {QT_TRANSLATE_NOOP("RuleText", "Place")},
@@ -109,6 +115,7 @@ constexpr RuleText kRuleTexts[] = {
 
     // The charts of the night and of a cow's form.
     {QT_TRANSLATE_NOOP("RuleText", "Money after each heat")},
+    {QT_TRANSLATE_NOOP("RuleText", "Fortune after each heat")},
     {QT_TRANSLATE_NOOP("RuleText", "Heat")},
     {QT_TRANSLATE_NOOP("RuleText", "No game in progress.")},
     {QT_TRANSLATE_NOOP("RuleText", "Places in the last ten races")},

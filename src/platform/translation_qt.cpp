@@ -99,15 +99,16 @@ void BuildCatalog(Languages& l) {
   });
 }
 
-// A whole number in thousands as the language groups them. Spanish leaves a
-// four-digit number whole (5000, but 25.000); Qt 6.4's QLocale gets that
-// rule wrong past a million ("1250.000"), so the grouping is done here.
+// A whole number in thousands as the language groups them, from four digits
+// in every language: sums of money stand in columns beside each other, and a
+// "3150" among "25.000"s reads as a different kind of number. (QLocale leaves
+// four Spanish digits whole and gets five wrong past a million, "1250.000",
+// so the grouping is done here.)
 QString GroupedNumber(const QString& digits, const Languages& l) {
   const bool negative = digits.startsWith(QLatin1Char('-'));
   const QString bare = negative ? digits.mid(1) : digits;
-  const int fewest = l.current == QLatin1String("es") ? 5 : 4;
   QString grouped = bare;
-  if (bare.size() >= fewest) {
+  if (bare.size() >= 4) {
     for (qsizetype at = bare.size() - 3; at > 0; at -= 3)
       grouped.insert(at, l.locale.groupSeparator());
   }

@@ -490,7 +490,11 @@ void TForm3::OnLaneFinished(int lane, int place) {
   if (game.autorunMode) return;
   if (place >= 1 && place <= 3)
     photoPositions_[static_cast<std::size_t>(place - 1)] = game.race.lanePosition;
-  if (place >= 1 && place < kGridRows) SetRow(racefinish, place, board_.FinishRow(lane, place));
+  if (place >= 1 && place < kGridRows) {
+    const auto row = board_.FinishRow(lane, place);
+    SetRow(racefinish, place, row);
+    racefinish->item(place, kFinishOddsColumn)->setText(ShownOdds(row[kFinishOddsColumn]));
+  }
   commentary_.Finished(lane, place);
   if (place == 1) {
     orderboard->hide();

@@ -391,8 +391,10 @@ void TForm6::OnLaneFinished(int lane, int place) {
   }
   if (place < 1 || place >= kGridRows) return;
   const auto row = board_.FinishRow(lane, place);
-  for (int c = 0; c < 5; ++c)
-    racefinish->item(place, c)->setText(ShownText(row[static_cast<std::size_t>(c)]));
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    racefinish->item(place, static_cast<int>(c))
+        ->setText(c == kFinishOddsColumn ? ShownOdds(row[c]) : ShownText(row[c]));
+  }
 }
 
 void TForm6::closeEvent(QCloseEvent* event) {

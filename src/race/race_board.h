@@ -13,6 +13,7 @@ namespace pastura {
 
 inline constexpr std::array<const char*, 5> kRaceFinishHeaders = {"Owner", "Pos.", "Num.", "Cow",
                                                                   "Odds"};
+inline constexpr std::size_t kFinishOddsColumn = 4;
 inline constexpr std::array<const char*, 4> kBetGridHeaders = {"Player", "Place", "Win", "1,2"};
 
 struct RaceBoardTexts {

@@ -21,4 +21,10 @@ std::optional<RacePace> RacePaceNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string ResultOnlyOrder(const RaceCommentary::LaneName& name) {
+  RaceCommentary order(name);
+  for (int lane = 1; lane <= kLanes; ++lane) order.Finished(lane, game.lanePlace[lane]);
+  return order.FinishingOrder();
+}
+
 }  // namespace pastura

@@ -4,12 +4,15 @@
 //
 //   Normal      one race tick per 10 ms, as the cows have always run
 //   Fast        two ticks per 10 ms
-//   ResultOnly  no race window: the results follow the conditions at once
+//   ResultOnly  no race window: the finishing order, then the results
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "race/race_commentary.h"
 
 namespace pastura {
 
@@ -23,5 +26,9 @@ inline int TicksPerStep(RacePace pace) {
 // The pace's name in the settings file and on the settings page.
 std::string_view RacePaceName(RacePace pace);
 std::optional<RacePace> RacePaceNamed(std::string_view name);
+
+// What "result only" says before the results: the finishing order of the
+// race just run (game.lanePlace), a line a cow, each lane called by `name`.
+std::string ResultOnlyOrder(const RaceCommentary::LaneName& name);
 
 }  // namespace pastura

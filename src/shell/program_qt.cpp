@@ -33,6 +33,7 @@
 #include "race/race2d_window.h"
 #include "race/race3d_run.h"
 #include "race/race3d_window.h"
+#include "race/race_pace.h"
 #include "race/race_replay.h"
 #include "shell/control_descriptions.h"
 #include "shell/main_menu_page.h"
@@ -610,6 +611,11 @@ void Program::QuitNetworkGame() {
 
 void Program::ShowResultOnly() {
   PlayWave("finishbell");
+  // No race is seen, so the order the cows came home in is said before the
+  // payouts it explains.
+  const std::string order = ResultOnlyOrder(LineupPanelText);
+  if (DialogPresenter* dialogs = CurrentDialogPresenter(); dialogs && !order.empty())
+    dialogs->PresentMessage(order);
   form1_->ShowPage(TForm1::Results);
 }
 

@@ -99,7 +99,10 @@ void ShowGridText(QTableWidget* grid, const GridText& text, bool clearRest) {
     for (int c = 0; c < grid->columnCount(); ++c) {
       const std::string cell =
           c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-      grid->item(r, c)->setText(ShownText(cell));
+      const bool odds = r > 0 && !text.rows.empty() &&
+                        c < static_cast<int>(text.rows.front().size()) &&
+                        text.rows.front()[static_cast<std::size_t>(c)] == "Odds";
+      grid->item(r, c)->setText(odds ? ShownOdds(cell) : ShownText(cell));
       // Every header says what its column means.
       if (r == 0) grid->item(r, c)->setToolTip(ShownText(GridHeaderTip(cell)));
     }

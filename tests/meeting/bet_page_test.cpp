@@ -178,6 +178,40 @@ TEST_F(BetPageTest, EnterMovesThroughTheFieldsAndBooks) {
   EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// The panel says what the entry would pay as it is typed (in English the
+// money as the rules write it), and nothing while
+// the entry is incomplete or would be refused.
+TEST_F(BetPageTest, ThePanelPreviewsThePayoutAsTheEntryIsTyped) {
+  StartHeat();
+  game.laneOdds[2] = 4.0;
+  game.laneOdds[5] = 2.5;
+  struct Case {
+    QPushButton* kind;
+    const char* cow;
+    const char* second;
+    const char* amount;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {bet.placebutton, "2", "", "4700", "pays 13160 if it places"},
+      {bet.winbutton, "2", "", "4700", "pays 18800 if it wins"},
+      {bet.onetwobutton, "2", "5", "100", "pays 1300 if they finish 1, 2"},
+      {bet.winbutton, "2", "", "", ""},
+      {bet.winbutton, "12", "", "100", ""},
+      {bet.winbutton, "2", "", "25001", ""},
+      {bet.onetwobutton, "2", "", "100", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ASSERT_TRUE(Click(c.kind));
+    Type(bet.Memo11, QString::fromLatin1(c.cow));
+    if (c.kind == bet.onetwobutton) Type(bet.Memo24, QString::fromLatin1(c.second));
+    Type(bet.Memo23, QString::fromLatin1(c.amount));
+    EXPECT_EQ(bet.betpreviewlab->text().toStdString(), c.shown);
+    ASSERT_TRUE(Click(bet.betcancelbutton));
+  }
+}
+
 TEST_F(BetPageTest, CancelBooksNothing) {
   StartHeat();
   ASSERT_TRUE(Click(bet.winbutton));

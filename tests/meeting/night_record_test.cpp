@@ -144,14 +144,14 @@ TEST_F(NightOfAGame, TheChartIsTheLedgerAfterEachHeatAcrossASaveAndALoad) {
   std::vector<std::int32_t> ledger;  // every player's money after each heat, in turn
   const SeasonResult result = Play([&]() -> std::string {
     // A quiet night: between heats the money is as the settlement left it.
-    for (int p = 1; p <= game.playerCount; ++p) ledger.push_back(game.players[p].money);
+    for (int p = 1; p <= game.playerCount; ++p) ledger.push_back(FortuneOf(p));
     const auto points = Points();
     if (points.size() != 4) return "no line per player";
     for (int p = 1; p <= 4; ++p) {
       const auto& line = points[static_cast<std::size_t>(p - 1)];
       if (line.size() != static_cast<std::size_t>(game.currentHeat) + 1) return "a heat is missing";
-      if (line.back().x != game.currentHeat || line.back().y != game.players[p].money)
-        return "the last point is not the ledger's money";
+      if (line.back().x != game.currentHeat || line.back().y != FortuneOf(p))
+        return "the last point is not the fortune the standings rank by";
     }
     if (game.currentHeat == 2) {
       Action save = Act(ActionKind::SaveGame);
@@ -172,7 +172,9 @@ TEST_F(NightOfAGame, TheChartIsTheLedgerAfterEachHeatAcrossASaveAndALoad) {
   ASSERT_EQ(atSave.size(), 4u);
   for (int p = 1; p <= 4; ++p) {
     const auto& line = atSave[static_cast<std::size_t>(p - 1)];
-    EXPECT_EQ(line.front(), (ChartPoint{0, 25000.0})) << "the purse the game started with";
+    // The purse the game started with and the cows each player was given.
+    EXPECT_EQ(line.front().x, 0);
+    EXPECT_GT(line.front().y, 25000.0);
     for (int heat = 1; heat <= 2; ++heat) {
       EXPECT_EQ(line[static_cast<std::size_t>(heat)].y,
                 ledger[static_cast<std::size_t>((heat - 1) * 4 + p - 1)]);
@@ -206,7 +208,7 @@ TEST_F(NightOfAGame, TheChartIsTheLedgerAfterEachHeatAcrossASaveAndALoad) {
   ASSERT_EQ(fresh.size(), 4u);
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(fresh[static_cast<std::size_t>(p - 1)],
-              (std::vector<ChartPoint>{{2, double(game.players[p].money)}}));
+              (std::vector<ChartPoint>{{2, double(FortuneOf(p))}}));
   }
 }
 
@@ -246,6 +248,8 @@ TEST_F(NightOfAGame, AGarbledSideFileMeansTheChartStartsAtTheLoad) {
       {"a heat beyond the game", replaced("\"heat\":2", "\"heat\":7")},
       {"money beyond 32 bits", replaced("\"startMoney\":[", "\"startMoney\":[9999999999,")},
       {"a text for money", replaced("\"startMoney\":[", "\"startMoney\":[\"x\",")},
+      {"a fortune too many", replaced("\"startFortune\":[", "\"startFortune\":[1,")},
+      {"a text for a fortune", replaced("\"fortune\":[", "\"fortune\":[\"x\",")},
       {"a cow out of range", replaced("\"cow\":", "\"cow\":9")},
       {"a player out of range", replaced("\"player\":", "\"player\":9")},
   };
@@ -263,7 +267,7 @@ TEST_F(NightOfAGame, AGarbledSideFileMeansTheChartStartsAtTheLoad) {
     if (what == "sound") {
       EXPECT_EQ(points[0].size(), 3u) << "heats 0, 1 and 2";
     } else {
-      EXPECT_EQ(points[0], (std::vector<ChartPoint>{{2, double(game.players[1].money)}})) << what;
+      EXPECT_EQ(points[0], (std::vector<ChartPoint>{{2, double(FortuneOf(1))}})) << what;
     }
   }
   // A folder in the side file's place reads as no file.
@@ -299,6 +303,62 @@ NightRecord HandMadeNight() {
   h2.paid = {{1, PaidKind::Win, 12, 2.1, 2100}, {1, PaidKind::Prize, 13, 6.0, 20000}};
   r.heats = {h1, h2};
   return r;
+}
+
+// The money chart plots what the standings rank by, cash and cows, and goes
+// over to powers of ten when one player is far ahead of all the others.
+TEST(Charts, TheMoneyChartPlotsTheFortuneAndKeepsTheOthersApart) {
+  using Money = std::vector<std::int32_t>;
+  struct Case {
+    const char* what;
+    Money start, after1, after2;  // fortunes; none for a record without them
+    std::vector<ChartPoint> ann;
+    bool log;
+    std::vector<double> ticks;
+  };
+  const std::vector<Case> cases = {
+      {"fortunes",
+       {30000, 10000},
+       {28000, 16000},
+       {49000, 12000},
+       {{0, 30000}, {1, 28000}, {2, 49000}},
+       false,
+       {0, 10000, 20000, 30000, 40000, 50000}},
+      {"a record without fortunes plots the cash",
+       {},
+       {},
+       {},
+       {{0, 10000}, {1, 8000}, {2, 29000}},
+       false,
+       {0, 10000, 20000, 30000}},
+      {"one far ahead",
+       {10000, 10000},
+       {90000, 8000},
+       {400000, 9000},
+       {{0, 10000}, {1, 90000}, {2, 400000}},
+       true,
+       {0, 1e3, 1e4, 1e5, 1e6}},
+      {"far ahead of a player in debt",
+       {10000, 10000},
+       {200000, -5000},
+       {300000, -20000},
+       {{0, 10000}, {1, 200000}, {2, 300000}},
+       true,
+       {-1e5, -1e4, -1e3, 0, 1e3, 1e4, 1e5, 1e6}},
+  };
+  for (const Case& c : cases) {
+    testing::Heat heat;
+    testing::SetUpPlayers(2, 2, 0);
+    NightRecord night = HandMadeNight();
+    night.startFortune = c.start;
+    night.heats[0].fortuneAfter = c.after1;
+    night.heats[1].fortuneAfter = c.after2;
+    const LineChart chart = MoneyChart(night);
+    ASSERT_EQ(chart.lines.size(), 2u) << c.what;
+    EXPECT_EQ(chart.lines[0].points, c.ann) << c.what;
+    EXPECT_EQ(chart.yLog, c.log) << c.what;
+    EXPECT_EQ(chart.yTicks, c.ticks) << c.what;
+  }
 }
 
 TEST(Awards, EachNamesThePlayerTheHeatAndTheCow) {

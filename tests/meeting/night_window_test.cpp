@@ -44,7 +44,7 @@ class NightPages : public testing::GameWindow {
   }
 
   // The standings' chart: one line a player, a point for the start and for
-  // each heat, the last one the player's money.
+  // each heat, the last one the fortune the standings rank the player by.
   void ExpectChart(const LineChartView* chart, int firstHeat) {
     const LineChart& shown = chart->chart();
     ASSERT_EQ(static_cast<int>(shown.lines.size()), game.playerCount);
@@ -53,7 +53,7 @@ class NightPages : public testing::GameWindow {
       EXPECT_EQ(line.label, game.players[p].name.str());
       ASSERT_EQ(static_cast<int>(line.points.size()), game.currentHeat - firstHeat + 1);
       EXPECT_EQ(line.points.front().x, firstHeat);
-      EXPECT_EQ(line.points.back(), (ChartPoint{game.currentHeat, double(game.players[p].money)}));
+      EXPECT_EQ(line.points.back(), (ChartPoint{game.currentHeat, double(FortuneOf(p))}));
     }
   }
 

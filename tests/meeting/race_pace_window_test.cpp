@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "meeting/bet_page.h"
 #include "meeting/conditions_page.h"
 #include "meeting/game_session.h"
+#include "meeting/race_rows.h"
 #include "meeting/results_page.h"
 #include "shell/new_game_page.h"
 
@@ -92,6 +94,15 @@ class RacePace : public testing::GameWindow {
         EXPECT_EQ(std::vector<std::string>(sound->events.begin() + static_cast<long>(soundsBefore),
                                            sound->events.end()),
                   std::vector<std::string>{"play finishbell"});
+        // The finishing order was said before the results: every lane, the
+        // winner first.
+        const std::string order = dialogs->messages.empty() ? "" : dialogs->messages.back();
+        EXPECT_EQ(std::count(order.begin(), order.end(), '\n'), kLanes) << order;
+        for (int lane = 1; lane <= kLanes; ++lane) {
+          if (game.lanePlace[lane] != 1) continue;
+          EXPECT_EQ(order.rfind("Finishing order:\n1st " + LineupPanelText(lane) + "\n", 0), 0u)
+              << order;
+        }
         night.steps.push_back(0);
         if (heat == 1) ReplayTheRace(results);
       } else {

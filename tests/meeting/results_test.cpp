@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
+#include "meeting/bet.h"
 #include "meeting/ingame_menu.h"
 #include "meeting_fixture.h"
 
@@ -147,6 +150,54 @@ TEST(SettleHeat, PayoutsOnTheStakeAsTyped) {
     EXPECT_EQ(game.players[1].winBetsWon, c.winCount) << c.what;
     EXPECT_EQ(game.players[1].placeBetsWon, c.placeCount) << c.what;
     EXPECT_EQ(game.players[1].oneTwoBetsWon, c.oneTwoCount) << c.what;
+  }
+}
+
+// The bet panel's preview is what the settlement then pays for the same
+// entry when the bet comes in (lane 2 wins, lane 3 second, lane 1 third), and
+// nothing where the entry would be refused or books no stake.
+TEST(PreviewPayout, IsWhatTheSettlementPaysForTheSameEntry) {
+  struct Case {
+    const char* what;
+    BetKind kind;
+    const char* cow;
+    const char* second;
+    const char* amount;
+    std::array<double, 3> odds;  // lanes 1, 2, 3
+    std::optional<std::int32_t> preview;
+  };
+  const std::vector<Case> cases = {
+      {"place 4700 at 4.0", BetKind::Place, "2", "", "4700", {1.0, 4.0, 1.0}, 13160},
+      {"place 1000 at 1.5 pays 1.1", BetKind::Place, "1", "", "1000", {1.5, 2.0, 2.0}, 1100},
+      {"place 55 at 1.2 makes 60.5", BetKind::Place, "1", "", "55", {1.2, 2.0, 2.0}, 60},
+      {"place 50 at 1.7 makes 59.5", BetKind::Place, "3", "", "50", {2.0, 2.0, 1.7}, 60},
+      {"win 25 at 2.3 makes 57.5", BetKind::Win, "2", "", "25", {2.0, 2.3, 2.0}, 58},
+      {"win 1000.5 is booked as 1000", BetKind::Win, "2", "", "1000.5", {2.0, 3.0, 2.0}, 3000},
+      {"win 150000 at 44.1", BetKind::Win, "2", "", "150000", {2.0, 44.1, 2.0}, 6615000},
+      {"one-two 500 at 2.2 and 5.0", BetKind::OneTwo, "2", "3", "500", {2.0, 2.2, 5.0}, 7200},
+      {"one-two 2.3 books 2", BetKind::OneTwo, "2", "3", "2.3", {2.0, 1.2, 1.3}, 10},
+      {"a stake that rounds to nothing", BetKind::Win, "2", "", "0.4", {2.0, 3.0, 2.0}, {}},
+      {"more than the purse", BetKind::Win, "2", "", "200001", {2.0, 3.0, 2.0}, {}},
+      {"over the win limit", BetKind::Win, "2", "", "150001", {2.0, 3.0, 2.0}, {}},
+      {"over the one-two limit", BetKind::OneTwo, "2", "3", "50001", {2.0, 3.0, 2.0}, {}},
+      {"no such lane", BetKind::Place, "11", "", "1000", {2.0, 3.0, 2.0}, {}},
+      {"one-two on one cow twice", BetKind::OneTwo, "2", "2", "1000", {2.0, 3.0, 2.0}, {}},
+      {"one-two without a second cow", BetKind::OneTwo, "2", "", "1000", {2.0, 3.0, 2.0}, {}},
+  };
+  for (const Case& c : cases) {
+    testing::Heat heat;
+    testing::SetUpPlayers(1, 1, 200000);
+    game.currentPlayer = 1;
+    game.heatCount = 10;
+    game.currentHeat = 3;
+    for (int lane = 1; lane <= 3; ++lane) game.laneOdds[lane] = c.odds[lane - 1];
+    const std::optional<std::int32_t> preview = PreviewPayout(c.kind, c.cow, c.second, c.amount);
+    EXPECT_EQ(preview, c.preview) << c.what;
+    PlaceBet(c.kind, c.cow, c.second, c.amount);
+    const std::int32_t booked = game.players[1].money;
+    SetPlaces(kOrder);
+    SettleHeat();
+    EXPECT_EQ(game.players[1].money - booked, preview.value_or(0)) << c.what;
   }
 }
 

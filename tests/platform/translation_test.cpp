@@ -61,9 +61,11 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
       // A name stays as typed, even one that looks like a rules' word.
       {"de", "Pass to average", "Weiter an average"},
       {"de", "Pass to Mu\xe4h", "Weiter an Muäh"},
-      // Money in thousands: German groups from four digits, Spanish from five.
+      // Money in thousands, grouped from four digits in every language.
       {"de", "Money: 5000", "Geld: 5.000"},
-      {"es", "Money: 5000", "Dinero: 5000"},
+      {"es", "Money: 5000", "Dinero: 5.000"},
+      {"es", "3150", "3.150"},
+      {"es", "Money: -3150", "Dinero: -3.150"},
       {"es", "Money: 1250000", "Dinero: 1.250.000"},
       {"de", "Money: -25000", "Geld: -25.000"},
       {"es", "Player: Rorid   Money: 25000", "Jugador: Rorid   Dinero: 25.000"},
@@ -79,9 +81,14 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
       {"de", "nr. 4  average", "Nr. 4  durchschnittlich"},
       {"es", "nr. 10  top form", "n.º 10  en plena forma"},
       {"de", "Heat 3 of 50", "Lauf 3 von 50"},
+      // The form guide's headers, as the runner grids show them.
+      {"es", "Form", "Forma"},
+      {"de", "W/S", "S/L"},
+      {"es", "Races won out of races run", "Carreras ganadas de las corridas"},
       // A sum alone, as a grid's cell shows it.
       {"de", "55000", "55.000"},
-      {"es", "5000", "5000"},
+      {"es", "5000", "5.000"},
+      {"es", "999", "999"},
       {"de", "007", "007"},
       {"de", "16.70", "16,70"},
       // A text the catalog does not hold (a name) shows as it is.
@@ -113,6 +120,25 @@ TEST_F(Translation, RulesTextsReadInTheLanguageWithNamesKeptAndNumbersWrittenIts
   for (const Case& c : cases) {
     SetLanguage(QString::fromLatin1(c.language));
     EXPECT_EQ(ShownText(c.english).toStdString(), c.shown) << c.language << ": " << c.english;
+  }
+}
+
+// Odds read the same in every grid and race window, whether the rules wrote
+// them with one decimal or two.
+TEST_F(Translation, OddsHaveOneFormatInEveryLanguage) {
+  struct Case {
+    const char* language;
+    const char* written;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"en", "1.30", "1.3"},   {"en", "1.3", "1.3"},    {"de", "1.30", "1,3"},
+      {"de", "1.3", "1,3"},    {"es", "12.20", "12,2"}, {"es", " 2.60", "2,6"},
+      {"de", "44.10", "44,1"}, {"de", "", ""},          {"de", "Odds", "Quote"},
+  };
+  for (const Case& c : cases) {
+    SetLanguage(QString::fromLatin1(c.language));
+    EXPECT_EQ(ShownOdds(c.written).toStdString(), c.shown) << c.language << ": " << c.written;
   }
 }
 
@@ -181,7 +207,7 @@ TEST_F(Translation, FileFailuresReadWholeInTheLanguage) {
       {damaged("pastura.dat", true),
        "pastura.dat: hat 12 Bytes, erwartet wurden mindestens 6.200. Die Datei wurde als %1 "
        "beiseitegelegt.",
-       "pastura.dat: tiene 12 bytes, se esperaban al menos 6200. Se apartó como %1."},
+       "pastura.dat: tiene 12 bytes, se esperaban al menos 6.200. Se apartó como %1."},
       // A link to nothing: nothing to move aside, the problem said as a
       // sentence.
       {[&] {

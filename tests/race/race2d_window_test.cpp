@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "game/problem_report.h"
+#include "meeting/lineup_odds.h"
 #include "meeting/race_rows.h"
 #include "platform/command_line.h"
 #include "platform/scaled_host_view.h"
@@ -178,7 +179,9 @@ TEST_F(Race2dWindow, WholeRaceFillsTheResultsInPlaceOrderAndHandsBack) {
         static_cast<int>(std::find(game.lanePlace.begin(), game.lanePlace.end(), place) -
                          game.lanePlace.begin() + 1);
     ASSERT_LE(lane, kLanes) << "nobody got place " << place;
-    const auto expected = RaceFinishRow(lane, place);
+    auto expected = RaceFinishRow(lane, place);
+    // Odds read as the last heat's grid writes them, with one decimal.
+    expected[kFinishOddsColumn] = OddsText1(game.laneOdds[lane]);
     for (int col = 0; col < 5; ++col) EXPECT_EQ(Cell(form->racefinish, place, col), expected[col]);
     EXPECT_EQ(Cell(form->racefinish, place, 1), std::to_string(place));
   }

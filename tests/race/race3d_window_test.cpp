@@ -27,6 +27,7 @@
 #include <set>
 
 #include "game/problem_report.h"
+#include "meeting/lineup_odds.h"
 #include "meeting/race_rows.h"
 #include "platform/scene3d_view.h"
 #include "race/intro3d_overlay_view.h"
@@ -227,7 +228,8 @@ TEST_F(Race3dWindow, OneTickPerFrameFillsTheGridAsCowsCrossTheLine) {
         ++home;
         const int place = game.lanePlace[lane];
         ASSERT_GE(place, 1);
-        const auto row = RaceFinishRow(lane, place);
+        auto row = RaceFinishRow(lane, place);
+        row[kFinishOddsColumn] = OddsText1(game.laneOdds[lane]);  // one decimal, as everywhere
         for (int c = 0; c < 5; ++c)
           ASSERT_EQ(Cell(place, c).toStdString(), row[static_cast<std::size_t>(c)]);
       }
