@@ -36,6 +36,26 @@ Message Joined(int seat, const std::string& token) {
   return m;
 }
 
+// The host's game: two humans of ten, five heats, its log kept as a room
+// keeps it, at its in-game menu.
+void StartHostsGame() {
+  ResetGameState();
+  ResetMeetingState();
+  SetRandomSource(std::make_unique<SeededRandom>(77));
+  MeetingOptions options;
+  options.keepLog = true;
+  options.offers = false;
+  options.news = false;
+  SetMeetingOptions(options);
+  Action start = Act(ActionKind::NewGame);
+  for (int i = 0; i < 10; ++i) {
+    start.names.push_back("P" + std::to_string(i + 1));
+    start.choices.push_back(i < 2 ? 'H' : '-');
+  }
+  start.text = "5";
+  ASSERT_TRUE(Apply(start).refusal.empty());
+}
+
 TEST(TableFollower, AfterEveryHelloItAsksForItsSeatsAgainWithTheirNewestTokens) {
   PlayAtOneTable();
   Seats().network = true;
@@ -191,21 +211,7 @@ TEST(TableFollower, AWatcherAsksToWatchAndAnActionOutOfStepTakesTheWholeGameAgai
   EXPECT_EQ(asks[0].type, MessageType::Spectate);
 
   // The host's game: two humans, its log kept as a room keeps it.
-  ResetGameState();
-  ResetMeetingState();
-  SetRandomSource(std::make_unique<SeededRandom>(77));
-  MeetingOptions options;
-  options.keepLog = true;
-  options.offers = false;
-  options.news = false;
-  SetMeetingOptions(options);
-  Action start = Act(ActionKind::NewGame);
-  for (int i = 0; i < 10; ++i) {
-    start.names.push_back("P" + std::to_string(i + 1));
-    start.choices.push_back(i < 2 ? 'H' : '-');
-  }
-  start.text = "5";
-  ASSERT_TRUE(Apply(start).refusal.empty());
+  ASSERT_NO_FATAL_FAILURE(StartHostsGame());
   Message log;
   log.type = MessageType::Log;
   log.text = GameLogText();
@@ -272,21 +278,7 @@ TEST_F(FollowerFolder, ActionsOnThePlayersOwnFilesAreNeverTakenFromTheRoom) {
   const auto kept = Folder();
 
   // The host's game at its in-game menu, its log kept as a room keeps it.
-  ResetGameState();
-  ResetMeetingState();
-  SetRandomSource(std::make_unique<SeededRandom>(77));
-  MeetingOptions options;
-  options.keepLog = true;
-  options.offers = false;
-  options.news = false;
-  SetMeetingOptions(options);
-  Action start = Act(ActionKind::NewGame);
-  for (int i = 0; i < 10; ++i) {
-    start.names.push_back("P" + std::to_string(i + 1));
-    start.choices.push_back(i < 2 ? 'H' : '-');
-  }
-  start.text = "5";
-  ASSERT_TRUE(Apply(start).refusal.empty());
+  ASSERT_NO_FATAL_FAILURE(StartHostsGame());
   const std::string hostLog = GameLogText();
 
   Action saveAndPlayOn = Act(ActionKind::SaveGame, 1);
