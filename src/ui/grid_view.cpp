@@ -74,6 +74,10 @@ QTableWidget* MakeGameGrid(QWidget* parent, const QString& name, int x, int y,
     grid->setColumnWidth(c, shape.widths[static_cast<std::size_t>(c)]);
     grid->setHorizontalHeaderItem(c, new QTableWidgetItem);
   }
+  // Rows are as tall as the shape says: the style's smallest section (18 px
+  // with the theme's font) would otherwise stretch short rows and push the
+  // last one out of a grid sized for them.
+  grid->verticalHeader()->setMinimumSectionSize(1);
   for (int r = 0; r < shape.rows; ++r) {
     grid->setRowHeight(r, shape.rowHeight);
     for (int c = 0; c < columns; ++c) {
