@@ -17,16 +17,21 @@ constexpr qint64 kNetworksMs = 10000;
 
 }  // namespace
 
-bool OnLocalNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries) {
+bool InAnyNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries) {
   QHostAddress from = sender;
   bool isV4 = false;
   if (const quint32 v4 = from.toIPv4Address(&isV4); isV4) from = QHostAddress(v4);
-  if (from.isLoopback()) return true;
   for (const QNetworkAddressEntry& entry : entries) {
     if (entry.ip().isNull() || entry.prefixLength() < 0) continue;
     if (from.isInSubnet(entry.ip(), entry.prefixLength())) return true;
   }
   return false;
+}
+
+bool OnLocalNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries) {
+  bool isV4 = false;
+  const quint32 v4 = sender.toIPv4Address(&isV4);
+  return (isV4 ? QHostAddress(v4) : sender).isLoopback() || InAnyNetwork(sender, entries);
 }
 
 LanBeacon::LanBeacon(std::string host, quint16 gamePort, RoomList rooms, int perSecond,

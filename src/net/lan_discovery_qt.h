@@ -52,6 +52,9 @@ inline constexpr std::size_t kMaxLanGames = 32;
 // rooms, so that their codes are not handed to anyone on the internet who
 // asks.
 bool OnLocalNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries);
+// Whether `sender` (an IPv4 address mapped into IPv6 taken as IPv4) lies in
+// one of the networks of `entries`.
+bool InAnyNetwork(const QHostAddress& sender, const QList<QNetworkAddressEntry>& entries);
 
 class LanBeacon : public QObject {
   Q_OBJECT

@@ -25,9 +25,9 @@ TEST(JoinBackoff, EachMissPastTheFreeOnesDoublesTheWait) {
       {1050, 2000}, {3050, 4000}, {7050, 8000}, {15050, 8000}, {23050, 8000}, {23050 + 3600000, 0},
   };
   for (const auto& m : misses) {
-    backoff.Missed("10.0.0.1", m.atMs);
-    EXPECT_EQ(backoff.Wait("10.0.0.1", m.atMs), m.wait) << m.atMs;
-    EXPECT_EQ(backoff.Wait("10.0.0.2", m.atMs), 0) << m.atMs;
+    backoff.Missed("127.0.0.2", m.atMs);
+    EXPECT_EQ(backoff.Wait("127.0.0.2", m.atMs), m.wait) << m.atMs;
+    EXPECT_EQ(backoff.Wait("127.0.0.3", m.atMs), 0) << m.atMs;
   }
 }
 

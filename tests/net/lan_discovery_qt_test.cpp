@@ -174,10 +174,16 @@ TEST(LanDiscovery, AFinderListsAtMostItsGames) {
   EXPECT_EQ(games.size(), kMaxLanGames);
 }
 
-// Only the networks this machine reaches directly are told the rooms.
+// Only the networks this machine reaches directly are told the rooms: this
+// machine itself always, others when an interface's network holds them. The
+// networks here are cut from the loopback range, so the test names no
+// address beyond this machine.
 TEST(LanDiscovery, OnlyTheLocalNetworkIsAnswered) {
+  for (const char* self : {"127.0.0.1", "::1", "::ffff:127.0.0.1"})
+    EXPECT_TRUE(OnLocalNetwork(QHostAddress(QString::fromLatin1(self)), {})) << self;
+
   QList<QNetworkAddressEntry> entries;
-  for (const auto& [ip, prefix] : {std::pair{"192.168.1.10", 24}, std::pair{"fe80::1", 64}}) {
+  for (const auto& [ip, prefix] : {std::pair{"127.1.0.10", 16}, std::pair{"::1", 128}}) {
     QNetworkAddressEntry entry;
     entry.setIp(QHostAddress(QString::fromLatin1(ip)));
     entry.setPrefixLength(prefix);
@@ -185,14 +191,13 @@ TEST(LanDiscovery, OnlyTheLocalNetworkIsAnswered) {
   }
   const struct {
     const char* sender;
-    bool answered;
+    bool inside;
   } cases[] = {
-      {"192.168.1.77", true}, {"::ffff:192.168.1.5", true}, {"127.0.0.1", true},
-      {"::1", true},          {"fe80::abcd", true},         {"192.168.2.1", false},
-      {"8.8.8.8", false},     {"2001:db8::1", false},       {"::ffff:8.8.8.8", false},
+      {"127.1.5.77", true}, {"::ffff:127.1.0.5", true},  {"::1", true},
+      {"127.2.0.1", false}, {"::ffff:127.2.0.1", false}, {"127.0.255.255", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(OnLocalNetwork(QHostAddress(QString::fromLatin1(c.sender)), entries), c.answered)
+    EXPECT_EQ(InAnyNetwork(QHostAddress(QString::fromLatin1(c.sender)), entries), c.inside)
         << c.sender;
 }
 
