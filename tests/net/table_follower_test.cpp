@@ -36,6 +36,18 @@ Message Joined(int seat, const std::string& token) {
   return m;
 }
 
+// A quiet five-heat season played here to its end, and its log.
+std::string PlayedSeasonLog() {
+  ResetMeetingState();
+  MakeFreshRegistry();
+  MeetingOptions options = QuietSeason();
+  options.keepLog = true;
+  std::string whole;
+  PlaySeason({5, 3, 1, true}, DefaultHumanTurn, {}, options,
+             [&whole](const Outcome&) { whole = GameLogText(); });
+  return whole;
+}
+
 // The host's game: two humans of ten, five heats, its log kept as a room
 // keeps it, at its in-game menu.
 void StartHostsGame() {
@@ -103,13 +115,7 @@ TEST(TableFollower, TheHostsLogIsReplayedSilentlyAndHoldsOneGame) {
   PlayAtOneTable();
   testing::World world;
   world.UseSeed(5);
-  ResetMeetingState();
-  MakeFreshRegistry();
-  MeetingOptions options = QuietSeason();
-  options.keepLog = true;
-  std::string whole;
-  PlaySeason({5, 3, 1, true}, DefaultHumanTurn, {}, options,
-             [&whole](const Outcome&) { whole = GameLogText(); });
+  const std::string whole = PlayedSeasonLog();
   ASSERT_EQ(meeting.stage, Stage::NoGame) << "the season was played to its end";
   ASSERT_FALSE(world.sound->events.empty()) << "the season played here made its sounds";
   const std::size_t header = whole.find('\n') + 1;
@@ -149,13 +155,7 @@ TEST(TableFollower, ALogWithMoreActionsThanAGameTakesIsRefusedInWords) {
   PlayAtOneTable();
   testing::World world;
   world.UseSeed(5);
-  ResetMeetingState();
-  MakeFreshRegistry();
-  MeetingOptions options = QuietSeason();
-  options.keepLog = true;
-  std::string whole;
-  PlaySeason({5, 3, 1, true}, DefaultHumanTurn, {}, options,
-             [&whole](const Outcome&) { whole = GameLogText(); });
+  const std::string whole = PlayedSeasonLog();
   const int actions = static_cast<int>(std::count(whole.begin(), whole.end(), '\n')) - 1;
   // Purchases in the market after the first heat.
   const auto buying = [&whole](int times) {
